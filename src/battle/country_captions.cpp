@@ -1,0 +1,52 @@
+#include "battle/country_captions.h"
+
+#include "form/marvek_car.h"
+
+namespace marvek {
+
+namespace {
+
+// Each country's caption, when it reads its defeat, shows in its own colour on black.
+struct DefeatLook {
+    const char* caption;
+    Colour fore;
+};
+
+void showDefeat(Label& country, const DefeatLook& look) {
+    country.setForeColour(look.fore);
+    country.setBackColour(colours::black);
+}
+
+constexpr DefeatLook englandDefeated{"ENGLAND DEFEATED", {0, 200, 0}};
+constexpr DefeatLook russiaDefeated{"RUSSIA DEFEATED", {200, 0, 0}};
+constexpr DefeatLook usaDefeated{"USA DEFEATED", {0, 0, 255}};
+
+}  // namespace
+
+void attachCountryReactions(MarvekCar& form) {
+    form.Eng.setChangeReaction(&Eng_Change);
+    form.Rus.setChangeReaction(&Rus_Change);
+    form.Us.setChangeReaction(&Us_Change);
+}
+
+// England alone goes back to black on green when its caption no longer reads its defeat.
+void Eng_Change(Label& eng) {
+    if (eng.caption() == QLatin1String(englandDefeated.caption)) {
+        showDefeat(eng, englandDefeated);
+    } else {
+        eng.setForeColour(colours::black);
+        eng.setBackColour(Colour(0, 200, 0));
+    }
+}
+
+void Rus_Change(Label& rus) {
+    if (rus.caption() == QLatin1String(russiaDefeated.caption))
+        showDefeat(rus, russiaDefeated);
+}
+
+void Us_Change(Label& us) {
+    if (us.caption() == QLatin1String(usaDefeated.caption))
+        showDefeat(us, usaDefeated);
+}
+
+}  // namespace marvek

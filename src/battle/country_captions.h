@@ -1,0 +1,16 @@
+#pragma once
+
+// The captions of the three countries of the alternate campaign and their colours.
+namespace marvek {
+
+class MarvekCar;
+class Label;
+
+// Installs the change reactions of Eng, Rus and Us.
+void attachCountryReactions(MarvekCar& form);
+
+void Eng_Change(Label& eng);
+void Rus_Change(Label& rus);
+void Us_Change(Label& us);
+
+}  // namespace marvek

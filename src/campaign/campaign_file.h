@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The saved campaign, sav.dat: 100 lines, line k holding savdat(k).
+namespace marvek {
+
+class MarvekCar;
+
+inline const QString campaignFileName = QStringLiteral("sav.dat");
+
+// The text slot k holds in a blank campaign file: "" for 1 to 30, "0" for 31 to 100.
+QString blankCampaignSlot(int k);
+
+// savdat from sav.dat (a missing file or missing lines read as blank).
+void readCampaignFile(MarvekCar& form);
+// The campaign fields from slots 1-18 and 20-30, change reactions firing; an empty
+// scenario caption becomes "LB".
+void fillFields(MarvekCar& form);
+// The fields into their slots, then the whole file; false (after a warning) when it failed.
+bool saveCampaign(MarvekCar& form);
+// Blank slots in memory and on disk.
+bool writeBlankCampaignFile(MarvekCar& form);
+
+}  // namespace marvek

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+// The 53 scenarios of the two games, their war phases, and how the current scenario is shown.
+namespace marvek {
+
+class MarvekCar;
+
+inline const QString marvekOne = QStringLiteral("MARVEK I");
+inline const QString marvekTwo = QStringLiteral("MARVEK II");
+
+namespace phases {
+inline const QString blitzkrieg = QStringLiteral("BLITZKRIEG");
+inline const QString onDefence = QStringLiteral("ON  DEFENCE");
+inline const QString earlyEurope = QStringLiteral("EARLY EUROPE");
+inline const QString westFront = QStringLiteral("WEST FRONT");
+inline const QString eastFront = QStringLiteral("EAST FRONT");
+}  // namespace phases
+
+inline constexpr int scenarioCount = 53;
+inline constexpr int firstMarkSlot = 30;  // scenario n is marked in savdat(30 + n)
+inline const QString playedMark = QStringLiteral("256");
+
+struct Scenario {
+    int number;
+    const char* name;  // exactly as the LB field shows it
+    const char* game;
+    const char* phase;
+};
+
+std::span<const Scenario> scenarioTable();
+// Scenario n for 1 <= n <= 53, else nothing.
+std::optional<Scenario> scenario(int number);
+
+struct PhaseRow {
+    const char* game;
+    const char* phase;
+    int above;         // the phase derivation gives this phase for numbers above this
+    const char* next;  // the phase the heading click jumps to
+    int nextFirst;     // and the first scenario of that phase
+};
+
+std::span<const PhaseRow> phaseTable();
+
+// LB takes the name of scenario n (1..53), then its fore colour from the played mark.
+void showScenario(MarvekCar& form, int number);
+// war takes the phase of the highest threshold n exceeds; n <= 0 leaves war alone.
+void derivePhase(MarvekCar& form, double number);
+// The red component a played mark shows: the mark's strict whole number, else 0.
+int markRed(const QString& mark);
+
+}  // namespace marvek

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+
+namespace marvek {
+
+// A red, green, blue triple. Components given outside 0..255 are clamped, so a played
+// mark of "256" shown as a red component reads as full red.
+struct Colour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    constexpr Colour() = default;
+    constexpr Colour(int r, int g, int b) : red(clamp(r)), green(clamp(g)), blue(clamp(b)) {}
+
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+
+private:
+    static constexpr int clamp(int v) { return std::clamp(v, 0, 255); }
+};
+
+namespace colours {
+inline constexpr Colour black{0, 0, 0};
+inline constexpr Colour white{255, 255, 255};
+inline constexpr Colour red{255, 0, 0};
+inline constexpr Colour retreatGreen{0, 120, 0};
+inline constexpr Colour warGrey{150, 150, 150};
+}  // namespace colours
+
+}  // namespace marvek

@@ -1,0 +1,66 @@
+#include "form/text_array.h"
+
+#include <QStringDecoder>
+#include <QtGlobal>
+
+namespace marvek {
+
+TextArray::TextArray(int size)
+    : texts_(static_cast<size_t>(size)), read_(static_cast<size_t>(size)) {}
+
+QString& TextArray::operator()(int k) {
+    if (!contains(k))
+        qFatal("text array index %d outside 1..%d", k, size());
+    return texts_[static_cast<size_t>(k - 1)];
+}
+
+const QString& TextArray::operator()(int k) const {
+    if (!contains(k))
+        qFatal("text array index %d outside 1..%d", k, size());
+    return texts_[static_cast<size_t>(k - 1)];
+}
+
+void TextArray::load(const QList<QByteArray>& lines, QString (*blank)(int k)) {
+    for (int k = 1; k <= size(); ++k) {
+        const auto i = static_cast<size_t>(k - 1);
+        if (k <= lines.size()) {
+            read_[i] = lines[k - 1];
+            texts_[i] = decodeLine(read_[i]);
+        } else {
+            texts_[i] = blank(k);
+            read_[i] = encodeLine(texts_[i]);
+        }
+    }
+}
+
+QList<QByteArray> TextArray::lines() const {
+    QList<QByteArray> out;
+    out.reserve(size());
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const bool unchanged = !read_[i].isNull() && decodeLine(read_[i]) == texts_[i] &&
+                               !read_[i].contains('\n') && !read_[i].contains('\r');
+        out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
+    }
+    return out;
+}
+
+QString decodeLine(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+QByteArray encodeLine(const QString& text) {
+    QString flat = text;
+    for (QChar& c : flat) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 ||
+            u == 0x2029)
+            c = u' ';
+    }
+    return flat.toUtf8();
+}
+
+}  // namespace marvek

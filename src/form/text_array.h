@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace marvek {
+
+// A 1-based array of texts mirrored line by line in a data file. It remembers the bytes each
+// line was read as, so that a line the program did not change is written back byte for byte,
+// whatever its encoding.
+class TextArray {
+public:
+    explicit TextArray(int size);
+
+    int size() const { return static_cast<int>(texts_.size()); }
+    bool contains(int k) const { return k >= 1 && k <= size(); }
+
+    // Slot k, 1-based. An index outside the array is a program error and stops the program
+    // rather than touch memory that is not the array's.
+    QString& operator()(int k);
+    const QString& operator()(int k) const;
+
+    // Fills the array from file lines: line k into slot k; slots without a line take `blank(k)`.
+    void load(const QList<QByteArray>& lines, QString (*blank)(int k));
+    // The lines to write: unchanged slots as read, others as UTF-8 with line breaks as blanks.
+    QList<QByteArray> lines() const;
+
+    friend bool operator==(const TextArray&, const TextArray&) = default;
+
+private:
+    std::vector<QString> texts_;
+    std::vector<QByteArray> read_;  // the bytes each slot was read as
+};
+
+// A line's bytes as text: UTF-8, or Latin-1 where the bytes are not valid UTF-8.
+QString decodeLine(const QByteArray& bytes);
+// A text as a line's bytes: UTF-8, with every line break replaced by a blank.
+QByteArray encodeLine(const QString& text);
+
+}  // namespace marvek

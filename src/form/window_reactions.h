@@ -1,0 +1,22 @@
+#pragma once
+
+// The window's own small reactions: the read-me panel, the retreat counter, and the change
+// reactions of the medal counters and the war field.
+namespace marvek {
+
+class MarvekCar;
+class Label;
+
+// Installs the change reactions of Med1, Med2 and war; the form does it when it is made.
+void attachWindowReactions(MarvekCar& form);
+
+void ComREAD_Click(MarvekCar& form);
+void ComCLOSE_Click(MarvekCar& form);
+void ret_Click(MarvekCar& form);
+
+// Medal counters show "-" for exactly "0".
+void Med_Change(Label& medal);
+// A non-empty war field turns grey; an empty one keeps its colour.
+void war_Change(Label& war);
+
+}  // namespace marvek

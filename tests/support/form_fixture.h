@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "form/marvek_car.h"
+#include "support/scripted_dialogs.h"
+
+namespace marvek::testing {
+
+// A form on a fresh temporary data directory with scripted message boxes.
+class FormFixture : public ::testing::Test {
+protected:
+    FormFixture();
+    ~FormFixture() override;
+
+    MarvekCar& form() { return *form_; }
+    ScriptedDialogs& dialogs() { return dialogs_; }
+    QString path(const QString& fileName) const;
+
+    // Writes a data file of the given lines, each ended by CR LF.
+    void writeFile(const QString& fileName, const QList<QByteArray>& lines) const;
+    void writeRaw(const QString& fileName, const QByteArray& bytes) const;
+    QByteArray readRaw(const QString& fileName) const;
+    // The file's lines without their CR LF endings; fails the test on a line not so ended.
+    QList<QByteArray> readLines(const QString& fileName) const;
+
+    // A sav.dat of the blank layout with the given slots set (slot number, text).
+    static QList<QByteArray> campaignLines(std::initializer_list<std::pair<int, QByteArray>> slots);
+
+    // A new form on the same directory, as after a restart.
+    void recreateForm();
+
+private:
+    QTemporaryDir dir_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<MarvekCar> form_;
+};
+
+}  // namespace marvek::testing

@@ -1,0 +1,29 @@
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace marvek::testing {
+
+void ScriptedDialogs::tell(const QString& prompt, const QString& title) {
+    shown_.push_back({prompt, title, false});
+}
+
+bool ScriptedDialogs::ask(const QString& prompt, const QString& title) {
+    shown_.push_back({prompt, title, true});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << prompt.toStdString();
+        return false;
+    }
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+std::vector<QString> ScriptedDialogs::prompts() const {
+    std::vector<QString> prompts;
+    for (const Shown& box : shown_)
+        prompts.push_back(box.prompt);
+    return prompts;
+}
+
+}  // namespace marvek::testing
