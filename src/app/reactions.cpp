@@ -1,0 +1,56 @@
+#include "app/reactions.h"
+
+#include <array>
+
+#include "battle/collapse.h"
+#include "battle/recording.h"
+#include "campaign/scenario_choice.h"
+#include "campaign/setup.h"
+#include "form/window_reactions.h"
+#include "halloffame/entry.h"
+#include "halloffame/hof_buttons.h"
+#include "scoring/campaign_end.h"
+
+namespace marvek {
+
+namespace {
+
+struct ClickRow {
+    const char* control;
+    Reaction reaction;
+};
+
+constexpr std::array<ClickRow, 20> clickRows{{
+    {"ComREAD", &ComREAD_Click},
+    {"ComCLOSE", &ComCLOSE_Click},
+    {"ret", &ret_Click},
+    {"ComLBT", &ComLBT_Click},
+    {"Warlab", &Warlab_Click},
+    {"ComGAM", &ComGAM_Click},
+    {"ComCAMP", &ComCAMP_Click},
+    {"ComDIF", &ComDIF_Click},
+    {"ComDELCAR", &ComDELCAR_Click},
+    {"ComOUT", &ComOUT_Click},
+    {"ComSBAT", &ComSBAT_Click},
+    {"ComCP", &ComCP_Click},
+    {"ComEX", &ComEX_Click},
+    {"ComECAMP", &ComECAMP_Click},
+    {"ComOK", &ComOK_Click},
+    {"ComBB", &ComBB_Click},
+    {"ComHOF", &ComHOF_Click},
+    {"ComRESET", &ComRESET_Click},
+    {"ComTRANS", &ComTRANS_Click},
+    {"OLE1", nullptr},
+}};
+
+}  // namespace
+
+Reaction clickReaction(const QString& controlName) {
+    for (const ClickRow& row : clickRows) {
+        if (controlName == QLatin1String(row.control))
+            return row.reaction;
+    }
+    return nullptr;
+}
+
+}  // namespace marvek

@@ -1,0 +1,10 @@
+#pragma once
+
+// Entering a finished campaign into the hall of fame.
+namespace marvek {
+
+class MarvekCar;
+
+void ComTRANS_Click(MarvekCar& form);
+
+}  // namespace marvek
