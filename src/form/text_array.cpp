@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QtGlobal>
+#include <utility>
 
 namespace marvek {
 
@@ -42,6 +43,11 @@ QList<QByteArray> TextArray::lines() const {
         out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
     }
     return out;
+}
+
+void TextArray::exchange(int k, TextArray& other, int j) {
+    std::swap((*this)(k), other(j));
+    std::swap(read_[static_cast<size_t>(k - 1)], other.read_[static_cast<size_t>(j - 1)]);
 }
 
 QString decodeLine(const QByteArray& bytes) {

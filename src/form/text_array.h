@@ -26,6 +26,9 @@ public:
     void load(const QList<QByteArray>& lines, QString (*blank)(int k));
     // The lines to write: unchanged slots as read, others as UTF-8 with line breaks as blanks.
     QList<QByteArray> lines() const;
+    // Exchanges slot k with slot j of `other`, together with the bytes each was read as, so
+    // that a text moved to another slot is still written back as it was read.
+    void exchange(int k, TextArray& other, int j);
 
     friend bool operator==(const TextArray&, const TextArray&) = default;
 

@@ -1,0 +1,29 @@
+#include "halloffame/insertion.h"
+
+#include "form/marvek_car.h"
+#include "form/text_rules.h"
+
+namespace marvek {
+
+namespace {
+
+constexpr int rowsPerGame = 5;
+constexpr int scoreColumn = 8;
+
+int lineOf(int row, int column) {
+    return (row - 1) * hofColumns + column;
+}
+
+}  // namespace
+
+void insertRecord(HallOfFameTable& table, TextArray& record, int offset) {
+    for (int row = offset + 1; row <= offset + rowsPerGame; ++row) {
+        // Only a strictly higher score moves: of equal scores the one already there stays above.
+        if (lenientNumber(record(scoreColumn)) > lenientNumber(table.cell(row, scoreColumn))) {
+            for (int column = 1; column <= hofColumns; ++column)
+                table.lines().exchange(lineOf(row, column), record, column);
+        }
+    }
+}
+
+}  // namespace marvek
