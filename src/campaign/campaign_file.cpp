@@ -60,15 +60,24 @@ void fillFields(MarvekCar& form) {
         form.ComLBT.setCaption(QStringLiteral("LB"));
 }
 
+// The slots change only together with the file: a write that fails leaves both as they were.
 bool saveCampaign(MarvekCar& form) {
+    TextArray slots = form.savdat;
     for (const SlotField& field : slotFields)
-        form.savdat(field.slot) = fieldText(form, field.control);
-    return saveDataFile(form, form.savdat, campaignFileName);
+        slots(field.slot) = fieldText(form, field.control);
+    if (!saveDataFile(form, slots, campaignFileName))
+        return false;
+    form.savdat = slots;
+    return true;
 }
 
 bool writeBlankCampaignFile(MarvekCar& form) {
-    form.savdat.load({}, &blankCampaignSlot);
-    return saveDataFile(form, form.savdat, campaignFileName);
+    TextArray slots(savdatSize);
+    slots.load({}, &blankCampaignSlot);
+    if (!saveDataFile(form, slots, campaignFileName))
+        return false;
+    form.savdat = slots;
+    return true;
 }
 
 }  // namespace marvek

@@ -17,9 +17,10 @@ void readCampaignFile(MarvekCar& form);
 // The campaign fields from slots 1-18 and 20-30, change reactions firing; an empty
 // scenario caption becomes "LB".
 void fillFields(MarvekCar& form);
-// The fields into their slots, then the whole file; false (after a warning) when it failed.
+// The fields into their slots, then the whole file; false (after a warning) when it failed,
+// and then savdat and the file are both left as they were.
 bool saveCampaign(MarvekCar& form);
-// Blank slots in memory and on disk.
+// Blank slots in memory and on disk; on failure (after a warning) neither changes.
 bool writeBlankCampaignFile(MarvekCar& form);
 
 }  // namespace marvek

@@ -71,6 +71,24 @@ int markRed(const QString& mark) {
     return strictWholeOrZero(mark);
 }
 
+int scenarioNumber(const QString& caption) {
+    const double whole = wholePart(lenientNumber(caption));
+    if (!(whole >= 1))
+        return 0;
+    return whole >= scenarioNumberLimit ? scenarioNumberLimit : static_cast<int>(whole);
+}
+
+bool hasMarkSlot(int number) {
+    return number >= 1 && number <= savdatSize - firstMarkSlot;
+}
+
+bool markPlayed(MarvekCar& form, int number) {
+    if (!hasMarkSlot(number))
+        return false;
+    form.savdat(firstMarkSlot + number) = playedMark;
+    return true;
+}
+
 void showScenario(MarvekCar& form, int number) {
     const std::optional<Scenario> shown = scenario(number);
     if (!shown)

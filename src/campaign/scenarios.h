@@ -52,4 +52,20 @@ void derivePhase(MarvekCar& form, double number);
 // The red component a played mark shows: the mark's strict whole number, else 0.
 int markRed(const QString& mark);
 
+// The highest scenario number the scenario button ever holds. After a change of game the
+// number can grow by one per click without wrapping; it stops here, so that the caption stays
+// readable and every later click still shows a scenario and enables the outcome button.
+inline constexpr int scenarioNumberLimit = 9999;
+
+// The scenario number a caption of the scenario button stands for: the whole part of its
+// lenient number, held to scenarioNumberLimit. A caption that reads 0 or less ("LB", "",
+// any other text, a negative number) stands for no scenario and gives 0.
+int scenarioNumber(const QString& caption);
+
+// Whether scenario n has a played-mark slot in savdat (30 + n within 1..100): scenarios 1 to
+// 53 and the spare slots that a number of 54 to 70 reaches after a change of game.
+bool hasMarkSlot(int number);
+// Marks scenario n as played ("256") where it has a slot; false, writing nothing, where not.
+bool markPlayed(MarvekCar& form, int number);
+
 }  // namespace marvek

@@ -1,23 +1,173 @@
 #include "campaign/setup.h"
 
+#include <optional>
+
+#include "campaign/campaign_file.h"
+#include "campaign/game_labels.h"
+#include "campaign/scenarios.h"
 #include "form/marvek_car.h"
+#include "form/text_rules.h"
 
 namespace marvek {
 
+namespace {
+
+HallOfFameDisplay hallOfFameDisplay = nullptr;
+
+enum class CollapseButton { Untouched, Enabled, Disabled };
+
+struct GameStep {
+    const char* from;
+    const char* to;
+    const GameLabels* labels;
+    const char* phase;
+    CollapseButton collapseButton;
+};
+
+// A game's first choice rules out the collapse points until the type is chosen; a later
+// change of game leaves that button as the type left it.
+constexpr GameStep gameSteps[] = {
+    {"", "MARVEK I", &firstGameLabels, "EARLY EUROPE", CollapseButton::Disabled},
+    {"MARVEK I", "MARVEK II", &secondGameLabels, "BLITZKRIEG", CollapseButton::Untouched},
+    {"MARVEK II", "MARVEK I", &firstGameLabels, "EARLY EUROPE", CollapseButton::Untouched},
+};
+
+struct CampaignStep {
+    const char* from;
+    const char* to;
+    std::optional<HeadingPosition> finalScoreHeading;
+    CollapseButton collapseButton;
+};
+
+// Only the alternate campaign has retreats and collapse points.
+constexpr CampaignStep campaignSteps[] = {
+    {"", "STANDARD", std::nullopt, CollapseButton::Disabled},
+    {"STANDARD", "ALTERNATE", narrowFinalScoreHeading, CollapseButton::Enabled},
+    {"ALTERNATE", "STANDARD", wideFinalScoreHeading, CollapseButton::Disabled},
+};
+
+struct WordStep {
+    const char* from;
+    const char* to;
+};
+
+// The first game's difficulty words; every other text steps as the second game's number.
+constexpr WordStep firstGameDifficulties[] = {
+    {"", "EASY"},
+    {"EASY", "NORMAL"},
+    {"NORMAL", "HARD"},
+    {"HARD", "EASY"},
+};
+
+// The second game's enemy prestige: 0 to 300 in steps of 25.
+constexpr double prestigeStep = 25;
+constexpr double prestigePastLast = 325;
+
+template <typename Row, std::size_t N>
+const Row* rowFrom(const Row (&rows)[N], const QString& text) {
+    for (const Row& row : rows) {
+        if (text == QLatin1String(row.from))
+            return &row;
+    }
+    return nullptr;
+}
+
+void setCollapseButton(MarvekCar& form, CollapseButton state) {
+    if (state == CollapseButton::Enabled)
+        form.ComCP.enable();
+    else if (state == CollapseButton::Disabled)
+        form.ComCP.disable();
+}
+
+QString nextDifficulty(const QString& game, const QString& difficulty) {
+    if (game == marvekOne) {
+        if (const WordStep* step = rowFrom(firstGameDifficulties, difficulty))
+            return QString::fromLatin1(step->to);
+    }
+    double prestige = lenientNumber(difficulty) + prestigeStep;
+    if (prestige == prestigePastLast)
+        prestige = 0;
+    return numberText(prestige);
+}
+
+}  // namespace
+
+void setHallOfFameDisplay(HallOfFameDisplay display) {
+    hallOfFameDisplay = display;
+}
+
 void ComGAM_Click(MarvekCar& form) {
-    (void)form;
+    if (form.Namtext.text().isEmpty()) {
+        form.dialogs().tell(QStringLiteral("PUT YOUR NAME FIRST"), warningTitle);
+        return;
+    }
+    if (const GameStep* step = rowFrom(gameSteps, form.gam.caption())) {
+        const QString game = QString::fromLatin1(step->to);
+        form.Dif.setCaption(QString());
+        applyGameLabels(form, *step->labels);
+        form.gam.setCaption(game);
+        form.war.setCaption(QString::fromLatin1(step->phase));
+        form.HOFlab.setCaption(game);
+        setCollapseButton(form, step->collapseButton);
+    }
+    if (hallOfFameDisplay)
+        hallOfFameDisplay(form);
+    form.ComCAMP.enable();
 }
 
 void ComCAMP_Click(MarvekCar& form) {
-    (void)form;
+    if (const CampaignStep* step = rowFrom(campaignSteps, form.Camp.caption())) {
+        form.Camp.setCaption(QString::fromLatin1(step->to));
+        if (step->finalScoreHeading)
+            placeFinalScoreHeading(form, *step->finalScoreHeading);
+        setCollapseButton(form, step->collapseButton);
+    }
+    form.ComDIF.enable();
 }
 
 void ComDIF_Click(MarvekCar& form) {
-    (void)form;
+    form.Dif.setCaption(nextDifficulty(form.gam.caption(), form.Dif.caption()));
+    form.ComLBT.enable();
 }
 
 void ComDELCAR_Click(MarvekCar& form) {
-    (void)form;
+    if (!form.dialogs().ask(QStringLiteral("OLD CAREER WIL BE DELETED"), warningTitle))
+        return;
+    // When the blank file cannot be written the old campaign is still on disk: the window
+    // keeps showing it rather than pretend it is gone (the player has been warned).
+    if (!writeBlankCampaignFile(form))
+        return;
+
+    form.Namtext.setText(QString());
+    for (Label* field :
+         {&form.BOut, &form.ret, &form.Bat, &form.CSco, &form.FSco, &form.Dif, &form.Med1,
+          &form.Med2, &form.gam, &form.Camp, &form.BVic, &form.Vic, &form.TVic, &form.Loss})
+        field->setCaption(QString());
+    form.Vic.setBackColour(secondGameLabels.vicBack);
+    form.viclab.setBackColour(secondGameLabels.viclabBack);
+
+    form.war.setCaption(QString());
+    form.war.setForeColour(colours::black);
+    form.war.setBackColour(colours::white);
+
+    for (Label* field :
+         {&form.FrBB, &form.Dun, &form.Tob, &form.Mal, &form.Win, &form.Kis, &form.Nov, &form.Vol,
+          &form.Kli, &form.Sav, &form.Oak, &form.Ecp, &form.Rcp, &form.Acp})
+        field->setCaption(QString());
+    form.Eng.setCaption(QStringLiteral("ENG COLAPSE POINTS"));
+    form.Rus.setCaption(QStringLiteral("RUS COLAPSE POINTS"));
+    form.Us.setCaption(QStringLiteral("USA COLAPSE POINTS"));
+
+    form.LB.setCaption(QString());
+    form.ComLBT.setCaption(QStringLiteral("LB"));
+
+    form.Namtext.giveFocus();
+    form.Namtext.setLocked(false);
+
+    for (Button* button : {&form.ComGAM, &form.ComECAMP, &form.ComRESET, &form.ComHOF})
+        button->enable();
+    form.ComOUT.disable();
+    form.ComTRANS.disable();
 }
 
 }  // namespace marvek
