@@ -17,9 +17,9 @@ void showDefeat(Label& country, const DefeatLook& look) {
     country.setBackColour(colours::black);
 }
 
-constexpr DefeatLook englandDefeated{"ENGLAND DEFEATED", {0, 200, 0}};
-constexpr DefeatLook russiaDefeated{"RUSSIA DEFEATED", {200, 0, 0}};
-constexpr DefeatLook usaDefeated{"USA DEFEATED", {0, 0, 255}};
+constexpr DefeatLook englandDefeated{englandDefeatedCaption, {0, 200, 0}};
+constexpr DefeatLook russiaDefeated{russiaDefeatedCaption, {200, 0, 0}};
+constexpr DefeatLook usaDefeated{usaDefeatedCaption, {0, 0, 255}};
 
 }  // namespace
 

@@ -6,6 +6,11 @@ namespace marvek {
 class MarvekCar;
 class Label;
 
+// The caption each country shows once it has collapsed.
+inline constexpr const char* englandDefeatedCaption = "ENGLAND DEFEATED";
+inline constexpr const char* russiaDefeatedCaption = "RUSSIA DEFEATED";
+inline constexpr const char* usaDefeatedCaption = "USA DEFEATED";
+
 // Installs the change reactions of Eng, Rus and Us.
 void attachCountryReactions(MarvekCar& form);
 

@@ -1,15 +1,161 @@
 #include "battle/recording.h"
 
+#include "battle/battle_fields.h"
+#include "battle/battle_points.h"
+#include "battle/battle_texts.h"
+#include "battle/collapse.h"
+#include "battle/played_mark.h"
+#include "campaign/campaign_file.h"
 #include "form/marvek_car.h"
+#include "form/text_rules.h"
 
 namespace marvek {
 
-void ComOUT_Click(MarvekCar& form) {
-    (void)form;
+namespace {
+
+// Counters show "-" for zero; those never raised before show "-" too, except the victory
+// counters, which the recorder has already turned from "" into "0".
+struct ZeroDisplay {
+    const char* counter;
+    bool emptyToo;
+};
+
+constexpr ZeroDisplay zeroDisplay[] = {
+    {"BVic", false}, {"Vic", false}, {"TVic", true}, {"Loss", true}, {"ret", true},
+};
+
+// Second medals follow the best victories; each bound is tested in turn and the last that
+// holds stands; below the first "0".
+struct SecondMedalBound {
+    double bound;
+    bool orMore;  // the bound itself passes
+    const char* medals;
+};
+
+constexpr SecondMedalBound secondMedalBounds[] = {
+    {4, true, "1"},
+    {7, false, "2"},
+    {11, false, "3"},
+};
+
+// Scenarios of the standard campaign that award a medal, or at a tactical victory send the
+// war back to its defence without marking the scenario played.
+struct StandardScenarioRule {
+    const char* scenario;
+    bool medal;
+    bool tacticalVictoryJumps;
+};
+
+constexpr StandardScenarioRule standardScenarioRules[] = {
+    {"WINDSOR", true, false},
+    {"KLIN", true, true},
+    {"OAK RIDGE", true, false},
+    {"VOLOKOLAMSK", false, true},
+};
+
+bool readsEmptyOrDash(const Label& label) {
+    return label.caption().isEmpty() || label.caption() == battle_texts::dash;
 }
 
+// A best-victory count that is no number (only an edited campaign file holds one) counts as 0.
+QString secondMedals(const QString& bestVictories) {
+    const double count = strictNumber(bestVictories).value_or(0);
+    const char* medals = "0";
+    for (const SecondMedalBound& step : secondMedalBounds) {
+        if (step.orMore ? count >= step.bound : count > step.bound)
+            medals = step.medals;
+    }
+    return QString::fromLatin1(medals);
+}
+
+void showCounters(MarvekCar& form) {
+    if (readsEmptyOrDash(form.BVic))
+        form.BVic.setCaption(QStringLiteral("0"));
+    if (readsEmptyOrDash(form.Vic))
+        form.Vic.setCaption(QStringLiteral("0"));
+    if (form.Med1.caption().isEmpty())
+        form.Med1.setCaption(QStringLiteral("0"));
+
+    form.Med2.setCaption(secondMedals(form.BVic.caption()));
+
+    for (const ZeroDisplay& row : zeroDisplay) {
+        Label& counter = labelNamed(form, row.counter);
+        if (counter.caption() == u"0" || (row.emptyToo && counter.caption().isEmpty()))
+            counter.setCaption(battle_texts::dash);
+    }
+}
+
+void addBattle(MarvekCar& form, int points) {
+    raiseCounter(form.Bat);
+    form.CSco.setCaption(numberText(wholePart(lenientNumber(form.CSco.caption())) + points));
+}
+
+const StandardScenarioRule* standardScenarioRule(const QString& scenario) {
+    for (const StandardScenarioRule& rule : standardScenarioRules) {
+        if (scenario == QLatin1String(rule.scenario))
+            return &rule;
+    }
+    return nullptr;
+}
+
+void applyStandardScenarioRules(MarvekCar& form) {
+    const StandardScenarioRule* rule = standardScenarioRule(form.LB.caption());
+    if (rule && rule->tacticalVictoryJumps && form.BOut.caption() == battle_texts::tacVictory) {
+        defensiveJump(form);
+        return;
+    }
+    if (rule && rule->medal)
+        raiseCounter(form.Med1);
+    markScenarioPlayed(form);
+}
+
+// Runs only while the USA stands: once it has collapsed, a battle leaves "OK" enabled and
+// marks no scenario.
+void closeBattle(MarvekCar& form) {
+    usStep(form);
+    form.ComSBAT.disable();
+    if (form.LB.caption() != battle_texts::winterStorm)
+        form.ComOUT.disable();
+    form.ComLBT.enable();
+    const QString& campaign = form.Camp.caption();
+    if (campaign == battle_texts::alternateCampaign)
+        openPanelForCollapseScenario(form);
+    if (campaign != battle_texts::standardCampaign)
+        markScenarioPlayed(form);
+    if (campaign == battle_texts::standardCampaign && form.war.caption() != battle_texts::endOfWar)
+        applyStandardScenarioRules(form);
+}
+
+void announceCampaignEnd(MarvekCar& form) {
+    form.dialogs().tell(battle_texts::campaignEndedPrompt, battle_texts::campaignEndedTitle);
+    form.ComOUT.disable();
+    form.ComSBAT.disable();
+}
+
+void saveAndAnnounceEnd(MarvekCar& form) {
+    form.BOut.setCaption(QString());
+    saveCampaign(form);
+    const QString& war = form.war.caption();
+    if (war == battle_texts::retired || war == battle_texts::endOfWar)
+        announceCampaignEnd(form);
+    const QString& scenario = form.LB.caption();
+    if (scenario == battle_texts::oakRidge || scenario == battle_texts::konrad)
+        announceCampaignEnd(form);
+}
+
+}  // namespace
+
 void ComSBAT_Click(MarvekCar& form) {
-    (void)form;
+    const ScoredOutcome scored = scoreOutcome(form);
+    if (!scored.retreat) {
+        showCounters(form);
+        addBattle(form, scored.points);
+        englandStep(form);
+        russiaStep(form);
+        if (form.Sav.caption() != battle_texts::dash)
+            closeBattle(form);
+    }
+    saveAndAnnounceEnd(form);
 }
 
 }  // namespace marvek
