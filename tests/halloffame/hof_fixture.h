@@ -31,6 +31,16 @@ protected:
         }
     }
 
+    // The texts of hoftab, row by row (the bytes each line was read as aside).
+    void expectTableHolds(const GameRows& first, const GameRows& second) {
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(rowOf(form().hoftab, k), rowLines(first[static_cast<size_t>(k - 1)]))
+                << "row " << k;
+            EXPECT_EQ(rowOf(form().hoftab, 5 + k), rowLines(second[static_cast<size_t>(k - 1)]))
+                << "row " << 5 + k;
+        }
+    }
+
     void setHallOfFameLabel(const QString& game, Colour back) {
         form().HOFlab.setCaption(game);
         form().HOFlab.setBackColour(back);
