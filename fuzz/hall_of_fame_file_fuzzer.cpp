@@ -1,0 +1,49 @@
+// Any bytes as hof.dat: reading and showing either game's rows never crashes, the grid shows
+// the rows read, and writing gives a whole file that reads back to the table held.
+#include "app/form_setup.h"
+#include "campaign/campaign_file.h"
+#include "form/marvek_car.h"
+#include "fuzz_support.h"
+#include "halloffame/hof_file.h"
+#include "saved_file_checks.h"
+
+using namespace marvek;
+using namespace marvek::fuzz;
+
+namespace {
+
+void requireGridShows(MarvekCar& form, int offset) {
+    for (int k = 1; k <= 5; ++k) {
+        for (int c = 1; c <= hofColumns; ++c) {
+            if (form.hof((k - 1) * hofColumns + c).caption() != form.hoftab.cell(offset + k, c))
+                fail(QStringLiteral("hof(%1) does not show row %2 column %3")
+                         .arg((k - 1) * hofColumns + c)
+                         .arg(offset + k)
+                         .arg(c));
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const DataDirectory& dir = DataDirectory::instance();
+    const QByteArray input = inputBytes(data, size);
+    dir.put(hallOfFameFileName, input);
+    dir.put(campaignFileName, std::nullopt);
+
+    QuietDialogs dialogs;
+    auto form = createMarvekCar(dir.path(), dialogs);
+    readHallOfFameFile(*form);
+    showGameRows(*form, 0);
+    requireGridShows(*form, 0);
+    hof_show(*form);
+    next_show(*form);
+    requireGridShows(*form, rowOffset(form->HOFlab.caption()));
+    next_show(*form);
+    requireGridShows(*form, rowOffset(form->HOFlab.caption()));
+    if (!writeHallOfFameFile(*form))
+        fail(QStringLiteral("writing the hall of fame failed"));
+    requireHallOfFameSaved(*form, input);
+    return 0;
+}

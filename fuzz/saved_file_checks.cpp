@@ -1,0 +1,114 @@
+#include "saved_file_checks.h"
+
+#include <QList>
+
+#include "app/form_setup.h"
+#include "campaign/campaign_file.h"
+#include "form/marvek_car.h"
+#include "fuzz_support.h"
+#include "halloffame/hof_file.h"
+#include "robustness/invariants.h"
+
+namespace marvek::fuzz {
+
+namespace {
+
+using robustness::campaignLineCount;
+using robustness::hallOfFameLineCount;
+
+bool carried(int slot) {
+    return slot == 19 || slot > 30;
+}
+
+// A line of the input is written back byte for byte unless it held a CR, which cannot stay
+// inside a line.
+void requireCarried(const QList<QByteArray>& input, const QList<QByteArray>& written, int slot,
+                    const char* file) {
+    if (slot > input.size() || input[slot - 1].contains('\r'))
+        return;
+    if (written[slot - 1] != input[slot - 1]) {
+        fail(QStringLiteral("%1 line %2 was read as %3 and written as %4")
+                 .arg(QString::fromLatin1(file))
+                 .arg(slot)
+                 .arg(QString::fromLatin1(input[slot - 1].toHex()),
+                      QString::fromLatin1(written[slot - 1].toHex())));
+    }
+}
+
+QByteArray requireWhole(MarvekCar& form, const QString& name, int lineCount) {
+    const QByteArray bytes = robustness::fileBytes(form.dataFile(name));
+    if (bytes.isNull())
+        fail(name + QStringLiteral(" is missing after saving"));
+    require(robustness::wholeFileProblem(bytes, lineCount), qPrintable(name));
+    return bytes;
+}
+
+}  // namespace
+
+QList<QByteArray> readLines(const QByteArray& bytes, int maxLines) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size() && lines.size() < maxLines) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool terminated = end >= 0;
+        if (!terminated)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.push_back(line);
+        start = terminated ? end + 1 : end;
+    }
+    return lines;
+}
+
+void requireCampaignSaved(MarvekCar& form, const QByteArray& input) {
+    const QByteArray saved = requireWhole(form, campaignFileName, campaignLineCount);
+
+    QuietDialogs dialogs;
+    auto again = createMarvekCar(form.dataDirectory(), dialogs);
+    readCampaignFile(*again);
+    require(robustness::sameTextsProblem(form.savdat, again->savdat), "sav.dat read back");
+
+    const QList<QByteArray> in = readLines(input, campaignLineCount);
+    const QList<QByteArray> out = robustness::wholeFileLines(saved);
+    for (int slot = 1; slot <= campaignLineCount; ++slot) {
+        if (carried(slot))
+            requireCarried(in, out, slot, "sav.dat");
+    }
+
+    // What the program wrote, read and saved again, is written the same.
+    fillFields(*again);
+    if (!saveCampaign(*again))
+        fail(QStringLiteral("saving the campaign a second time failed"));
+    if (robustness::fileBytes(form.dataFile(campaignFileName)) != saved)
+        fail(QStringLiteral("sav.dat changed when read and saved again"));
+    if (!dialogs.prompts().isEmpty())
+        fail(QStringLiteral("a box appeared for a file the program wrote: ") +
+             dialogs.prompts().front());
+}
+
+void requireHallOfFameSaved(MarvekCar& form, const QByteArray& input) {
+    const QByteArray saved = requireWhole(form, hallOfFameFileName, hallOfFameLineCount);
+
+    QuietDialogs dialogs;
+    auto again = createMarvekCar(form.dataDirectory(), dialogs);
+    readHallOfFameFile(*again);
+    require(robustness::sameTextsProblem(form.hoftab.lines(), again->hoftab.lines()),
+            "hof.dat read back");
+
+    const QList<QByteArray> in = readLines(input, hallOfFameLineCount);
+    const QList<QByteArray> out = robustness::wholeFileLines(saved);
+    for (int line = 1; line <= hallOfFameLineCount; ++line)
+        requireCarried(in, out, line, "hof.dat");
+
+    if (!writeHallOfFameFile(*again))
+        fail(QStringLiteral("writing the hall of fame a second time failed"));
+    if (robustness::fileBytes(form.dataFile(hallOfFameFileName)) != saved)
+        fail(QStringLiteral("hof.dat changed when read and written again"));
+    if (!dialogs.prompts().isEmpty())
+        fail(QStringLiteral("a box appeared for a file the program wrote: ") +
+             dialogs.prompts().front());
+}
+
+}  // namespace marvek::fuzz

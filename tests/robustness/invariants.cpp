@@ -1,0 +1,135 @@
+#include "robustness/invariants.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <cmath>
+
+#include "campaign/campaign_file.h"
+#include "form/marvek_car.h"
+#include "form/text_rules.h"
+#include "halloffame/hof_file.h"
+
+namespace marvek::robustness {
+
+namespace {
+
+bool isLineBreak(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 ||
+           u == 0x2029;
+}
+
+QString shown(const QString& text) {
+    return QStringLiteral("\"%1\"").arg(text.size() > 60 ? text.left(60) + QStringLiteral("...")
+                                                         : text);
+}
+
+// The number text of a finite number, as the program writes numbers back into fields.
+bool isNumberText(const QString& text) {
+    const std::optional<double> value = strictNumber(text);
+    return value && std::isfinite(*value) && numberText(*value) == text;
+}
+
+bool isCountText(const QString& text) {
+    if (text.isEmpty() || text == u"-")
+        return true;
+    const std::optional<double> value = strictNumber(text);
+    return isNumberText(text) && *value >= 0 && *value == std::floor(*value);
+}
+
+}  // namespace
+
+QString breaksAsBlanks(QString text) {
+    for (QChar& c : text) {
+        if (isLineBreak(c))
+            c = u' ';
+    }
+    return text;
+}
+
+QString wholeFileProblem(const QByteArray& bytes, int lineCount) {
+    int lines = 0;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        if (lf < 0)
+            return QStringLiteral("line %1 is not ended by CR LF").arg(lines + 1);
+        if (lf == start || bytes[lf - 1] != '\r')
+            return QStringLiteral("line %1 ends in LF without CR").arg(lines + 1);
+        const qsizetype cr = bytes.indexOf('\r', start);
+        if (cr < lf - 1)
+            return QStringLiteral("line %1 holds a CR before its end").arg(lines + 1);
+        ++lines;
+        start = lf + 1;
+    }
+    if (lines != lineCount)
+        return QStringLiteral("%1 lines instead of %2").arg(lines).arg(lineCount);
+    return {};
+}
+
+QList<QByteArray> wholeFileLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();  // after the last line's ending
+    for (QByteArray& line : lines)
+        line.chop(1);
+    return lines;
+}
+
+QString sameTextsProblem(const TextArray& held, const TextArray& readBack) {
+    if (held.size() != readBack.size())
+        return QStringLiteral("%1 slots read back instead of %2")
+            .arg(readBack.size())
+            .arg(held.size());
+    for (int k = 1; k <= held.size(); ++k) {
+        if (breaksAsBlanks(held(k)) != breaksAsBlanks(readBack(k))) {
+            return QStringLiteral("slot %1 reads back as %2 instead of %3")
+                .arg(k)
+                .arg(shown(readBack(k)), shown(held(k)));
+        }
+    }
+    return {};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.isNull())
+        bytes = QByteArray("");  // an empty file exists: tell it from a missing one
+    return bytes;
+}
+
+QString dataFilesProblem(const QString& directory) {
+    const struct {
+        const QString& name;
+        int lines;
+    } files[] = {{campaignFileName, campaignLineCount}, {hallOfFameFileName, hallOfFameLineCount}};
+    for (const auto& file : files) {
+        const QByteArray bytes = fileBytes(QDir(directory).filePath(file.name));
+        if (bytes.isNull())
+            continue;
+        const QString problem = wholeFileProblem(bytes, file.lines);
+        if (!problem.isEmpty())
+            return file.name + QStringLiteral(": ") + problem;
+    }
+    return {};
+}
+
+QString fieldsProblem(const MarvekCar& form) {
+    const std::array<const Label*, 8> counters{&form.Bat,  &form.BVic, &form.Vic,  &form.TVic,
+                                               &form.Loss, &form.ret,  &form.Med1, &form.Med2};
+    for (const Label* counter : counters) {
+        if (!isCountText(counter->caption()))
+            return counter->name() + QStringLiteral(" holds ") + shown(counter->caption());
+    }
+    for (const Label* score : {&form.CSco, &form.FSco}) {
+        if (!score->caption().isEmpty() && !isNumberText(score->caption()))
+            return score->name() + QStringLiteral(" holds ") + shown(score->caption());
+    }
+    return {};
+}
+
+}  // namespace marvek::robustness
