@@ -1,0 +1,75 @@
+#include "app/document_area.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "app/control_widgets.h"
+
+namespace marvek {
+
+namespace {
+
+constexpr int iconSize = 32;
+constexpr int margin = 3;
+
+// The desktop's own document icon; a plain file icon where the desktop has no icon theme.
+QIcon documentIcon(const QStyle* style) {
+    return QIcon::fromTheme(QStringLiteral("x-office-document"),
+                            style->standardIcon(QStyle::SP_FileIcon));
+}
+
+// The largest font up to the icon-caption size in which the caption fits the area's width.
+QFont captionFont(const QString& caption, int width) {
+    QFont font = QApplication::font();
+    for (int size = 11; size > 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= width)
+            break;
+    }
+    return font;
+}
+
+}  // namespace
+
+DocumentArea::DocumentArea(const ObjectArea& area, QWidget* parent)
+    : QFrame(parent), caption_(QString::fromLatin1(area.layout().caption)) {
+    const LayoutEntry& layout = area.layout();
+    QPalette palette = QApplication::palette(this);
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(pixels(layout.left), pixels(layout.top), pixels(layout.width),
+                pixels(layout.height));
+    setToolTip(QStringLiteral("MarvekHOF.doc"));
+}
+
+void DocumentArea::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QPixmap icon = documentIcon(style()).pixmap(iconSize, iconSize);
+    const QSize iconShown = icon.deviceIndependentSize().toSize();
+    painter.drawPixmap(inside.left() + (inside.width() - iconShown.width()) / 2, inside.top(),
+                       icon);
+    const QRect captionRect(inside.left(), inside.top() + iconSize, inside.width(),
+                            inside.height() - iconSize);
+    painter.setFont(captionFont(caption_, inside.width()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignVCenter, caption_);
+}
+
+void DocumentArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        Q_EMIT doubleClicked();
+        return;
+    }
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+}  // namespace marvek

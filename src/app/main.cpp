@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QDir>
+
+#include "app/form_setup.h"
+#include "app/main_window.h"
+#include "app/message_box_dialogs.h"
+#include "app/start_up.h"
+#include "form/marvek_car.h"
+
+// MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("marvek-general"));
+    QApplication::setApplicationDisplayName(QStringLiteral("MARVEK GENERAL"));
+
+    marvek::MessageBoxDialogs dialogs;
+    const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
+    // EXIT and Esc end the program at once; every battle is saved when it is recorded.
+    marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
+    dialogs.setParentWindow(&window);
+    marvek::startUp(window, *form);
+    return QApplication::exec();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "app/read_me.h"
+
+// The Qt view of the MARVEK GENERAL window.
+//
+// MainWindow builds one widget per control of the form's layout table (control_widgets.h),
+// each named after its control, placed in its container and stacked by its layer. It keeps
+// every widget equal to its control through the form's single change observer, and forwards
+// clicks and typing to the reactions (reactions.h). It holds no campaign rule: every change
+// the player sees is made on the form first.
+namespace marvek {
+
+class Control;
+class MarvekCar;
+
+class MainWindow final : public QWidget {
+public:
+    // `quit` ends the program: EXIT and Esc call it and nothing else.
+    MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The widget of the named control ("ComSBAT", "hof(12)"), nullptr when there is none.
+    QWidget* controlWidget(const QString& name) const;
+
+    // How the read-me document is handed to the desktop; tests replace it.
+    void setDocumentOpener(DocumentOpener open);
+
+    // Puts the keyboard focus where the window's tab order begins.
+    void focusFirstInTabOrder();
+
+    // The client area that shows every control whole, in pixels.
+    static QSize layoutSize();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void stackByLayer();
+    void setTabOrder();
+    void showControl(const Control& control);
+    void click(const QString& controlName);
+    void openReadMe();
+
+    MarvekCar& form_;
+    std::function<void()> quit_;
+    std::map<const Control*, QWidget*> widgets_;
+    std::map<QString, QWidget*> byName_;
+    std::map<const QObject*, QString> clickableLabels_;
+    DocumentOpener openDocument_;
+};
+
+}  // namespace marvek

@@ -1,0 +1,63 @@
+#include "app/read_me.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "form/dialogs.h"
+
+namespace marvek {
+
+namespace {
+
+const QString installedSubdirectory = QStringLiteral("marvek-general");
+
+void addOnce(QStringList& directories, const QString& directory) {
+    const QString clean = QDir::cleanPath(directory);
+    if (!clean.isEmpty() && !directories.contains(clean))
+        directories.append(clean);
+}
+
+}  // namespace
+
+QStringList readMeDirectories(const QString& dataDirectory) {
+    QStringList directories;
+    addOnce(directories, dataDirectory);
+    addOnce(directories, QCoreApplication::applicationDirPath());
+    for (const QString& shared :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        addOnce(directories, QDir(shared).filePath(installedSubdirectory));
+#ifdef MARVEK_INSTALL_DATADIR
+    addOnce(directories, QStringLiteral(MARVEK_INSTALL_DATADIR));
+#endif
+    return directories;
+}
+
+QString findReadMe(const QStringList& directories) {
+    for (const QString& directory : directories) {
+        const QFileInfo document(QDir(directory).filePath(readMeFileName));
+        if (document.isFile())
+            return document.absoluteFilePath();
+    }
+    return {};
+}
+
+void openReadMe(const QString& dataDirectory, Dialogs& dialogs, const DocumentOpener& open) {
+    const QStringList directories = readMeDirectories(dataDirectory);
+    const QString document = findReadMe(directories);
+    if (document.isEmpty()) {
+        dialogs.tell(QStringLiteral("THE READ-ME DOCUMENT %1 WAS NOT FOUND.\nLOOKED IN:\n%2")
+                         .arg(readMeFileName, directories.join(QLatin1Char('\n'))),
+                     warningTitle);
+        return;
+    }
+    if (!open(QUrl::fromLocalFile(document))) {
+        dialogs.tell(QStringLiteral("THE READ-ME DOCUMENT COULD NOT BE OPENED:\n%1\nNO APPLICATION "
+                                    "IS SET UP TO OPEN IT.")
+                         .arg(QDir::toNativeSeparators(document)),
+                     warningTitle);
+    }
+}
+
+}  // namespace marvek

@@ -1,0 +1,72 @@
+// The read-me document behind the icon of the read-me panel.
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/read_me.h"
+#include "view_fixture.h"
+
+namespace marvek::testing {
+namespace {
+
+class ReadMeTest : public ViewFixture {
+protected:
+    void doubleClickIcon() {
+        click("ComREAD");
+        QWidget* area = widget("OLE1");
+        QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
+    }
+};
+
+TEST_F(ReadMeTest, LooksInTheDataDirectoryFirstThenBesideTheProgram) {
+    QStringList directories = readMeDirectories(path(QString()));
+    ASSERT_GE(directories.size(), 2);
+    EXPECT_EQ(directories[0], QDir::cleanPath(path(QString())));
+    EXPECT_EQ(directories[1], QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(directories.removeDuplicates(), 0);
+}
+
+TEST_F(ReadMeTest, ADoubleClickOpensTheDocumentOfTheDataDirectory) {
+    writeRaw(readMeFileName, "document");
+    start();
+    doubleClickIcon();
+    ASSERT_EQ(openedDocuments().size(), 1u);
+    EXPECT_EQ(openedDocuments()[0], QUrl::fromLocalFile(path(readMeFileName)));
+    EXPECT_TRUE(dialogs().shown().empty());
+}
+
+TEST_F(ReadMeTest, AMissingDocumentIsToldWithThePlacesLookedIn) {
+    if (!findReadMe(readMeDirectories(path(QString()))).isEmpty())
+        GTEST_SKIP() << "a read-me document is installed on this machine";
+    start();
+    doubleClickIcon();
+    EXPECT_TRUE(openedDocuments().empty());
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(dialogs().shown()[0].title, u"WARNING");
+    EXPECT_FALSE(dialogs().shown()[0].question);
+    EXPECT_TRUE(dialogs().shown()[0].prompt.contains(readMeFileName));
+    EXPECT_TRUE(dialogs().shown()[0].prompt.contains(QDir::cleanPath(path(QString()))));
+}
+
+TEST_F(ReadMeTest, ADocumentThatCannotBeOpenedIsTold) {
+    writeRaw(readMeFileName, "document");
+    openerSucceeds = false;
+    start();
+    doubleClickIcon();
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(dialogs().shown()[0].title, u"WARNING");
+    EXPECT_TRUE(
+        dialogs().shown()[0].prompt.contains(QDir::toNativeSeparators(path(readMeFileName))));
+}
+
+TEST_F(ReadMeTest, ASingleClickOpensNothing) {
+    writeRaw(readMeFileName, "document");
+    start();
+    click("ComREAD");
+    click("OLE1");
+    EXPECT_TRUE(openedDocuments().empty());
+}
+
+}  // namespace
+}  // namespace marvek::testing

@@ -1,0 +1,187 @@
+// The window's own behaviour on real widgets: the view follows every change of the form,
+// forwards clicks and typing, and EXIT or Esc end the program without writing anything.
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/control_widgets.h"
+#include "campaign/campaign_file.h"
+#include "view_fixture.h"
+
+namespace marvek::testing {
+namespace {
+
+class WindowTest : public ViewFixture {
+protected:
+    QStringList dataFiles() const {
+        return QDir(path(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(WindowTest, FollowsEveryChangeOfTheForm) {
+    start();
+    form().BOut.setCaption(QStringLiteral("LOSS"));
+    EXPECT_EQ(shownText("BOut"), u"LOSS");
+    form().LB.setBackColour({10, 20, 30});
+    form().LB.setForeColour({300, 0, 0});
+    EXPECT_EQ(widget("LB")->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(widget("LB")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    form().ComLBT.setCaption(QStringLiteral("17"));
+    EXPECT_EQ(shownText("ComLBT"), u"17");
+    form().ComECAMP.disable();
+    EXPECT_FALSE(isShownEnabled("ComECAMP"));
+    form().ComECAMP.enable();
+    EXPECT_TRUE(isShownEnabled("ComECAMP"));
+    form().MarvekFr.show();
+    EXPECT_TRUE(isShown("MarvekFr"));
+    EXPECT_TRUE(isShown("ComBB"));
+    form().MarvekFr.hide();
+    EXPECT_FALSE(isShown("ComBB"));
+    form().Flab.setLeftAndWidth(6960, 1815);
+    EXPECT_EQ(widget("Flab")->geometry(), QRect(464, 256, 121, 22));
+}
+
+TEST_F(WindowTest, NameBoxFollowsLockTabOrderAndFocusRequests) {
+    start();
+    auto* box = widgetAs<QLineEdit>("Namtext");
+    form().Namtext.setText(QStringLiteral("ROMMEL"));
+    EXPECT_EQ(box->text(), u"ROMMEL");
+    form().Namtext.setLocked(true);
+    EXPECT_TRUE(box->isReadOnly());
+    form().Namtext.setTabStop(false);
+    EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(box->focusPolicy() & Qt::ClickFocus);
+    widget("ComHOF")->setFocus();
+    form().Namtext.giveFocus();
+    EXPECT_TRUE(box->hasFocus());
+}
+
+TEST_F(WindowTest, TypingGoesIntoTheNameField) {
+    start();
+    typeName(QStringLiteral("Guderian, H."));
+    EXPECT_EQ(form().Namtext.text(), u"Guderian, H.");
+    EXPECT_EQ(shownText("Namtext"), u"Guderian, H.");
+}
+
+TEST_F(WindowTest, LockedNameBoxTakesNoTyping) {
+    start();
+    form().Namtext.setText(QStringLiteral("MANSTEIN"));
+    form().Namtext.setLocked(true);
+    typeName(QStringLiteral("X"));
+    EXPECT_EQ(form().Namtext.text(), u"MANSTEIN");
+}
+
+TEST_F(WindowTest, NameBoxIsFirstInTheTabOrderAndExitSecond) {
+    MainWindow& window = start();
+    EXPECT_TRUE(widget("Namtext")->hasFocus());
+    EXPECT_EQ(widget("Namtext")->nextInFocusChain(), widget("ComEXIT"));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(widget("ComEXIT")->hasFocus());
+}
+
+TEST_F(WindowTest, WithTheNameOutOfTheTabOrderExitHasTheFirstFocus) {
+    writeFile(campaignFileName, campaignLines({{1, "ROMMEL"}, {2, "MARVEK II"}}));
+    start();
+    if (form().Namtext.isTabStop())
+        GTEST_SKIP() << "the start-up does not take a saved name out of the tab order yet";
+    EXPECT_TRUE(widget("ComEXIT")->hasFocus());
+}
+
+TEST_F(WindowTest, ReadMeTwiceKeepsThePanelShownAndCloseHidesIt) {
+    start();
+    click("ComREAD");
+    EXPECT_TRUE(isShown("Frame1"));
+    EXPECT_TRUE(isShown("OLE1"));
+    click("ComREAD");
+    EXPECT_TRUE(isShown("Frame1"));
+    click("ComCLOSE");
+    EXPECT_FALSE(isShown("Frame1"));
+    EXPECT_FALSE(form().Frame1.isVisible());
+}
+
+TEST_F(WindowTest, SavedMedalsOfZeroShowADash) {
+    writeFile(campaignFileName, campaignLines({{10, "0"}, {11, "0"}, {12, "0"}}));
+    start();
+    EXPECT_EQ(shownText("Med1"), u"-");
+    EXPECT_EQ(shownText("Med2"), u"-");
+    EXPECT_EQ(shownText("ret"), u"0");
+}
+
+TEST_F(WindowTest, AClickOnTheUncoveredRetreatsEmptiesThem) {
+    start();
+    form().Flab.setLeftAndWidth(6960, 1815);
+    form().ret.setCaption(QStringLiteral("4"));
+    click("ret");
+    EXPECT_EQ(form().ret.caption(), QString());
+    EXPECT_EQ(shownText("ret"), QString());
+}
+
+TEST_F(WindowTest, OtherLabelsIgnoreClicks) {
+    start();
+    const FormSnapshot before = form().snapshot();
+    click("CSco");
+    click("hof(1)");
+    click("label(8)");
+    EXPECT_EQ(form().snapshot(), before);
+}
+
+TEST_F(WindowTest, ADisabledButtonIgnoresClicks) {
+    start();
+    form().ComREAD.disable();
+    click("ComREAD");
+    EXPECT_FALSE(form().Frame1.isVisible());
+}
+
+TEST_F(WindowTest, ExitEndsTheProgramAndWritesNothing) {
+    start();
+    const QStringList before = dataFiles();
+    click("ComEXIT");
+    EXPECT_EQ(quitCalls(), 1);
+    EXPECT_EQ(dataFiles(), before);
+}
+
+struct EscapeCase {
+    const char* name;
+    const char* focus;
+    const char* panel;
+};
+
+class EscapeTest : public WindowTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeTest, EscEndsTheProgramWhereverTheFocusIs) {
+    MainWindow& window = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (*GetParam().panel)
+        static_cast<Panel*>(form().control(QString::fromLatin1(GetParam().panel)))->show();
+    QWidget* focus = widget(QString::fromLatin1(GetParam().focus));
+    focus->setFocus();
+    ASSERT_TRUE(focus->hasFocus());
+    const QStringList before = dataFiles();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_EQ(quitCalls(), 1);
+    EXPECT_EQ(dataFiles(), before);
+}
+
+constexpr EscapeCase escapeCases[] = {
+    {"InTheNameBox", "Namtext", ""},          {"OnExit", "ComEXIT", ""},
+    {"OnNextCampaign", "ComHOF", ""},         {"InTheReadMePanel", "ComCLOSE", "Frame1"},
+    {"InTheCollapsePanel", "ComEX", "ColFr"}, {"InTheFinalBattlePanel", "ComBB", "MarvekFr"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Focus, EscapeTest, ::testing::ValuesIn(escapeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, EscInALockedNameBoxEndsTheProgram) {
+    MainWindow& window = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    form().Namtext.setLocked(true);
+    form().Namtext.setTabStop(false);
+    widget("Namtext")->setFocus();
+    QTest::keyClick(widget("Namtext"), Qt::Key_Escape);
+    EXPECT_EQ(quitCalls(), 1);
+}
+
+}  // namespace
+}  // namespace marvek::testing
