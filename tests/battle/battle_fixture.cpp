@@ -1,0 +1,93 @@
+#include "battle_fixture.h"
+
+#include "battle/recording.h"
+#include "campaign/campaign_file.h"
+#include "campaign/scenarios.h"
+#include "form/marvek_car.h"
+#include "form/text_rules.h"
+
+namespace marvek::testing {
+
+BattleFixture::BattleFixture() {
+    readCampaignFile(form());
+}
+
+void BattleFixture::freshForm() {
+    recreateForm();
+    ASSERT_TRUE(writeBlankCampaignFile(form()));
+}
+
+QString BattleFixture::field(const char* name) {
+    Control* control = form().control(QString::fromLatin1(name));
+    if (auto* box = dynamic_cast<TextBox*>(control))
+        return box->text();
+    if (auto* button = dynamic_cast<Button*>(control))
+        return button->caption();
+    if (auto* label = dynamic_cast<Label*>(control))
+        return label->caption();
+    ADD_FAILURE() << "no field " << name;
+    return {};
+}
+
+void BattleFixture::setField(const char* name, const QString& text) {
+    Control* control = form().control(QString::fromLatin1(name));
+    if (auto* box = dynamic_cast<TextBox*>(control))
+        box->setText(text);
+    else if (auto* button = dynamic_cast<Button*>(control))
+        button->setCaption(text);
+    else if (auto* label = dynamic_cast<Label*>(control))
+        label->setCaption(text);
+    else
+        ADD_FAILURE() << "no field " << name;
+}
+
+void BattleFixture::setFields(const std::vector<FieldText>& fields) {
+    for (const FieldText& f : fields)
+        setField(f.field, QString::fromLatin1(f.text));
+}
+
+void BattleFixture::expectFields(const std::vector<FieldText>& fields, const char* when) {
+    for (const FieldText& f : fields)
+        EXPECT_EQ(field(f.field), QString::fromLatin1(f.text)) << when << ": " << f.field;
+}
+
+void BattleFixture::startCampaign(const char* game, const char* campaign) {
+    form().Namtext.setText(QStringLiteral("TESTER"));
+    form().gam.setCaption(QString::fromLatin1(game));
+    form().Camp.setCaption(QString::fromLatin1(campaign));
+}
+
+void BattleFixture::chooseScenario(const char* number) {
+    const QString caption = QString::fromLatin1(number);
+    form().ComLBT.setCaption(caption);
+    const double n = lenientNumber(caption);
+    if (const auto shown = scenario(static_cast<int>(n)); shown && n == static_cast<int>(n)) {
+        form().LB.setCaption(QString::fromLatin1(shown->name));
+        form().war.setCaption(QString::fromLatin1(shown->phase));
+    }
+    form().LB.setForeColour(colours::black);
+    form().ComOUT.enable();
+}
+
+void BattleFixture::chooseOutcome(const QString& outcome) {
+    for (int click = 0; click < 10 && form().BOut.caption() != outcome; ++click)
+        ComOUT_Click(form());
+    ASSERT_EQ(form().BOut.caption(), outcome);
+}
+
+void BattleFixture::recordBattle(const char* number, const QString& outcome) {
+    chooseScenario(number);
+    chooseOutcome(outcome);
+    ComSBAT_Click(form());
+}
+
+std::vector<int> BattleFixture::markedSlots() {
+    std::vector<int> slots;
+    for (int k = 31; k <= 100; ++k) {
+        if (form().savdat(k) == u"256")
+            slots.push_back(k);
+    }
+    return slots;
+}
+
+}  // namespace marvek::testing
