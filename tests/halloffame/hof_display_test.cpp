@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
@@ -21,6 +23,10 @@ struct ShowCase {
     Colour backAfter;
     bool secondGameShown;
 };
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 std::string caseName(const char* title) {
     std::string name;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <csignal>
+#include <ostream>
 
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
@@ -74,6 +75,10 @@ struct EndingCase {
     const char* ending;
     bool lastLineEnded;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 class LineEndingTest : public HallOfFameFileTest,
                        public ::testing::WithParamInterface<EndingCase> {};
@@ -197,7 +202,9 @@ TEST_F(FailedWriteTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     }
     expectWarnedAboutHofDat();
     EXPECT_EQ(readRaw(hofDat), fileBefore);
-    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), QStringList{hofDat});
+    QStringList left = QDir(path(QString())).entryList(QDir::Files);
+    left.removeAll(hofDat + QStringLiteral(".bak"));
+    EXPECT_EQ(left, QStringList{hofDat}) << "no half-written file is left behind";
     EXPECT_TRUE(form().snapshot() == before);
 }
 

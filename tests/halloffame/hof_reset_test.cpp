@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
@@ -50,6 +52,10 @@ struct ResetCase {
     Colour back;
     bool secondGameBlanked;
 };
+
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 const ResetCase resetCases[] = {
     {"first_game_shown", "MARVEK I", firstGameGrey, false},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <string>
 
@@ -21,6 +23,10 @@ struct InsertionCase {
     GameRows after;
     HofRow carriedOut;  // what the record array holds at the end
 };
+
+void PrintTo(const InsertionCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 const GameRows emptyGame{emptyRow, emptyRow, emptyRow, emptyRow, emptyRow};
 const GameRows fullTable{{{"A", "500"}, {"B", "400"}, {"C", "300"}, {"D", "200"}, {"E", "100"}}};
