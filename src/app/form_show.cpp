@@ -4,6 +4,7 @@
 #include "campaign/game_labels.h"
 #include "campaign/scenario_choice.h"
 #include "campaign/scenarios.h"
+#include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "halloffame/hof_file.h"
 
@@ -29,8 +30,10 @@ void resumeNamedCampaign(MarvekCar& form) {
 }  // namespace
 
 void form_show(MarvekCar& form) {
+    offerBackupIfDamaged(form, hallOfFameFileName, hofRows * hofColumns);
     readHallOfFameFile(form);
     showGameRows(form, 0);
+    offerBackupIfDamaged(form, campaignFileName, savdatSize);
     readCampaignFile(form);
     fillFields(form);
 

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include "form/line_file.h"
+
 // Loading and saving a text array as one of the program's data files in the form's data
 // directory. Problems are told to the player in a warning box; the program goes on with what
-// it holds in memory.
+// it holds in memory. Every write keeps the file's earlier whole content as its backup,
+// "<name>.bak" (line_file.h).
 namespace marvek {
 
 class MarvekCar;
@@ -19,5 +22,21 @@ void loadDataFile(MarvekCar& form, TextArray& slots, const QString& fileName,
 // Writes the whole file atomically. On failure the old file stays whole, the player is
 // warned which file could not be saved and why, and false is returned.
 bool saveDataFile(MarvekCar& form, const TextArray& slots, const QString& fileName);
+
+// The file's content exactly as it is now.
+FileContent readDataFileContent(const MarvekCar& form, const QString& fileName);
+
+// Puts back content read earlier with readDataFileContent, byte for byte (a file that was
+// missing is removed). A data file is whole at `lineCount` lines. On failure the file stays
+// as it is, the player is warned as for a failed save, and false is returned.
+bool restoreDataFileContent(MarvekCar& form, const QString& fileName, const FileContent& content,
+                            int lineCount);
+
+// For start-up, before the file is read: when the file is missing, cannot be read or has
+// fewer than `lineCount` complete lines while its backup is whole, asks the player whether
+// to load the backup. On Yes the backup is written back as the file, so that every later read
+// finds it and the next start asks no more; true then. On No, or with no whole backup,
+// nothing changes.
+bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCount);
 
 }  // namespace marvek

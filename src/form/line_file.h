@@ -5,6 +5,13 @@
 #include <QString>
 
 // Whole-file reading and writing of the program's line-per-field data files.
+//
+// Every write keeps one earlier generation of the file beside it as "<name>.bak": after the
+// new content has replaced the old, the old content is copied there, but only when it was a
+// whole file (the expected number of lines, each ended by CR LF) and differs from the new one.
+// So a damaged file never replaces a good backup, and saving the same content twice keeps the
+// generation before it. The backup is a spare: when it cannot be written the save itself has
+// still succeeded, and nothing is said.
 namespace marvek {
 
 struct LineFileRead {
@@ -18,7 +25,36 @@ struct LineFileRead {
 LineFileRead readLineFile(const QString& path, int maxLines);
 
 // Writes every line followed by CR LF, atomically: either the whole new file replaces the
-// old one or the old file stays as it was. On failure returns false and says why.
+// old one or the old file stays as it was. On failure returns false and says why. The old
+// content is kept as the backup when it was a whole file of as many lines.
 bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error);
+
+// A file's content exactly as it is on disk, so that it can be put back byte for byte.
+struct FileContent {
+    enum class State { Missing, Present, Unreadable };
+    State state = State::Missing;
+    QByteArray bytes;  // Present only
+    QString error;     // Unreadable only: why
+    friend bool operator==(const FileContent& a, const FileContent& b) {
+        return a.state == b.state && a.bytes == b.bytes;
+    }
+};
+
+FileContent readFileContent(const QString& path);
+
+// Makes the file hold `content` again: writes a present content atomically, removes the file
+// for a missing one. The backup is kept as by writeLineFile, a whole file being `wholeLines`
+// lines. An unreadable content cannot be put back: false. On failure the file stays as it was.
+bool putFileContent(const QString& path, const FileContent& content, int wholeLines,
+                    QString* error);
+
+// True when `bytes` are exactly `lineCount` lines, each ended by CR LF, as the program writes.
+bool isWholeLineFile(const QByteArray& bytes, int lineCount);
+
+// The number of line ends (LF) in `bytes`: the lines a reader finds complete.
+qsizetype completeLineCount(const QByteArray& bytes);
+
+// Where the earlier generation of `path` is kept.
+QString backupPath(const QString& path);
 
 }  // namespace marvek

@@ -1,0 +1,154 @@
+#include "app/action_history.h"
+
+#include <QUndoCommand>
+#include <array>
+
+#include "app/reactions.h"
+#include "campaign/campaign_file.h"
+#include "form/data_files.h"
+#include "halloffame/hof_file.h"
+
+namespace marvek {
+
+namespace {
+
+struct TrackedFile {
+    const QString& name;
+    int lines;
+};
+
+constexpr size_t trackedFileCount = 2;
+const std::array<TrackedFile, trackedFileCount> trackedFiles{{
+    {campaignFileName, savdatSize},
+    {hallOfFameFileName, hofRows* hofColumns},
+}};
+
+const std::array<const char*, 4> fileWritingClicks{"ComSBAT", "ComDELCAR", "ComRESET", "ComTRANS"};
+
+}  // namespace
+
+struct ActionHistory::State {
+    FormSnapshot form;
+    std::array<FileContent, trackedFileCount> files;
+};
+
+// Counts a click, undo or redo as running for as long as it lasts.
+class ActionHistory::Running {
+public:
+    explicit Running(int& count) : count_(count) { ++count_; }
+    ~Running() { --count_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    int& count_;
+};
+
+class ActionHistory::Step final : public QUndoCommand {
+public:
+    Step(ActionHistory& history, State before, State after, const QString& name)
+        : QUndoCommand(name),
+          history_(history),
+          before_(std::move(before)),
+          after_(std::move(after)) {}
+
+    void undo() override { history_.apply(before_, after_); }
+    void redo() override {
+        // The first redo is the push: the action has just done it itself.
+        if (pushed_)
+            history_.apply(after_, before_);
+        pushed_ = true;
+    }
+
+private:
+    ActionHistory& history_;
+    State before_;
+    State after_;
+    bool pushed_ = false;
+};
+
+ActionHistory::ActionHistory(MarvekCar& form) : form_(form) {
+    stack_.setUndoLimit(depth);
+}
+
+ActionHistory::~ActionHistory() = default;
+
+bool ActionHistory::writesFiles(const QString& controlName) {
+    for (const char* name : fileWritingClicks) {
+        if (controlName == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+void ActionHistory::click(const QString& controlName) {
+    if (Reaction reaction = clickReaction(controlName))
+        run(reaction, writesFiles(controlName), controlName);
+}
+
+void ActionHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
+                        const QString& name) {
+    // A click inside a running one is part of that one's step.
+    if (busy()) {
+        reaction(form_);
+        return;
+    }
+    State before = capture();
+    {
+        Running running(running_);
+        reaction(form_);
+    }
+    State after = capture();
+    const bool filesChanged = before.files != after.files;
+    const bool formChanged = before.form != after.form;
+    if (filesChanged || (writesFiles && formChanged))
+        stack_.push(new Step(*this, std::move(before), std::move(after), name));
+}
+
+bool ActionHistory::canUndo() const {
+    return !busy() && stack_.canUndo();
+}
+
+bool ActionHistory::canRedo() const {
+    return !busy() && stack_.canRedo() && settled_ && form_.snapshot() == *settled_;
+}
+
+bool ActionHistory::undo() {
+    if (!canUndo())
+        return false;
+    Running running(running_);
+    stack_.undo();
+    return true;
+}
+
+bool ActionHistory::redo() {
+    if (!canRedo())
+        return false;
+    Running running(running_);
+    stack_.redo();
+    return true;
+}
+
+ActionHistory::State ActionHistory::capture() const {
+    State state;
+    state.form = form_.snapshot();
+    for (size_t i = 0; i < trackedFiles.size(); ++i)
+        state.files[i] = readDataFileContent(form_, trackedFiles[i].name);
+    return state;
+}
+
+// Puts back the window and each file the step changed; `other` is the step's other side.
+void ActionHistory::apply(const State& target, const State& other) {
+    form_.restore(target.form);
+    settled_ = target.form;
+    for (size_t i = 0; i < trackedFiles.size(); ++i) {
+        const TrackedFile& file = trackedFiles[i];
+        if (target.files[i] == other.files[i])
+            continue;
+        if (readDataFileContent(form_, file.name) == target.files[i])
+            continue;
+        restoreDataFileContent(form_, file.name, target.files[i], file.lines);
+    }
+}
+
+}  // namespace marvek

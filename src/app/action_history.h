@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <optional>
+
+#include "form/marvek_car.h"
+
+namespace marvek {
+
+// The session's history of the actions that write the data files: recording a battle ("OK"),
+// deleting the campaign, resetting and entering the hall of fame.
+//
+// Every click runs through click() or run(). For an action that writes files the history
+// takes the whole window (a snapshot) and the exact bytes of sav.dat and hof.dat before and
+// after it; when anything changed it keeps both sides as one undo step. Undo puts the window
+// back as it was just before the action and the files it changed back to their earlier
+// bytes; redo puts back the window as it was just after and the files as they were written
+// then. So undo and redo only ever bring back states the window really was in. The other
+// clicks are not steps of their own: undoing an action also drops what they changed since.
+//
+// An action whose write failed is still a step: the window changed although the file did not,
+// and undo and redo put back the window and leave that file alone, as it is on disk both
+// before and after. A click that changes nothing (a question answered No) is no step.
+//
+// Undo and redo are refused while a click, an undo or a redo is running, which covers the
+// message boxes they show (a box runs its own event loop, so keys can reach the window while
+// it is open). Redo is only offered while the window is as the last undo or redo left it: a
+// change made after an undo would otherwise be lost without a word.
+class ActionHistory {
+public:
+    static constexpr int depth = 100;
+
+    explicit ActionHistory(MarvekCar& form);
+    ~ActionHistory();
+    ActionHistory(const ActionHistory&) = delete;
+    ActionHistory& operator=(const ActionHistory&) = delete;
+
+    // Runs the click reaction of the named control, if it has one; the four actions that
+    // write files are recorded.
+    void click(const QString& controlName);
+    // Runs `reaction` on the form. It becomes an undo step when `writesFiles` and it changed
+    // anything, or when it changed a data file in any case.
+    void run(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
+             const QString& name = QString());
+
+    bool busy() const { return running_ > 0; }
+    bool canUndo() const;
+    bool canRedo() const;
+    // False when refused or when there is nothing to undo or redo.
+    bool undo();
+    bool redo();
+
+    const QUndoStack& stack() const { return stack_; }
+
+    // Whether a click on the named control is one of the recorded actions.
+    static bool writesFiles(const QString& controlName);
+
+private:
+    class Step;
+    struct State;
+    class Running;
+
+    State capture() const;
+    void apply(const State& target, const State& other);
+
+    MarvekCar& form_;
+    QUndoStack stack_;
+    int running_ = 0;
+    // The window as the last undo or redo left it.
+    std::optional<FormSnapshot> settled_;
+};
+
+}  // namespace marvek

@@ -1,0 +1,331 @@
+// Undo and redo of the actions that write the data files.
+
+#include "app/action_history.h"
+
+#include <QDir>
+#include <optional>
+
+#include "app/form_setup.h"
+#include "app/form_show.h"
+#include "campaign/campaign_file.h"
+#include "data_bytes.h"
+#include "halloffame/hof_file.h"
+#include "support/form_fixture.h"
+
+namespace marvek::testing {
+namespace {
+
+// The window and both data files, byte for byte (nullopt: no file).
+struct Seen {
+    FormSnapshot form;
+    std::optional<QByteArray> sav;
+    std::optional<QByteArray> hof;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+class HistoryTest : public FormFixture {
+protected:
+    std::optional<QByteArray> file(const QString& name) const {
+        if (!QFile::exists(path(name)))
+            return std::nullopt;
+        return readRaw(name);
+    }
+    Seen seen() { return {form().snapshot(), file("sav.dat"), file("hof.dat")}; }
+
+    // A recorded step standing in for a battle: a new score, saved.
+    void scoreAndSave(const QString& score) {
+        history.run(
+            [score](MarvekCar& form) {
+                form.CSco.setCaption(score);
+                saveCampaign(form);
+            },
+            true, "ComSBAT");
+    }
+
+    // Starts up on a campaign in progress and a hall of fame with rows in both games.
+    void startOnCampaign() {
+        writeFile("sav.dat", campaignLines({{1, "ANNA"},
+                                            {2, "MARVEK I"},
+                                            {3, "HARD"},
+                                            {4, "4200"},
+                                            {5, "5"},
+                                            {13, "EARLY EUROPE"},
+                                            {29, "27"},
+                                            {30, "STANDARD"}}));
+        QList<QByteArray> rows(80);
+        rows[0] = "OTTO";
+        rows[7] = "9000";
+        rows[40] = "PIA";
+        rows[47] = "7000";
+        writeFile("hof.dat", rows);
+        form_show(form());
+        dialogs().clear();
+    }
+
+    ActionHistory history{form()};
+};
+
+TEST_F(HistoryTest, UndoAndRedoPutBackWindowAndFile) {
+    writeFile("sav.dat", campaignLines({{1, "ANNA"}, {4, "100"}}));
+    readCampaignFile(form());
+    const Seen before = seen();
+    scoreAndSave("700");
+    const Seen after = seen();
+    ASSERT_NE(before, after);
+
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(history.redo());
+    EXPECT_EQ(seen(), after);
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(dialogs().shown().empty());
+}
+
+TEST_F(HistoryTest, UndoOfTheFirstWriteRemovesTheFileAgain) {
+    const Seen before = seen();
+    ASSERT_FALSE(before.sav);
+    scoreAndSave("700");
+    ASSERT_TRUE(file("sav.dat"));
+    const QByteArray written = *file("sav.dat");
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(seen(), before);
+    // What was undone stays at hand in the backup.
+    EXPECT_EQ(readRaw("sav.dat.bak"), written);
+}
+
+TEST_F(HistoryTest, SeveralStepsUndoAndRedoInOrder) {
+    writeFile("sav.dat", campaignLines({}));
+    readCampaignFile(form());
+    std::vector<Seen> states{seen()};
+    for (const char* score : {"100", "700", "1700", "2300", "2400"}) {
+        scoreAndSave(score);
+        states.push_back(seen());
+    }
+    // Position in `states` after each move: undo three, redo two, undo four, redo all.
+    struct Move {
+        bool undo;
+        int expected;
+    };
+    const Move moves[] = {{true, 4},  {true, 3},  {true, 2},  {false, 3}, {false, 4},
+                          {true, 3},  {true, 2},  {true, 1},  {true, 0},  {false, 1},
+                          {false, 2}, {false, 3}, {false, 4}, {false, 5}};
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        EXPECT_TRUE(moves[i].undo ? history.undo() : history.redo()) << "move " << i;
+        EXPECT_EQ(seen(), states[static_cast<size_t>(moves[i].expected)]) << "move " << i;
+    }
+    EXPECT_FALSE(history.redo());
+}
+
+TEST_F(HistoryTest, KeepsAtLeastFiftySteps) {
+    writeFile("sav.dat", campaignLines({}));
+    readCampaignFile(form());
+    const Seen start = seen();
+    for (int i = 1; i <= 60; ++i)
+        scoreAndSave(QString::number(i * 100));
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(history.undo()) << "undo " << i;
+    EXPECT_EQ(seen(), start);
+}
+
+TEST_F(HistoryTest, ClicksThatChangeNothingAreNoStep) {
+    startOnCampaign();
+    dialogs().answer(false);
+    history.click("ComDELCAR");
+    dialogs().answer(false);
+    history.click("ComRESET");
+    EXPECT_TRUE(dialogs().allAnswersUsed());
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(history.stack().count(), 0);
+}
+
+TEST_F(HistoryTest, ClicksThatWriteNoFileAreNoStep) {
+    startOnCampaign();
+    history.click("ComHOF");
+    EXPECT_EQ(form().HOFlab.caption(), "MARVEK II");
+    EXPECT_EQ(history.stack().count(), 0);
+}
+
+TEST_F(HistoryTest, UndoDropsTheClicksMadeSinceTheAction) {
+    startOnCampaign();
+    const Seen before = seen();
+    scoreAndSave("5000");
+    history.click("ComHOF");
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(seen(), before);
+}
+
+TEST_F(HistoryTest, RedoIsRefusedOnceTheWindowChangedAfterTheUndo) {
+    startOnCampaign();
+    scoreAndSave("5000");
+    ASSERT_TRUE(history.undo());
+    const Seen undone = seen();
+    history.click("ComHOF");
+    const Seen moved = seen();
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_FALSE(history.redo());
+    EXPECT_EQ(seen(), moved);
+    // Back where the undo left it, the redo is there again.
+    history.click("ComHOF");
+    ASSERT_EQ(seen(), undone);
+    EXPECT_TRUE(history.redo());
+}
+
+TEST_F(HistoryTest, RedoRunsThroughClicksMadeBetweenTheActions) {
+    startOnCampaign();
+    scoreAndSave("5000");
+    history.click("ComHOF");
+    scoreAndSave("6000");
+    const Seen last = seen();
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(history.undo());
+    EXPECT_TRUE(history.redo());
+    EXPECT_TRUE(history.redo());
+    EXPECT_EQ(seen(), last);
+}
+
+TEST_F(HistoryTest, NewStepDropsTheStepsUndone) {
+    startOnCampaign();
+    scoreAndSave("5000");
+    ASSERT_TRUE(history.undo());
+    scoreAndSave("6000");
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.stack().count(), 1);
+}
+
+TEST_F(HistoryTest, UndoAndRedoAreRefusedWhileAClickRuns) {
+    startOnCampaign();
+    scoreAndSave("5000");
+    scoreAndSave("6000");
+    ASSERT_TRUE(history.undo());
+    bool undone = true;
+    bool redone = true;
+    history.run(
+        [&](MarvekCar&) {
+            undone = history.undo();
+            redone = history.redo();
+        },
+        false);
+    EXPECT_FALSE(undone);
+    EXPECT_FALSE(redone);
+    EXPECT_EQ(history.stack().index(), 1);
+}
+
+TEST_F(HistoryTest, StepWhoseWriteFailedIsUndoneInTheWindowOnly) {
+    startOnCampaign();
+    const Seen before = seen();
+    ASSERT_TRUE(QFile::remove(path("sav.dat")));
+    ASSERT_TRUE(QDir(path("")).mkdir("sav.dat"));
+    scoreAndSave("5000");
+    ASSERT_EQ(dialogs().shown().size(), 1u);  // the failed save
+    EXPECT_EQ(form().CSco.caption(), "5000");
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(form().snapshot(), before.form);
+    EXPECT_TRUE(history.redo());
+    EXPECT_EQ(form().CSco.caption(), "5000");
+    EXPECT_TRUE(QFileInfo(path("sav.dat")).isDir());
+    EXPECT_EQ(dialogs().shown().size(), 1u);
+}
+
+TEST_F(HistoryTest, UndoThatCannotWriteTheFileSaysSo) {
+    startOnCampaign();
+    const Seen before = seen();
+    scoreAndSave("5000");
+    // Something outside the program puts a directory where the file was.
+    ASSERT_TRUE(QFile::remove(path("sav.dat")));
+    ASSERT_TRUE(QDir(path("")).mkdir("sav.dat"));
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(form().snapshot(), before.form);
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_TRUE(dialogs().shown()[0].prompt.startsWith("sav.dat COULD NOT BE SAVED ("));
+}
+
+// A real message box runs while the window's keys still arrive; here it tries to undo.
+class UndoingDialogs final : public Dialogs {
+public:
+    ActionHistory* history = nullptr;
+    std::vector<bool> attempts;
+    void tell(const QString&, const QString&) override { attempt(); }
+    bool ask(const QString&, const QString&) override {
+        attempt();
+        return true;
+    }
+
+private:
+    void attempt() {
+        attempts.push_back(history->undo());
+        attempts.push_back(history->redo());
+    }
+};
+
+TEST(HistoryWithBoxes, UndoAndRedoAreRefusedWhileABoxIsOpen) {
+    QTemporaryDir dir;
+    UndoingDialogs dialogs;
+    auto form = createMarvekCar(dir.path(), dialogs);
+    ActionHistory history(*form);
+    dialogs.history = &history;
+    history.run([](MarvekCar& f) { saveCampaign(f); }, true);
+    history.run([](MarvekCar& f) { f.CSco.setCaption("1"); }, true);
+    ASSERT_TRUE(history.undo());
+    history.click("ComDELCAR");
+    EXPECT_EQ(dialogs.attempts, (std::vector<bool>{false, false}));
+    EXPECT_EQ(form->Namtext.text(), "");
+    EXPECT_EQ(history.stack().count(), 2);
+}
+
+// The real actions, each from a state where it writes: undo and redo put back everything.
+struct ActionCase {
+    const char* name;
+    const char* control;
+    bool asks;
+    void (*prepare)(MarvekCar& form);
+};
+
+void nothingMore(MarvekCar&) {}
+
+// A finished campaign waiting for its entry.
+void finishCampaign(MarvekCar& form) {
+    form.war.setCaption("VICTORY");
+    form.FSco.setCaption("8000");
+    form.ComTRANS.enable();
+}
+
+void showSecondGame(MarvekCar& form) {
+    form.HOFlab.setCaption("MARVEK II");
+}
+
+const ActionCase actionCases[] = {
+    {"DeleteCampaign", "ComDELCAR", true, &nothingMore},
+    {"ResetFirstGame", "ComRESET", true, &nothingMore},
+    {"ResetSecondGame", "ComRESET", true, &showSecondGame},
+    {"EnterHallOfFame", "ComTRANS", false, &finishCampaign},
+};
+
+class RealActions : public HistoryTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(RealActions, UndoAndRedoPutBackWindowAndFiles) {
+    const ActionCase& c = GetParam();
+    startOnCampaign();
+    c.prepare(form());
+    const Seen before = seen();
+    if (c.asks)
+        dialogs().answer(true);
+    history.click(c.control);
+    const Seen after = seen();
+    ASSERT_NE(before, after);
+    ASSERT_TRUE(before.sav != after.sav || before.hof != after.hof) << "no file written";
+
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(history.redo());
+    EXPECT_EQ(seen(), after);
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(seen(), before);
+    EXPECT_FALSE(history.undo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, RealActions, ::testing::ValuesIn(actionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace marvek::testing

@@ -1,0 +1,102 @@
+// Every write of a data file keeps the file's earlier whole content as <name>.bak.
+
+#include <QDir>
+
+#include "campaign/campaign_file.h"
+#include "data_bytes.h"
+#include "form/line_file.h"
+#include "halloffame/hof_file.h"
+#include "support/form_fixture.h"
+
+namespace marvek::testing {
+namespace {
+
+class BackupTest : public FormFixture {
+protected:
+    QByteArray backup(const QString& fileName) const { return readRaw(fileName + ".bak"); }
+    bool hasBackup(const QString& fileName) const { return QFile::exists(path(fileName + ".bak")); }
+    // Records a name in savdat and saves it, as a recorded battle does.
+    void saveWithName(const QByteArray& name) {
+        form().Namtext.setText(QString::fromUtf8(name));
+        ASSERT_TRUE(saveCampaign(form()));
+    }
+};
+
+TEST_F(BackupTest, FirstWriteOfAMissingFileMakesNoBackup) {
+    saveWithName("ANNA");
+    EXPECT_FALSE(hasBackup("sav.dat"));
+}
+
+TEST_F(BackupTest, EachSaveKeepsTheContentItReplaced) {
+    const QByteArray first = joined(campaignLines({{1, "ANNA"}}));
+    writeRaw("sav.dat", first);
+    readCampaignFile(form());
+    saveWithName("BERT");
+    EXPECT_EQ(backup("sav.dat"), first);
+    const QByteArray second = readRaw("sav.dat");
+    saveWithName("CARL");
+    EXPECT_EQ(backup("sav.dat"), second);
+    EXPECT_EQ(readLines("sav.dat")[0], "CARL");
+}
+
+TEST_F(BackupTest, SavingTheSameContentKeepsTheGenerationBefore) {
+    const QByteArray first = joined(campaignLines({{1, "ANNA"}}));
+    writeRaw("sav.dat", first);
+    readCampaignFile(form());
+    ASSERT_TRUE(writeBlankCampaignFile(form()));
+    ASSERT_TRUE(writeBlankCampaignFile(form()));
+    EXPECT_EQ(backup("sav.dat"), first);
+}
+
+TEST_F(BackupTest, DamagedFileNeverReplacesTheBackup) {
+    const QByteArray good = joined(campaignLines({{1, "ANNA"}}));
+    writeRaw("sav.dat.bak", good);
+    const QList<QByteArray> cases[] = {
+        campaignLines({{1, "SHORT"}}).mid(0, 37),                 // cut after a line
+        {},                                                       // emptied
+        campaignLines({{1, "LONG"}}) + QList<QByteArray>{"101"},  // an extra line
+    };
+    for (const QList<QByteArray>& damaged : cases) {
+        writeRaw("sav.dat", joined(damaged));
+        saveWithName("BERT");
+        EXPECT_EQ(backup("sav.dat"), good);
+    }
+    // Nor does a file with bare LF endings, which reads well but is not the program's.
+    QByteArray lf = joined(campaignLines({{1, "LF"}}));
+    lf.replace("\r\n", "\n");
+    writeRaw("sav.dat", lf);
+    saveWithName("CARL");
+    EXPECT_EQ(backup("sav.dat"), good);
+}
+
+TEST_F(BackupTest, HallOfFameWritesKeepTheirBackupToo) {
+    QList<QByteArray> lines(80);
+    lines[0] = "ANNA";
+    lines[7] = "900";
+    writeFile("hof.dat", lines);
+    readHallOfFameFile(form());
+    form().hoftab.cell(1, 1) = QStringLiteral("BERT");
+    ASSERT_TRUE(writeHallOfFameFile(form()));
+    EXPECT_EQ(backup("hof.dat"), joined(lines));
+}
+
+TEST_F(BackupTest, BackupThatCannotBeWrittenDoesNotStopTheSave) {
+    writeRaw("sav.dat", joined(campaignLines({{1, "ANNA"}})));
+    readCampaignFile(form());
+    ASSERT_TRUE(QDir(path("")).mkdir("sav.dat.bak"));
+    saveWithName("BERT");
+    EXPECT_EQ(readLines("sav.dat")[0], "BERT");
+    EXPECT_TRUE(dialogs().shown().empty());
+}
+
+TEST(WholeLineFile, CountsOnlyCrLfLines) {
+    EXPECT_TRUE(isWholeLineFile("a\r\nb\r\n", 2));
+    EXPECT_TRUE(isWholeLineFile("", 0));
+    EXPECT_FALSE(isWholeLineFile("a\r\nb", 2));
+    EXPECT_FALSE(isWholeLineFile("a\r\nb\n", 2));
+    EXPECT_FALSE(isWholeLineFile("a\r\nb\r\n", 3));
+    EXPECT_FALSE(isWholeLineFile("a\r\nb\r\nc\r\n", 2));
+}
+
+}  // namespace
+}  // namespace marvek::testing
