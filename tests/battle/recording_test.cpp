@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "battle/recording.h"
 #include "battle_fixture.h"
 #include "campaign/campaign_file.h"
@@ -558,6 +560,21 @@ TEST_F(RecordingTest, NumberFieldsHoldingOtherTextReadAsZero) {
     chooseScenario("1");
     ComSBAT_Click(form());
     expectFields({{"CSco", "97"}, {"Bat", "3.5"}, {"Loss", "3"}}, "");
+}
+
+// A campaign file that cannot be written is warned about; the battle stays recorded in the
+// window and the end notice still follows.
+TEST_F(RecordingTest, FailedSaveWarnsAndKeepsTheBattleInTheWindow) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("sav.dat"))));
+    startCampaign("MARVEK II", "STANDARD");
+    chooseScenario("23");
+    form().BOut.setCaption(QStringLiteral("VICTORY"));
+    ComSBAT_Click(form());
+    expectFields({{"Vic", "1"}, {"Bat", "1"}, {"CSco", "700"}}, "unsaved battle");
+    EXPECT_EQ(markedSlots(), std::vector<int>{53});
+    ASSERT_EQ(dialogs().shown().size(), 2u);
+    EXPECT_EQ(dialogs().shown()[0].title, u"WARNING");
+    EXPECT_EQ(dialogs().shown()[1].prompt, u"PRESS END CAMPAIGN");
 }
 
 }  // namespace
