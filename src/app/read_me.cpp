@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "form/dialogs.h"
 
@@ -34,6 +35,26 @@ QStringList readMeDirectories(const QString& dataDirectory) {
     return directories;
 }
 
+QStringList guideFiles() {
+    QStringList files;
+    for (const QString& shared :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        addOnce(files, QDir(shared).filePath(installedSubdirectory + u'/' + guideFileName));
+#ifdef MARVEK_INSTALL_DATADIR
+    addOnce(files, QStringLiteral(MARVEK_INSTALL_DATADIR) + u'/' + guideFileName);
+#endif
+    // An install moved as a whole keeps the guide at the same place relative to the program.
+    addOnce(files, QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral("../share/") + installedSubdirectory + u'/' +
+                                 guideFileName));
+#if defined(MARVEK_BUILD_TREE) && defined(MARVEK_SOURCE_DOCS)
+    const QString buildTree = QDir::cleanPath(QStringLiteral(MARVEK_BUILD_TREE));
+    if (QDir::cleanPath(QCoreApplication::applicationDirPath()).startsWith(buildTree + u'/'))
+        addOnce(files, QStringLiteral(MARVEK_SOURCE_DOCS) + u'/' + guideFileName);
+#endif
+    return files;
+}
+
 QString findReadMe(const QStringList& directories) {
     for (const QString& directory : directories) {
         const QFileInfo document(QDir(directory).filePath(readMeFileName));
@@ -43,9 +64,17 @@ QString findReadMe(const QStringList& directories) {
     return {};
 }
 
-void openReadMe(const QString& dataDirectory, Dialogs& dialogs, const DocumentOpener& open) {
+void openReadMe(const QString& dataDirectory, Dialogs& dialogs, const DocumentOpener& open,
+                const QStringList& guides) {
     const QStringList directories = readMeDirectories(dataDirectory);
-    const QString document = findReadMe(directories);
+    QString document = findReadMe(directories);
+    if (document.isEmpty()) {
+        const auto guide = std::find_if(guides.begin(), guides.end(), [](const QString& file) {
+            return QFileInfo(file).isFile();
+        });
+        if (guide != guides.end())
+            document = QFileInfo(*guide).absoluteFilePath();
+    }
     if (document.isEmpty()) {
         dialogs.tell(QStringLiteral("THE READ-ME DOCUMENT %1 WAS NOT FOUND.\nLOOKED IN:\n%2")
                          .arg(readMeFileName, directories.join(QLatin1Char('\n'))),

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "app/read_me.h"
 #include "view_fixture.h"
@@ -36,12 +39,36 @@ TEST_F(ReadMeTest, ADoubleClickOpensTheDocumentOfTheDataDirectory) {
     EXPECT_TRUE(dialogs().shown().empty());
 }
 
-TEST_F(ReadMeTest, AMissingDocumentIsToldWithThePlacesLookedIn) {
+TEST_F(ReadMeTest, WithoutTheDocumentTheGuideOpens) {
     if (!findReadMe(readMeDirectories(path(QString()))).isEmpty())
         GTEST_SKIP() << "a read-me document is installed on this machine";
     start();
     doubleClickIcon();
-    EXPECT_TRUE(openedDocuments().empty());
+    ASSERT_EQ(openedDocuments().size(), 1u);
+    EXPECT_EQ(QFileInfo(openedDocuments()[0].toLocalFile()).fileName(), guideFileName);
+    EXPECT_TRUE(QFileInfo(openedDocuments()[0].toLocalFile()).isFile());
+    EXPECT_TRUE(dialogs().shown().empty());
+}
+
+TEST_F(ReadMeTest, TheSourceGuideServesAProgramRunFromTheBuildTree) {
+    const QStringList guides = guideFiles();
+    ASSERT_FALSE(guides.isEmpty());
+    EXPECT_TRUE(std::any_of(guides.begin(), guides.end(), [](const QString& file) {
+        return file.endsWith(QStringLiteral("/docs/") + guideFileName) && QFileInfo(file).isFile();
+    }));
+}
+
+TEST_F(ReadMeTest, WithNeitherDocumentNorGuideThePlayerIsToldThePlacesLookedIn) {
+    if (!findReadMe(readMeDirectories(path(QString()))).isEmpty())
+        GTEST_SKIP() << "a read-me document is installed on this machine";
+    std::vector<QUrl> opened;
+    openReadMe(path(QString()), dialogs(),
+               [&opened](const QUrl& url) {
+                   opened.push_back(url);
+                   return true;
+               },
+               {path(guideFileName)});
+    EXPECT_TRUE(opened.empty());
     ASSERT_EQ(dialogs().shown().size(), 1u);
     EXPECT_EQ(dialogs().shown()[0].title, u"WARNING");
     EXPECT_FALSE(dialogs().shown()[0].question);
