@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPainter>
 #include <QPalette>
 #include <optional>
 
@@ -76,6 +77,13 @@ void CaptionLabel::showState(const Label& label) {
     if (text() != label.caption())
         setText(label.caption());
     placeAt(this, layout, label.left(), label.width());
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QApplication::palette(this).color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 ControlButton::ControlButton(const Button& button, QWidget* parent) : QPushButton(parent) {

@@ -25,6 +25,10 @@ class CaptionLabel final : public QLabel {
 public:
     CaptionLabel(const Label& label, QWidget* parent);
     void showState(const Label& label);
+
+protected:
+    // The border is the toolkit's plain black line, whatever the fore colour of the text.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class ControlButton final : public QPushButton {

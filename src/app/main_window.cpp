@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <vector>
 
@@ -191,6 +192,18 @@ void MainWindow::click(const QString& controlName) {
         return;
     if (const Reaction reaction = clickReaction(controlName))
         reaction(form_);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool restored = (change->oldState() & Qt::WindowMaximized) &&
+                          !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    // Put back after the window manager has finished restoring, not in the middle of it.
+    if (restored)
+        QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
 }
 
 void MainWindow::openReadMe() {

@@ -38,6 +38,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window has no border to drag and no maximise button: once maximised it stays so.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWidgets();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/control_widgets.h"
 #include "view_fixture.h"
@@ -120,10 +121,12 @@ TEST_F(LayoutTest, WindowIsTheGreenFixedWindowWithoutButtonsInItsTitleBar) {
     EXPECT_EQ(MainWindow::layoutSize(), QSize(801, 561));
 }
 
-TEST_F(LayoutTest, WindowOpensMaximised) {
+TEST_F(LayoutTest, WindowOpensMaximisedAndStaysSo) {
     MainWindow& window = start();
     EXPECT_TRUE(window.isMaximized());
     EXPECT_TRUE(window.isVisible());
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isMaximized(); }, 2000));
 }
 
 // True when `upper` lies above `lower` among their common parent's children.
