@@ -132,4 +132,43 @@ QString fieldsProblem(const MarvekCar& form) {
     return {};
 }
 
+QString snapshotDifference(const MarvekCar& form, const FormSnapshot& a, const FormSnapshot& b,
+                           bool fieldSlots) {
+    for (std::size_t i = 0; i < a.controls.size() && i < b.controls.size(); ++i) {
+        const ControlState& x = a.controls[i];
+        const ControlState& y = b.controls[i];
+        if (x == y)
+            continue;
+        const QString name = form.controls()[i]->name();
+        if (x.caption != y.caption)
+            return name + QStringLiteral(" caption ") + shown(x.caption) + QStringLiteral(" vs ") +
+                   shown(y.caption);
+        if (x.enabled != y.enabled)
+            return name + QStringLiteral(" enabled %1 vs %2").arg(x.enabled).arg(y.enabled);
+        if (x.visible != y.visible)
+            return name + QStringLiteral(" visible %1 vs %2").arg(x.visible).arg(y.visible);
+        return name + QStringLiteral(" colour, place or text box state");
+    }
+    const struct {
+        const char* name;
+        const TextArray& x;
+        const TextArray& y;
+    } arrays[] = {{"savdat", a.savdat, b.savdat},
+                  {"hoftab", a.hoftab.lines(), b.hoftab.lines()},
+                  {"hofrec", a.hofrec, b.hofrec}};
+    for (const auto& array : arrays) {
+        const bool savdat = &array.x == &a.savdat;
+        for (int k = 1; k <= array.x.size(); ++k) {
+            if (savdat && !fieldSlots && k <= 30 && k != 19)
+                continue;
+            if (array.x(k) != array.y(k))
+                return QStringLiteral("%1(%2) ").arg(QString::fromLatin1(array.name)).arg(k) +
+                       shown(array.x(k)) + QStringLiteral(" vs ") + shown(array.y(k));
+        }
+        if (!(array.x == array.y) && (fieldSlots || !savdat))
+            return QString::fromLatin1(array.name) + QStringLiteral(" bytes as read");
+    }
+    return {};
+}
+
 }  // namespace marvek::robustness

@@ -10,6 +10,7 @@
 namespace marvek {
 class MarvekCar;
 class TextArray;
+struct FormSnapshot;
 }  // namespace marvek
 
 namespace marvek::robustness {
@@ -35,6 +36,12 @@ QString dataFilesProblem(const QString& directory);
 // The counters (Bat, BVic, Vic, TVic, Loss, ret, Med1, Med2) hold number text, "-" or "";
 // FSco and CSco hold "" or the number text of a finite number.
 QString fieldsProblem(const MarvekCar& form);
+
+// The first difference between two snapshots of `form`'s window, by control or slot name.
+// Without `fieldSlots` the campaign slots that mirror a field (1-18, 20-30) are not compared:
+// they hold what sav.dat holds, while the fields hold the campaign.
+QString snapshotDifference(const MarvekCar& form, const FormSnapshot& a, const FormSnapshot& b,
+                           bool fieldSlots = true);
 
 // The whole file as bytes; a null array when it does not exist or cannot be read.
 QByteArray fileBytes(const QString& path);
