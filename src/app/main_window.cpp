@@ -9,6 +9,7 @@
 
 #include "app/control_widgets.h"
 #include "app/document_area.h"
+#include "app/history_keys.h"
 #include "app/reactions.h"
 #include "app/read_me.h"
 #include "form/marvek_car.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       form_(form),
       quit_(std::move(quit)),
+      history_(form),
       openDocument_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     const WindowLayout& window = windowLayout();
     setWindowTitle(QString::fromLatin1(window.caption));
@@ -52,6 +54,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { quit_(); });
+    installHistoryKeys(this, history_);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
 }
@@ -190,8 +193,8 @@ void MainWindow::click(const QString& controlName) {
     const auto* button = dynamic_cast<const Button*>(form_.control(controlName));
     if (button && !button->isEnabled())
         return;
-    if (const Reaction reaction = clickReaction(controlName))
-        reaction(form_);
+    // Through the history, so that the actions that write files can be undone.
+    history_.click(controlName);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

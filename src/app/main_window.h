@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "app/action_history.h"
 #include "app/read_me.h"
 
 // The Qt view of the MARVEK GENERAL window.
@@ -51,6 +52,7 @@ private:
 
     MarvekCar& form_;
     std::function<void()> quit_;
+    ActionHistory history_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QString, QWidget*> byName_;
     std::map<const QObject*, QString> clickableLabels_;

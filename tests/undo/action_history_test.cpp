@@ -117,6 +117,39 @@ TEST_F(HistoryTest, SeveralStepsUndoAndRedoInOrder) {
     EXPECT_FALSE(history.redo());
 }
 
+// Battles recorded by "OK" one after another, each after choosing a scenario and an outcome.
+TEST_F(HistoryTest, BattlesInARowUndoAndRedoInOrder) {
+    startOnCampaign();
+    std::vector<Seen> beforeOk{{}};  // 1-based, by battle
+    std::vector<Seen> afterOk{{}};
+    for (int battle = 1; battle <= 5; ++battle) {
+        history.click("ComLBT");
+        history.click("ComOUT");
+        beforeOk.push_back(seen());
+        history.click("ComSBAT");
+        afterOk.push_back(seen());
+        ASSERT_EQ(form().Bat.caption(), QString::number(5 + battle));
+    }
+    ASSERT_EQ(history.stack().count(), 5);
+
+    // Undo three, redo two, redo one more, then undo all five.
+    struct Move {
+        bool undo;
+        const Seen& expected;
+    };
+    const Move moves[] = {
+        {true, beforeOk[5]}, {true, beforeOk[4]}, {true, beforeOk[3]}, {false, afterOk[3]},
+        {false, afterOk[4]}, {false, afterOk[5]}, {true, beforeOk[5]}, {true, beforeOk[4]},
+        {true, beforeOk[3]}, {true, beforeOk[2]}, {true, beforeOk[1]},
+    };
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        ASSERT_TRUE(moves[i].undo ? history.undo() : history.redo()) << "move " << i;
+        EXPECT_EQ(seen(), moves[i].expected) << "move " << i;
+    }
+    EXPECT_FALSE(history.undo());
+    EXPECT_EQ(form().Bat.caption(), "5");
+}
+
 TEST_F(HistoryTest, KeepsAtLeastFiftySteps) {
     writeFile("sav.dat", campaignLines({}));
     readCampaignFile(form());
