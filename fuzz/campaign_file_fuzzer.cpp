@@ -13,8 +13,8 @@ using namespace marvek::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const DataDirectory& dir = DataDirectory::instance();
     const QByteArray input = inputBytes(data, size);
+    dir.clear();
     dir.put(campaignFileName, input);
-    dir.put(hallOfFameFileName, std::nullopt);
 
     QuietDialogs dialogs;
     auto form = createMarvekCar(dir.path(), dialogs);

@@ -49,6 +49,14 @@ QString DataDirectory::file(const QString& name) const {
     return QDir(dir_.path()).filePath(name);
 }
 
+void DataDirectory::clear() const {
+    QDir dir(dir_.path());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!dir.remove(name))
+            fail(QStringLiteral("cannot remove ") + name);
+    }
+}
+
 void DataDirectory::put(const QString& name, const std::optional<QByteArray>& bytes) const {
     QFile file(this->file(name));
     if (!bytes) {

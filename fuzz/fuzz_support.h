@@ -41,6 +41,8 @@ public:
     static DataDirectory& instance();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const;
+    // Removes every file, backups included, so that no input sees what an earlier one left.
+    void clear() const;
     // Writes the file, or removes it for nullopt.
     void put(const QString& name, const std::optional<QByteArray>& bytes) const;
 

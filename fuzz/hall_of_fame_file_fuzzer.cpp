@@ -29,8 +29,8 @@ void requireGridShows(MarvekCar& form, int offset) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const DataDirectory& dir = DataDirectory::instance();
     const QByteArray input = inputBytes(data, size);
+    dir.clear();
     dir.put(hallOfFameFileName, input);
-    dir.put(campaignFileName, std::nullopt);
 
     QuietDialogs dialogs;
     auto form = createMarvekCar(dir.path(), dialogs);

@@ -227,10 +227,10 @@ TEST_P(FaultTest, FailedSaveIsToldKeepsOldFileAndMemoryAndNextSaveWritesAll) {
     clearFault();
     // The old files whole, the one whose name a directory took excepted.
     if (GetParam().fault != Fault::FileIsDirectory || operation.file != sav) {
-        EXPECT_EQ(fileBytes(file(sav)), oldSav) << "sav.dat changed";
+        EXPECT_EQ(fileBytes(file(sav)).toStdString(), oldSav.toStdString()) << "sav.dat changed";
     }
     if (GetParam().fault != Fault::FileIsDirectory || operation.file != hof) {
-        EXPECT_EQ(fileBytes(file(hof)), oldHof) << "hof.dat changed";
+        EXPECT_EQ(fileBytes(file(hof)).toStdString(), oldHof.toStdString()) << "hof.dat changed";
     }
     EXPECT_EQ(dataFilesProblem(dataDir_).toStdString(), "");
 
@@ -242,8 +242,10 @@ TEST_P(FaultTest, FailedSaveIsToldKeepsOldFileAndMemoryAndNextSaveWritesAll) {
     }
     ASSERT_TRUE(operation.act(*form_));
     EXPECT_EQ(snapshotDifference(*form_, form_->snapshot(), twin_->snapshot()).toStdString(), "");
-    EXPECT_EQ(fileBytes(file(sav)), fileBytes(QDir(twinDir_.path()).filePath(sav)));
-    EXPECT_EQ(fileBytes(file(hof)), fileBytes(QDir(twinDir_.path()).filePath(hof)));
+    EXPECT_EQ(fileBytes(file(sav)).toStdString(),
+              fileBytes(QDir(twinDir_.path()).filePath(sav)).toStdString());
+    EXPECT_EQ(fileBytes(file(hof)).toStdString(),
+              fileBytes(QDir(twinDir_.path()).filePath(hof)).toStdString());
     EXPECT_EQ(dataFilesProblem(dataDir_).toStdString(), "");
 }
 
