@@ -279,8 +279,9 @@ TEST_P(CrashTest, KilledWhileWritingLeavesOldOrNewFileAndStartsFromIt) {
         "%ld kills survived: %ld after a step's write and before its end, %zu inside a write "
         "(its temporary file left behind); %ld steps played\n",
         done, caughtWriting, leftOver.size(), stepsPlayed);
-    if (!::testing::Test::HasFailure())
+    if (!::testing::Test::HasFailure()) {
         EXPECT_GE(done, std::min(kills, 20L)) << "too few kills in the time given";
+    }
 }
 
 const CrashCase crashCases[] = {
