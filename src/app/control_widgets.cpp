@@ -125,10 +125,11 @@ void NameBox::showState(const TextBox& box) {
     setReadOnly(box.isLocked());
     // Out of the tab order it can still be clicked into, as before.
     setFocusPolicy(box.isTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-    if (box.state().focusRequests != focusRequestsSeen_) {
-        focusRequestsSeen_ = box.state().focusRequests;
+    // Only a rise is a request: an undo that puts back an earlier count asks for nothing.
+    const bool focusRequested = box.state().focusRequests > focusRequestsSeen_;
+    focusRequestsSeen_ = box.state().focusRequests;
+    if (focusRequested)
         setFocus(Qt::OtherFocusReason);
-    }
 }
 
 PanelFrame::PanelFrame(const marvek::Panel& panel, QWidget* parent) : QFrame(parent) {

@@ -85,6 +85,18 @@ TEST_F(UndoWindowTest, CtrlZInTheEmptiedNameBoxUndoesTheDeletion) {
     EXPECT_EQ(savDat(), fileBefore);
 }
 
+TEST_F(UndoWindowTest, UndoingTheDeletionLeavesTheFocusWhereThePlayerPutIt) {
+    startOnCampaign();
+    dialogs().answer(true);
+    click("ComDELCAR");
+    ASSERT_TRUE(widgetAs<QLineEdit>("Namtext")->hasFocus());
+    QWidget* exit = window().controlWidget("ComEXIT");
+    exit->setFocus(Qt::TabFocusReason);
+    undoKeys();
+    EXPECT_EQ(shownText("Namtext"), "ANNA");
+    EXPECT_TRUE(exit->hasFocus());
+}
+
 TEST_F(UndoWindowTest, TypingInTheNameBoxIsUndoneBeforeTheLastAction) {
     startOnCampaign();
     dialogs().answer(true);
