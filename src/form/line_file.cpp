@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace marvek {
 
@@ -38,21 +42,52 @@ bool commitAtomically(const QString& path, const QByteArray& content, QString* e
     return true;
 }
 
-// Called once the new content is in place. `replacement` is null when the file was removed.
-void keepBackup(const QString& path, const FileContent& old, const QByteArray* replacement,
-                int wholeLines) {
+// Whether the content on disk now is to become the backup once `replacement` has replaced
+// it. `replacement` is null when the file is being removed.
+bool backupWanted(const FileContent& old, const QByteArray* replacement, int wholeLines) {
     if (old.state != FileContent::State::Present || !isWholeLineFile(old.bytes, wholeLines))
-        return;
-    if (replacement && *replacement == old.bytes)
-        return;
-    commitAtomically(backupPath(path), old.bytes, nullptr);
+        return false;
+    return !replacement || *replacement != old.bytes;
+}
+
+// Gives the file as it is now a second name beside it, before it is replaced. Its content went
+// to disk when it was saved, so the backup needs no second write and no second wait for the
+// disk: every recorded battle saves, and the wait is most of what a save costs. Empty where the
+// file system has no hard links; the backup is then written as a copy.
+QString linkAside(const QString& path) {
+    const QString aside = backupPath(path) + QStringLiteral(".new");
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(aside);
+    ::unlink(to.constData());  // left by a save that was cut short
+    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return QString();
+    return aside;
+}
+
+// Called once the new content is in place: the old content becomes the backup, by the name
+// linked aside before, or else as a copy.
+void keepBackup(const QString& path, const FileContent& old, const QString& aside) {
+    const QString backup = backupPath(path);
+    if (!aside.isEmpty()) {
+        if (std::rename(QFile::encodeName(aside).constData(),
+                        QFile::encodeName(backup).constData()) == 0)
+            return;
+        QFile::remove(aside);
+    }
+    commitAtomically(backup, old.bytes, nullptr);
 }
 
 bool writeContent(const QString& path, const QByteArray& content, int wholeLines, QString* error) {
     const FileContent old = readFileContent(path);
-    if (!commitAtomically(path, content, error))
+    const bool backup = backupWanted(old, &content, wholeLines);
+    const QString aside = backup ? linkAside(path) : QString();
+    if (!commitAtomically(path, content, error)) {
+        if (!aside.isEmpty())
+            QFile::remove(aside);
         return false;
-    keepBackup(path, old, &content, wholeLines);
+    }
+    if (backup)
+        keepBackup(path, old, aside);
     return true;
 }
 
@@ -66,7 +101,8 @@ bool removeContent(const QString& path, int wholeLines, QString* error) {
                                                 : file.errorString());
         return false;
     }
-    keepBackup(path, old, nullptr, wholeLines);
+    if (backupWanted(old, nullptr, wholeLines))
+        commitAtomically(backupPath(path), old.bytes, nullptr);
     return true;
 }
 

@@ -120,15 +120,19 @@ MarvekCar::MarvekCar(QString dataDirectory, Dialogs& dialogs)
       Hrank(find<Label>("Hrank")),
       dataDirectory_(std::move(dataDirectory)),
       dialogs_(dialogs) {
+    for (const auto& owned : controls_) {
+        const LayoutEntry& layout = owned->layout();
+        if (auto* label = dynamic_cast<Label*>(owned.get()); label && layout.index >= 0)
+            indexed_.emplace(std::pair{std::string_view(layout.name), layout.index}, label);
+    }
     attachWindowReactions(*this);
 }
 
 Label& MarvekCar::indexed(const char* group, int index) {
-    const QString name = QStringLiteral("%1(%2)").arg(QString::fromLatin1(group)).arg(index);
-    auto* found = dynamic_cast<Label*>(control(name));
-    if (!found)
+    const auto it = indexed_.find(std::pair{std::string_view(group), index});
+    if (it == indexed_.end())
         qFatal("the layout has no label %s(%d)", group, index);
-    return *found;
+    return *it->second;
 }
 
 Label& MarvekCar::hof(int index) {

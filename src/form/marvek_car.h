@@ -17,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/controls.h"
@@ -177,6 +179,9 @@ private:
     QString dataDirectory_;
     Dialogs& dialogs_;
     ChangeObserver observer_;
+    // The indexed groups' labels by group and index: showing the hall of fame reaches 40 of
+    // them, and forming each name to look it up cost more than the rest of the display.
+    std::map<std::pair<std::string_view, int>, Label*> indexed_;
 };
 
 }  // namespace marvek

@@ -87,6 +87,18 @@ TEST_F(BackupTest, BackupThatCannotBeWrittenDoesNotStopTheSave) {
     saveWithName("BERT");
     EXPECT_EQ(readLines("sav.dat")[0], "BERT");
     EXPECT_TRUE(dialogs().shown().empty());
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList{"sav.dat"});
+}
+
+TEST_F(BackupTest, SaveThroughALinkedFileKeepsTheContentItReplaced) {
+    const QByteArray first = joined(campaignLines({{1, "ANNA"}}));
+    ASSERT_TRUE(QDir(path("")).mkdir("kept"));
+    writeRaw("kept/campaign", first);
+    ASSERT_TRUE(QFile::link(path("kept/campaign"), path("sav.dat")));
+    readCampaignFile(form());
+    saveWithName("BERT");
+    EXPECT_EQ(readLines("sav.dat")[0], "BERT");
+    EXPECT_EQ(backup("sav.dat"), first);
 }
 
 TEST(WholeLineFile, CountsOnlyCrLfLines) {
