@@ -178,6 +178,10 @@ struct CrashCase {
     const char* start;
 };
 
+void PrintTo(const CrashCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CrashTest : public ::testing::TestWithParam<CrashCase> {};
 
 TEST_P(CrashTest, KilledWhileWritingLeavesOldOrNewFileAndStartsFromIt) {

@@ -72,11 +72,14 @@ struct FaultCase {
     const Operation* operation;
 };
 
-std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
+std::string caseName(const FaultCase& c) {
     static const char* const faults[] = {"FileIsDirectory", "DirectoryIsFile", "ReadOnlyDirectory",
                                          "FullDevice"};
-    return std::string(faults[static_cast<int>(info.param.fault)]) + "_" +
-           info.param.operation->name;
+    return std::string(faults[static_cast<int>(c.fault)]) + "_" + c.operation->name;
+}
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << caseName(c);
 }
 
 std::vector<FaultCase> allCases() {
@@ -249,7 +252,8 @@ TEST_P(FaultTest, FailedSaveIsToldKeepsOldFileAndMemoryAndNextSaveWritesAll) {
     EXPECT_EQ(dataFilesProblem(dataDir_).toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(allCases()), &caseName);
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(allCases()),
+                         [](const auto& info) { return caseName(info.param); });
 
 }  // namespace
 }  // namespace marvek::robustness

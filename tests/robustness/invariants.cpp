@@ -132,6 +132,19 @@ QString fieldsProblem(const MarvekCar& form) {
     return {};
 }
 
+QString hallOfFameOrderProblem(const MarvekCar& form) {
+    for (int offset : {0, 5}) {
+        for (int row = offset + 2; row <= offset + 5; ++row) {
+            if (lenientNumber(form.hoftab.cell(row, hofColumns)) >
+                lenientNumber(form.hoftab.cell(row - 1, hofColumns)))
+                return QStringLiteral("hall-of-fame row %1 scores above row %2")
+                    .arg(row)
+                    .arg(row - 1);
+        }
+    }
+    return {};
+}
+
 QString snapshotDifference(const MarvekCar& form, const FormSnapshot& a, const FormSnapshot& b,
                            bool fieldSlots) {
     for (std::size_t i = 0; i < a.controls.size() && i < b.controls.size(); ++i) {

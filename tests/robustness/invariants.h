@@ -37,6 +37,9 @@ QString dataFilesProblem(const QString& directory);
 // FSco and CSco hold "" or the number text of a finite number.
 QString fieldsProblem(const MarvekCar& form);
 
+// Each game's five hall-of-fame rows stand in falling order of score, as entries keep them.
+QString hallOfFameOrderProblem(const MarvekCar& form);
+
 // The first difference between two snapshots of `form`'s window, by control or slot name.
 // Without `fieldSlots` the campaign slots that mirror a field (1-18, 20-30) are not compared:
 // they hold what sav.dat holds, while the fields hold the campaign.

@@ -119,6 +119,7 @@ private:
 
     void act() {
         dialogs_.clear();
+        action_.clear();
         const int roll = pick(100);
         if (roll == 0) {
             note(QStringLiteral("restart"));
@@ -134,6 +135,7 @@ private:
         const std::vector<QString> names = clickableNames(*form_);
         const QString& name = names[pickWeighted(names)];
         note(QStringLiteral("click ") + name);
+        action_ = name;
         click(*form_, name);
     }
 
@@ -150,6 +152,8 @@ private:
         const QByteArray sav = fileBytes(file(campaignFileName));
         if (sav != sav_) {
             sav_ = sav;
+            if (!writers(campaignFileName).contains(action_))
+                return QStringLiteral("sav.dat changed by ") + describedAction();
             AnsweringDialogs quiet;
             auto reader = createMarvekCar(dir_.path(), quiet);
             readCampaignFile(*reader);
@@ -160,6 +164,8 @@ private:
         const QByteArray hof = fileBytes(file(hallOfFameFileName));
         if (hof != hof_) {
             hof_ = hof;
+            if (!writers(hallOfFameFileName).contains(action_))
+                return QStringLiteral("hof.dat changed by ") + describedAction();
             AnsweringDialogs quiet;
             auto reader = createMarvekCar(dir_.path(), quiet);
             readHallOfFameFile(*reader);
@@ -167,7 +173,19 @@ private:
                 !problem.isEmpty())
                 return QStringLiteral("hof.dat: ") + problem;
         }
-        return {};
+        return hallOfFameOrderProblem(*form_);
+    }
+
+    // The clicks that write each file; nothing else (typing, start-up) writes.
+    static QStringList writers(const QString& file) {
+        if (file == campaignFileName)
+            return {QStringLiteral("ComSBAT"), QStringLiteral("ComDELCAR"),
+                    QStringLiteral("ComTRANS")};
+        return {QStringLiteral("ComRESET"), QStringLiteral("ComTRANS")};
+    }
+
+    QString describedAction() const {
+        return action_.isEmpty() ? QStringLiteral("typing or start-up") : action_;
     }
 
     QString report(long step, const QString& problem) const {
@@ -193,14 +211,15 @@ private:
     AnsweringDialogs dialogs_;
     std::unique_ptr<MarvekCar> form_;
     QByteArray sav_, hof_;
+    QString action_;  // the control clicked in the last step, "" for any other step
     std::deque<QString> trace_;
     long clicks_ = 0;
 };
 
-class StormTest : public ::testing::TestWithParam<QString> {};
+class StormTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StormTest, RandomClicksKeepFilesWholeAndFieldsSound) {
-    const StartingFiles& start = startingFiles(GetParam());
+    const StartingFiles& start = startingFiles(QString::fromStdString(GetParam()));
     const QString onlyStart = environmentText("MARVEK_STORM_START");
     if (!onlyStart.isEmpty() && onlyStart != start.name)
         GTEST_SKIP() << "replaying the storm from " << onlyStart.toStdString();
@@ -220,19 +239,19 @@ TEST_P(StormTest, RandomClicksKeepFilesWholeAndFieldsSound) {
     std::printf("%ld steps in %ld storms from \"%s\"\n", clicks, seeds, qPrintable(start.name));
 }
 
-std::vector<QString> startNames() {
-    return {QStringLiteral("blank"),
-            QStringLiteral("mid_marvek2_alternate"),
-            QStringLiteral("mid_marvek2_standard"),
-            QStringLiteral("mid_marvek1_standard"),
-            QStringLiteral("mid_marvek1_alternate"),
-            QStringLiteral("dismissed_marvek1"),
-            QStringLiteral("winter_storm_marvek2"),
-            QStringLiteral("finished_marvek2_standard")};
+std::vector<std::string> startNames() {
+    return {"blank",
+            "mid_marvek2_alternate",
+            "mid_marvek2_standard",
+            "mid_marvek1_standard",
+            "mid_marvek1_alternate",
+            "dismissed_marvek1",
+            "winter_storm_marvek2",
+            "finished_marvek2_standard"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Storms, StormTest, ::testing::ValuesIn(startNames()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace marvek::robustness
