@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include "app/form_setup.h"
 #include "app/main_window.h"
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marvek-general"));
     QApplication::setApplicationDisplayName(QStringLiteral("MARVEK GENERAL"));
+    // The name of the installed menu entry: it ties the window to that entry and its icon.
+    const QString desktopEntry = QStringLiteral("io.github.marvek.MarvekGeneral");
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopEntry));
 
     marvek::MessageBoxDialogs dialogs;
     const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
