@@ -1,0 +1,124 @@
+// Clicks on any pair of files: start-up from fuzzed sav.dat and hof.dat, then a fuzzed
+// sequence of clicks on what a player can click, names typed and restarts. No reaction may
+// crash (an index outside savdat, hoftab or hofrec stops the program), every file written is
+// whole and reads back as memory holds it (a file never written may stay as fuzzed), and the final
+// score is always number text or "".
+//
+// An input is sav.dat, the separator line, hof.dat, the clicks separator, then one byte a
+// step: below 0xE0 a click on the clickable control of that number (modulo their count),
+// 0xE0 to 0xEF a restart, 0xF0 and above a typed name. The bits of the step bytes answer the
+// questions, Yes for 1.
+#include "app/form_setup.h"
+#include "app/form_show.h"
+#include "campaign/campaign_file.h"
+#include "form/marvek_car.h"
+#include "form/text_rules.h"
+#include "fuzz_support.h"
+#include "halloffame/hof_file.h"
+#include "robustness/campaign_driver.h"
+#include "robustness/invariants.h"
+
+using namespace marvek;
+using namespace marvek::fuzz;
+
+namespace {
+
+const QByteArray filesSeparator = QByteArrayLiteral("\n==== hof.dat ====\n");
+const QByteArray clicksSeparator = QByteArrayLiteral("\n==== clicks ====\n");
+constexpr qsizetype maxSteps = 400;
+
+const QString typedNames[] = {
+    QStringLiteral("Rommel"),      QStringLiteral(" a, \"b\" "),
+    QStringLiteral("J\u00fcrgen"), QStringLiteral("x\r\ny"),
+    QStringLiteral("0"),           QStringLiteral("-"),
+    QStringLiteral("\u2028"),      QString(),
+};
+
+std::optional<QByteArray> part(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+class Run {
+public:
+    explicit Run(const QByteArray& steps) : dialogs_(steps) {}
+
+    void start() {
+        form_.reset();
+        form_ = createMarvekCar(DataDirectory::instance().path(), dialogs_);
+        form_show(*form_);
+        sav_ = robustness::fileBytes(file(campaignFileName));
+        hof_ = robustness::fileBytes(file(hallOfFameFileName));
+    }
+
+    void step(unsigned char byte) {
+        if (byte >= 0xF0) {
+            robustness::typeName(*form_, typedNames[byte % std::size(typedNames)]);
+        } else if (byte >= 0xE0) {
+            start();
+        } else {
+            const std::vector<QString> names = robustness::clickableNames(*form_);
+            if (!names.empty())
+                robustness::click(*form_, names[byte % names.size()]);
+        }
+        check();
+    }
+
+private:
+    static QString file(const QString& name) { return DataDirectory::instance().file(name); }
+
+    void check() {
+        const QString& score = form_->FSco.caption();
+        if (!score.isEmpty()) {
+            const std::optional<double> value = strictNumber(score);
+            if (!value || numberText(*value) != score)
+                fail(QStringLiteral("FSco holds \"%1\"").arg(score));
+        }
+        const QByteArray sav = robustness::fileBytes(file(campaignFileName));
+        if (sav != sav_) {
+            sav_ = sav;
+            require(robustness::wholeFileProblem(sav, robustness::campaignLineCount), "sav.dat");
+            QuietDialogs quiet;
+            auto reader = createMarvekCar(DataDirectory::instance().path(), quiet);
+            readCampaignFile(*reader);
+            require(robustness::sameTextsProblem(form_->savdat, reader->savdat), "sav.dat");
+        }
+        const QByteArray hof = robustness::fileBytes(file(hallOfFameFileName));
+        if (hof != hof_) {
+            hof_ = hof;
+            require(robustness::wholeFileProblem(hof, robustness::hallOfFameLineCount), "hof.dat");
+            QuietDialogs quiet;
+            auto reader = createMarvekCar(DataDirectory::instance().path(), quiet);
+            readHallOfFameFile(*reader);
+            require(robustness::sameTextsProblem(form_->hoftab.lines(), reader->hoftab.lines()),
+                    "hof.dat");
+        }
+    }
+
+    QuietDialogs dialogs_;
+    std::unique_ptr<MarvekCar> form_;
+    QByteArray sav_, hof_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const DataDirectory& dir = DataDirectory::instance();
+    const QByteArray input = inputBytes(data, size);
+    dir.clear();
+    const qsizetype clicksAt = input.indexOf(clicksSeparator);
+    const QByteArray files = clicksAt < 0 ? input : input.left(clicksAt);
+    const QByteArray steps =
+        clicksAt < 0 ? QByteArray() : input.mid(clicksAt + clicksSeparator.size(), maxSteps);
+    const qsizetype split = files.indexOf(filesSeparator);
+    dir.put(campaignFileName, part(split < 0 ? files : files.left(split)));
+    dir.put(hallOfFameFileName,
+            part(split < 0 ? QByteArray() : files.mid(split + filesSeparator.size())));
+
+    Run run(steps);
+    run.start();
+    for (const char byte : steps)
+        run.step(static_cast<unsigned char>(byte));
+    return 0;
+}
