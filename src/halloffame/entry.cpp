@@ -70,8 +70,10 @@ void ComTRANS_Click(MarvekCar& form) {
         return;
     }
     // The campaign stands in the hall of fame now; it is cleared even if sav.dat cannot be
-    // blanked (the player has been warned), or it could be entered a second time.
-    writeBlankCampaignFile(form);
+    // blanked (the player has been warned), or it could be entered a second time. Its slots
+    // are blanked in memory all the same, so that the next campaign does not save its marks.
+    if (!writeBlankCampaignFile(form))
+        form.savdat.load({}, &blankCampaignSlot);
     clearCampaign(form);
     enableSetupButtons(form);
 }

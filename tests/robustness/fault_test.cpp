@@ -35,6 +35,9 @@ struct Operation {
     // After the failed write memory is as after a successful one (the battle stays recorded);
     // otherwise memory is as before the click.
     bool keepsChange;
+    // The next save, once the fault is gone, on both windows; none: the click again, on the
+    // window whose write failed.
+    bool (*next)(MarvekCar&, AnsweringDialogs&) = nullptr;
 };
 
 bool nothing(MarvekCar&, AnsweringDialogs&) {
@@ -60,12 +63,31 @@ bool resetIt(MarvekCar& form) {
     return click(form, QStringLiteral("ComRESET"));
 }
 
+bool recordAnother(MarvekCar& form, AnsweringDialogs& dialogs) {
+    return chooseBattle(form, dialogs) && recordIt(form);
+}
+bool playTheNextCampaign(MarvekCar& form, AnsweringDialogs&) {
+    return setUpCampaign(form, {QStringLiteral("Next"), QStringLiteral("MARVEK I"),
+                                QStringLiteral("ALTERNATE"), 1}) &&
+           recordBattle(form, 1);
+}
+
 const Operation operations[] = {
-    {"RecordBattle", "mid_marvek2_alternate", sav, &chooseBattle, &recordIt, true},
+    {"RecordBattle", "mid_marvek2_alternate", sav, &chooseBattle, &recordIt, true, &recordAnother},
     {"DeleteCampaign", "mid_marvek1_standard", sav, &nothing, &deleteIt, false},
     {"EnterHallOfFame", "mid_marvek2_standard", hof, &endTheCampaign, &enterIt, false},
     {"ResetHallOfFame", "mid_marvek1_alternate", hof, &nothing, &resetIt, false},
 };
+
+// The entry stands in hof.dat while sav.dat cannot be blanked: the window is cleared all the
+// same, and the next campaign must not inherit the played marks of the one entered.
+const Operation enterWithCampaignFileBlocked{"EnterHallOfFameCampaignFileBlocked",
+                                             "mid_marvek2_standard",
+                                             sav,
+                                             &endTheCampaign,
+                                             &enterIt,
+                                             true,
+                                             &playTheNextCampaign};
 
 struct FaultCase {
     Fault fault;
@@ -89,6 +111,7 @@ std::vector<FaultCase> allCases() {
         for (const Operation& operation : operations)
             cases.push_back({fault, &operation});
     }
+    cases.push_back({Fault::FileIsDirectory, &enterWithCampaignFileBlocked});
     return cases;
 }
 
@@ -228,22 +251,27 @@ TEST_P(FaultTest, FailedSaveIsToldKeepsOldFileAndMemoryAndNextSaveWritesAll) {
     }
 
     clearFault();
-    // The old files whole, the one whose name a directory took excepted.
-    if (GetParam().fault != Fault::FileIsDirectory || operation.file != sav) {
-        EXPECT_EQ(fileBytes(file(sav)).toStdString(), oldSav.toStdString()) << "sav.dat changed";
-    }
-    if (GetParam().fault != Fault::FileIsDirectory || operation.file != hof) {
-        EXPECT_EQ(fileBytes(file(hof)).toStdString(), oldHof.toStdString()) << "hof.dat changed";
+    // The file that could not be written is whole and old, unless a directory took its name.
+    // The other is as before where the click was undone, else as the good save left it.
+    for (const auto& [name, old] : {std::pair{sav, oldSav}, std::pair{hof, oldHof}}) {
+        const std::string now = fileBytes(file(name)).toStdString();
+        if (name != operation.file) {
+            const QByteArray expected =
+                operation.keepsChange ? fileBytes(QDir(twinDir_.path()).filePath(name)) : old;
+            EXPECT_EQ(now, expected.toStdString()) << name.toStdString() << " is not as expected";
+        } else if (GetParam().fault != Fault::FileIsDirectory) {
+            EXPECT_EQ(now, old.toStdString()) << name.toStdString() << " changed";
+        }
     }
     EXPECT_EQ(dataFilesProblem(dataDir_).toStdString(), "");
 
     // Once the fault is gone the next save writes everything memory holds.
-    if (operation.keepsChange) {
-        ASSERT_TRUE(operation.prepare(*form_, dialogs_));
-        ASSERT_TRUE(operation.prepare(*twin_, twinDialogs_));
-        ASSERT_TRUE(operation.act(*twin_));
+    if (operation.next) {
+        ASSERT_TRUE(operation.next(*form_, dialogs_));
+        ASSERT_TRUE(operation.next(*twin_, twinDialogs_));
+    } else {
+        ASSERT_TRUE(operation.act(*form_));
     }
-    ASSERT_TRUE(operation.act(*form_));
     EXPECT_EQ(snapshotDifference(*form_, form_->snapshot(), twin_->snapshot()).toStdString(), "");
     EXPECT_EQ(fileBytes(file(sav)).toStdString(),
               fileBytes(QDir(twinDir_.path()).filePath(sav)).toStdString());
