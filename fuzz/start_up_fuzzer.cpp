@@ -1,9 +1,13 @@
-// Any pair of files, sav.dat and hof.dat, at start-up: form_show never crashes, the form it
-// leaves holds no impossible state, and saving both files afterwards writes whole files that
-// read back to what the program holds.
+// Any pair of files, sav.dat and hof.dat, with or without backups, at start-up: form_show
+// never crashes, asks nothing but whether to load the backup of a damaged file, and saving
+// both files afterwards writes whole files that read back to what the program holds.
 //
-// An input is sav.dat's bytes, then the separator line, then hof.dat's bytes. Without a
-// separator there is no hof.dat; an empty part stands for a missing file.
+// An input is sav.dat's bytes, then the separator line "==== hof.dat ====", hof.dat's bytes,
+// and optionally "==== backups ====", sav.dat.bak, "==== hof.dat.bak ====", hof.dat.bak. A
+// missing separator leaves the parts after it out; an empty part stands for a missing file.
+// An odd number of bytes in sav.dat answers Yes to the offers of a backup.
+#include <array>
+
 #include "app/form_setup.h"
 #include "app/form_show.h"
 #include "campaign/campaign_file.h"
@@ -18,7 +22,36 @@ using namespace marvek::fuzz;
 
 namespace {
 
-const QByteArray separator = QByteArrayLiteral("\n==== hof.dat ====\n");
+const QByteArray separators[] = {QByteArrayLiteral("\n==== hof.dat ====\n"),
+                                 QByteArrayLiteral("\n==== backups ====\n"),
+                                 QByteArrayLiteral("\n==== hof.dat.bak ====\n")};
+
+// sav.dat, hof.dat, sav.dat.bak, hof.dat.bak.
+std::array<QByteArray, 4> parts(const QByteArray& input) {
+    std::array<QByteArray, 4> parts;
+    QByteArray rest = input;
+    for (std::size_t i = 0; i < std::size(separators); ++i) {
+        const qsizetype at = rest.indexOf(separators[i]);
+        if (at < 0) {
+            parts[i] = rest;
+            return parts;
+        }
+        parts[i] = rest.left(at);
+        rest = rest.mid(at + separators[i].size());
+    }
+    parts[3] = rest;
+    return parts;
+}
+
+// The bytes the program reads a file from: its backup's where it took the offer to load it.
+QByteArray readFrom(const QuietDialogs& dialogs, bool yes, const QString& fileName,
+                    const QByteArray& file, const QByteArray& backup) {
+    for (const QString& prompt : dialogs.prompts()) {
+        if (yes && prompt.contains(fileName + QStringLiteral(".bak")))
+            return backup;
+    }
+    return file;
+}
 
 std::optional<QByteArray> part(const QByteArray& bytes) {
     if (bytes.isEmpty())
@@ -44,17 +77,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DataDirectory& dir = DataDirectory::instance();
     const QByteArray input = inputBytes(data, size);
     dir.clear();
-    const qsizetype split = input.indexOf(separator);
-    const QByteArray sav = split < 0 ? input : input.left(split);
-    const QByteArray hof = split < 0 ? QByteArray() : input.mid(split + separator.size());
-    dir.put(campaignFileName, part(sav));
-    dir.put(hallOfFameFileName, part(hof));
+    const auto [savGiven, hofGiven, savBackup, hofBackup] = parts(input);
+    dir.put(campaignFileName, part(savGiven));
+    dir.put(hallOfFameFileName, part(hofGiven));
+    dir.put(campaignFileName + QStringLiteral(".bak"), part(savBackup));
+    dir.put(hallOfFameFileName + QStringLiteral(".bak"), part(hofBackup));
+    const bool yes = savGiven.size() % 2 == 1;
 
-    QuietDialogs dialogs;
+    QuietDialogs dialogs(yes ? QByteArray(2, '\xff') : QByteArray());
     auto form = createMarvekCar(dir.path(), dialogs);
     form_show(*form);
-    if (!dialogs.prompts().isEmpty())
-        fail(QStringLiteral("start-up showed a box: ") + dialogs.prompts().front());
+    for (const QString& prompt : dialogs.prompts()) {
+        if (!prompt.contains(QStringLiteral("LOAD THE BACKUP?")))
+            fail(QStringLiteral("start-up showed a box: ") + prompt);
+    }
+    const QByteArray sav = readFrom(dialogs, yes, campaignFileName, savGiven, savBackup);
+    const QByteArray hof = readFrom(dialogs, yes, hallOfFameFileName, hofGiven, hofBackup);
 
     if (!saveCampaign(*form))
         fail(QStringLiteral("saving the campaign failed"));
