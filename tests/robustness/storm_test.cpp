@@ -4,6 +4,10 @@
 // stand: both files whole, every counter and score a text the program writes, memory and disk
 // alike after each save, no save or read failing.
 //
+// The same again with every click running through the window's undo history and undo and
+// redo among the steps: they too leave whole files, and a redo right after an undo puts back
+// the files the undo found.
+//
 // MARVEK_STORM_SEEDS storms of MARVEK_STORM_CLICKS steps from each start (3 of 2000); a
 // failing storm prints its seed and start, and MARVEK_STORM_SEED with MARVEK_STORM_START
 // replays that one.
@@ -14,8 +18,10 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "app/action_history.h"
 #include "app/form_setup.h"
 #include "app/form_show.h"
 #include "campaign/campaign_file.h"
@@ -54,8 +60,10 @@ const QString typedNames[] = {
 
 class Storm {
 public:
-    Storm(const StartingFiles& start, std::uint32_t seed)
-        : start_(start), seed_(seed), random_(seed) {
+    // With `undo` every click runs through the window's history, and undo and redo are steps
+    // of the storm as well.
+    Storm(const StartingFiles& start, std::uint32_t seed, bool undo)
+        : start_(start), seed_(seed), undo_(undo), random_(seed) {
         dialogs_.setRule([this](const QString& prompt) {
             const bool yes = pick(2) == 0;
             note(QStringLiteral("  answered %1 to \"%2\"").arg(yes ? "Yes" : "No", prompt));
@@ -110,9 +118,13 @@ private:
     QString file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
     void restart() {
+        history_.reset();
         form_.reset();
         form_ = createMarvekCar(dir_.path(), dialogs_);
         form_show(*form_);
+        if (undo_)
+            history_ = std::make_unique<ActionHistory>(*form_);
+        beforeUndo_.reset();
         sav_ = fileBytes(file(campaignFileName));
         hof_ = fileBytes(file(hallOfFameFileName));
     }
@@ -132,14 +144,41 @@ private:
             typeName(*form_, name);
             return;
         }
+        if (undo_ && roll < 14) {
+            undoOrRedo(roll < 10);
+            return;
+        }
+        beforeUndo_.reset();
         const std::vector<QString> names = clickableNames(*form_);
         const QString& name = names[pickWeighted(names)];
         note(QStringLiteral("click ") + name);
         action_ = name;
-        click(*form_, name);
+        if (history_)
+            history_->click(name);
+        else
+            click(*form_, name);
+    }
+
+    // A redo right after an undo puts back the files the undo found, and an undo right after
+    // a redo the files the redo found.
+    void undoOrRedo(bool undo) {
+        const QByteArray sav = fileBytes(file(campaignFileName));
+        const QByteArray hof = fileBytes(file(hallOfFameFileName));
+        action_ = undo ? QStringLiteral("undo") : QStringLiteral("redo");
+        const bool done = undo ? history_->undo() : history_->redo();
+        note(action_ + (done ? QString() : QStringLiteral(" (nothing to do)")));
+        if (!done)
+            return;
+        if (beforeUndo_ && beforeUndo_->undo != undo) {
+            againProblem_ = beforeUndo_->sav != fileBytes(file(campaignFileName)) ||
+                            beforeUndo_->hof != fileBytes(file(hallOfFameFileName));
+        }
+        beforeUndo_ = Turn{undo, sav, hof};
     }
 
     QString check() {
+        if (againProblem_)
+            return QStringLiteral("undoing a redo or redoing an undo did not put the files back");
         for (const AnsweringDialogs::Box& box : dialogs_.boxes()) {
             if (box.prompt.contains(u"COULD NOT") || box.prompt.contains(u"BACKUP"))
                 return QStringLiteral("a box said \"%1\"").arg(box.prompt);
@@ -180,8 +219,9 @@ private:
     static QStringList writers(const QString& file) {
         if (file == campaignFileName)
             return {QStringLiteral("ComSBAT"), QStringLiteral("ComDELCAR"),
-                    QStringLiteral("ComTRANS")};
-        return {QStringLiteral("ComRESET"), QStringLiteral("ComTRANS")};
+                    QStringLiteral("ComTRANS"), QStringLiteral("undo"), QStringLiteral("redo")};
+        return {QStringLiteral("ComRESET"), QStringLiteral("ComTRANS"), QStringLiteral("undo"),
+                QStringLiteral("redo")};
     }
 
     QString describedAction() const {
@@ -202,24 +242,32 @@ private:
         return text;
     }
 
+    struct Turn {
+        bool undo;
+        QByteArray sav, hof;  // the files as the undo or redo found them
+    };
+
     const StartingFiles& start_;
     std::uint32_t seed_;
+    bool undo_;
     std::mt19937 random_;
     // On a memory filesystem where there is one: the storm tests logic, not the disk.
     QTemporaryDir dir_{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/marvek-storm-XXXXXX")
                                                  : QDir::tempPath() + "/marvek-storm-XXXXXX"};
     AnsweringDialogs dialogs_;
     std::unique_ptr<MarvekCar> form_;
+    std::unique_ptr<ActionHistory> history_;
+    std::optional<Turn> beforeUndo_;
+    bool againProblem_ = false;
     QByteArray sav_, hof_;
     QString action_;  // the control clicked in the last step, "" for any other step
     std::deque<QString> trace_;
     long clicks_ = 0;
 };
 
-class StormTest : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(StormTest, RandomClicksKeepFilesWholeAndFieldsSound) {
-    const StartingFiles& start = startingFiles(QString::fromStdString(GetParam()));
+// Storms from one start, plain or through the undo history.
+void stormsFrom(const std::string& startName, bool undo) {
+    const StartingFiles& start = startingFiles(QString::fromStdString(startName));
     const QString onlyStart = environmentText("MARVEK_STORM_START");
     if (!onlyStart.isEmpty() && onlyStart != start.name)
         GTEST_SKIP() << "replaying the storm from " << onlyStart.toStdString();
@@ -229,14 +277,27 @@ TEST_P(StormTest, RandomClicksKeepFilesWholeAndFieldsSound) {
     long clicks = 0;
     for (long i = 0; i < seeds; ++i) {
         // Seeds differ from start to start, so that no two storms are alike.
-        const auto seed = static_cast<std::uint32_t>(
-            replay >= 0 ? replay : qHash(start.name) % 100000 * 1000 + static_cast<size_t>(i));
-        Storm storm(start, seed);
+        const auto seed =
+            static_cast<std::uint32_t>(replay >= 0 ? replay
+                                                   : qHash(start.name) % 100000 * 1000 +
+                                                         (undo ? 500 : 0) + static_cast<size_t>(i));
+        Storm storm(start, seed, undo);
         const QString problem = storm.run(steps);
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        ASSERT_TRUE(problem.isEmpty()) << (undo ? "with undo: " : "") << problem.toStdString();
         clicks += storm.clicks();
     }
-    std::printf("%ld steps in %ld storms from \"%s\"\n", clicks, seeds, qPrintable(start.name));
+    std::printf("%ld steps in %ld storms%s from \"%s\"\n", clicks, seeds, undo ? " with undo" : "",
+                qPrintable(start.name));
+}
+
+class StormTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StormTest, RandomClicksKeepFilesWholeAndFieldsSound) {
+    stormsFrom(GetParam(), false);
+}
+
+TEST_P(StormTest, RandomClicksUndoAndRedoKeepFilesWholeAndFieldsSound) {
+    stormsFrom(GetParam(), true);
 }
 
 std::vector<std::string> startNames() {
