@@ -93,6 +93,13 @@ void ActionHistory::run(const std::function<void(MarvekCar&)>& reaction, bool wr
         reaction(form_);
         return;
     }
+    if (!writesFiles) {
+        // No other click writes a data file, so none is a step; taking the window and reading
+        // both files before and after each would cost most of a click.
+        Running running(running_);
+        reaction(form_);
+        return;
+    }
     State before = capture();
     {
         Running running(running_);

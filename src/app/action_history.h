@@ -40,8 +40,8 @@ public:
     // Runs the click reaction of the named control, if it has one; the four actions that
     // write files are recorded.
     void click(const QString& controlName);
-    // Runs `reaction` on the form. It becomes an undo step when `writesFiles` and it changed
-    // anything, or when it changed a data file in any case.
+    // Runs `reaction` on the form. With `writesFiles` it becomes an undo step when it changed
+    // anything; without, it is no step and nothing is taken (no other click writes a file).
     void run(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
              const QString& name = QString());
 

@@ -66,14 +66,19 @@ CaptionLabel::CaptionLabel(const Label& label, QWidget* parent) : QLabel(parent)
 
 void CaptionLabel::showState(const Label& label) {
     const LayoutEntry& layout = label.layout();
-    const QPalette standard = standardPalette(this);
-    QPalette palette = standard;
-    setColour(palette, QPalette::Window,
-              shownColour(layout.back, colours::white, label.backColour()), standard);
-    setColour(palette, QPalette::WindowText,
-              shownColour(layout.fore, colours::black, label.foreColour()), standard);
-    if (palette != this->palette())
-        setPalette(palette);
+    // Most changes are captions; building and comparing palettes would cost more than the rest.
+    const std::pair wanted{label.backColour(), label.foreColour()};
+    if (shownColours_ != wanted) {
+        const QPalette standard = standardPalette(this);
+        QPalette palette = standard;
+        setColour(palette, QPalette::Window,
+                  shownColour(layout.back, colours::white, label.backColour()), standard);
+        setColour(palette, QPalette::WindowText,
+                  shownColour(layout.fore, colours::black, label.foreColour()), standard);
+        if (palette != this->palette())
+            setPalette(palette);
+        shownColours_ = wanted;
+    }
     if (text() != label.caption())
         setText(label.caption());
     placeAt(this, layout, label.left(), label.width());

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
+#include <utility>
 
 #include "form/controls.h"
 
@@ -29,6 +31,10 @@ public:
 protected:
     // The border is the toolkit's plain black line, whatever the fore colour of the text.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The back and fore colour the palette shows now.
+    std::optional<std::pair<Colour, Colour>> shownColours_;
 };
 
 class ControlButton final : public QPushButton {
