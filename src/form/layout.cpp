@@ -154,10 +154,10 @@ std::vector<LayoutEntry> buildTable() {
     // The grid hof(1..40): row r, column c is hof((r - 1) * 8 + c).
     for (int row = 1; row <= 5; ++row) {
         for (int column = 1; column <= 8; ++column) {
-            const GridColumn& spec = gridColumns[column - 1];
-            table.push_back({"hof", (row - 1) * 8 + column, K::Label, "Frame2", spec.left,
-                             1200 + 360 * (row - 1), spec.width, 300, "", white, spec.fore, 9.75,
-                             L::Label});
+            const GridColumn& gridColumn = gridColumns[column - 1];
+            table.push_back({"hof", (row - 1) * 8 + column, K::Label, "Frame2", gridColumn.left,
+                             1200 + 360 * (row - 1), gridColumn.width, 300, "", white,
+                             gridColumn.fore, 9.75, L::Label});
         }
     }
     return table;
