@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QtGlobal>
+#include <algorithm>
 #include <utility>
 
 namespace marvek {
@@ -51,6 +52,12 @@ void TextArray::exchange(int k, TextArray& other, int j) {
 }
 
 QString decodeLine(const QByteArray& bytes) {
+    // Nearly every line is plain ASCII, which reads the same in either encoding; a decoder
+    // costs more than the rest of reading a line.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && !bytes.isEmpty())
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
