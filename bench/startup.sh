@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Start-up of MARVEK GENERAL against a minimal Qt Widgets window with the same labels,
+# buttons, text box and panels (bench/minimal_window.cpp), under Xvfb: from the start of the
+# process to its window first shown, then ended with Esc. The two run alternately in one run;
+# printed are the medians, their ratio, and the peak resident memory of each.
+#
+#   bench/startup.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR (default build-bench) is a tree configured with -DMARVEK_BENCHMARKS=ON and built;
+# RUNS (default 30) is the number of measured runs of each, after two warm-up runs each.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build-bench}" && pwd)
+runs=${2:-30}
+program="$build/src/app/marvek-general"
+minimal="$build/bench/marvek_minimal_window"
+for binary in "$program" "$minimal"; do
+  [ -x "$binary" ] || { echo "missing $binary: build with -DMARVEK_BENCHMARKS=ON" >&2; exit 1; }
+done
+for tool in Xvfb xdotool /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, free of any other window.
+display=
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C
+unset WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+
+# The program starts in a directory with a campaign in progress and a full hall of fame.
+data="$work/data"
+mkdir "$data"
+{
+  printf '%s\r\n' BENCH "MARVEK II" 50 1200 5 2 2 1 - 1 - 1 BLITZKRIEG
+  for k in $(seq 14 28); do printf '\r\n'; done
+  printf '%s\r\n' 5 ALTERNATE
+  for k in $(seq 31 100); do if [ "$k" -le 35 ]; then printf '256\r\n'; else printf '0\r\n'; fi; done
+} >"$data/sav.dat"
+{
+  for row in $(seq 10); do
+    printf '%s\r\n' "GENERAL $row" HARD VICTORY 30 1 2 1 $((5000 - 300 * row))
+  done
+} >"$data/hof.dat"
+
+# One start: prints the milliseconds to the first shown window and the peak resident KiB.
+start_once() {
+  local binary=$1 title=$2 memory="$work/memory" begin shown pid waited=0
+  begin=$(date +%s%N)
+  (cd "$data" && exec /usr/bin/time -v -o "$memory" "$binary" >/dev/null 2>&1) &
+  pid=$!
+  # xdotool's own --sync waits half a second between its searches, coarser than what is
+  # measured here, so the search is repeated until the window shows.
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "$binary ended before its window showed" >&2; exit 1; }
+  done
+  shown=$(date +%s%N)
+  xdotool key Escape
+  while kill -0 "$pid" 2>/dev/null; do
+    waited=$((waited + 1))
+    [ "$waited" -gt 200 ] && { echo "$binary did not end on Esc" >&2; kill "$pid"; exit 1; }
+    sleep 0.01
+  done
+  wait "$pid" || { echo "$binary ended with a failure" >&2; exit 1; }
+  echo "$(((shown - begin) / 1000)) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$memory")"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+: >"$work/program" >"$work/minimal"
+for i in $(seq -1 "$runs"); do
+  # Alternate which goes first, so that neither always starts on the other's warm caches.
+  if [ $((i % 2)) -eq 0 ]; then order="program minimal"; else order="minimal program"; fi
+  for which in $order; do
+    if [ "$which" = program ]; then
+      result=$(start_once "$program" "MARVEK GENERAL")
+    else
+      result=$(start_once "$minimal" "MINIMAL WINDOW")
+    fi
+    [ "$i" -ge 1 ] && echo "$result" >>"$work/$which"
+  done
+done
+
+p_time=$(cut -d' ' -f1 "$work/program" | median)
+m_time=$(cut -d' ' -f1 "$work/minimal" | median)
+p_rss=$(cut -d' ' -f2 "$work/program" | median)
+m_rss=$(cut -d' ' -f2 "$work/minimal" | median)
+echo "controls: $("$minimal" --count)"
+echo "runs: $runs of each, alternating, after 2 warm-up runs of each"
+awk -v pt="$p_time" -v mt="$m_time" -v pr="$p_rss" -v mr="$m_rss" 'BEGIN {
+  printf "%-28s %14s %14s %8s\n", "", "MARVEK GENERAL", "minimal window", "ratio"
+  printf "%-28s %14.1f %14.1f %8.3f\n", "start to first shown (ms)", pt / 1000, mt / 1000, pt / mt
+  printf "%-28s %14d %14d %8.3f\n", "peak resident memory (KiB)", pr, mr, pr / mr
+}'
