@@ -7,6 +7,24 @@
 
 namespace marvek {
 
+namespace {
+
+bool isLineBreak(char16_t u) {
+    return u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 ||
+           u == 0x2029;
+}
+
+// A line break inside a field would end its line early in any reader; it becomes a blank.
+QString flattenLineBreaks(QString text) {
+    for (QChar& c : text) {
+        if (isLineBreak(c.unicode()))
+            c = u' ';
+    }
+    return text;
+}
+
+}  // namespace
+
 TextArray::TextArray(int size)
     : texts_(static_cast<size_t>(size)), read_(static_cast<size_t>(size)) {}
 
@@ -27,7 +45,8 @@ void TextArray::load(const QList<QByteArray>& lines, QString (*blank)(int k)) {
         const auto i = static_cast<size_t>(k - 1);
         if (k <= lines.size()) {
             read_[i] = lines[k - 1];
-            texts_[i] = decodeLine(read_[i]);
+            // Held as it will be written, so that a restart reads back the same text.
+            texts_[i] = flattenLineBreaks(decodeLine(read_[i]));
         } else {
             texts_[i] = blank(k);
             read_[i] = encodeLine(texts_[i]);
@@ -39,8 +58,9 @@ QList<QByteArray> TextArray::lines() const {
     QList<QByteArray> out;
     out.reserve(size());
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const bool unchanged = !read_[i].isNull() && decodeLine(read_[i]) == texts_[i] &&
-                               !read_[i].contains('\n') && !read_[i].contains('\r');
+        const QString asRead = decodeLine(read_[i]);
+        const bool unchanged =
+            !read_[i].isNull() && asRead == texts_[i] && flattenLineBreaks(asRead) == asRead;
         out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
     }
     return out;
@@ -66,14 +86,7 @@ QString decodeLine(const QByteArray& bytes) {
 }
 
 QByteArray encodeLine(const QString& text) {
-    QString flat = text;
-    for (QChar& c : flat) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 ||
-            u == 0x2029)
-            c = u' ';
-    }
-    return flat.toUtf8();
+    return flattenLineBreaks(text).toUtf8();
 }
 
 }  // namespace marvek

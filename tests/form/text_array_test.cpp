@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "form/text_array.h"
+
+namespace marvek {
+namespace {
+
+QString blank(int) {
+    return QStringLiteral("0");
+}
+
+TEST(TextArray, LinesNotChangedAreWrittenBackAsTheyWereRead) {
+    TextArray slots(3);
+    const QByteArray latin1("M\xfcLLER", 6);  // not UTF-8: shown as Latin-1
+    slots.load({latin1, "PLAIN"}, &blank);
+    EXPECT_EQ(slots(1), QString::fromLatin1(latin1));
+    EXPECT_EQ(slots(3), u"0");
+    slots(2) = QStringLiteral("M\u00dcLLER");
+    EXPECT_EQ(slots.lines(), (QList<QByteArray>{latin1, "M\xc3\x9cLLER", "0"}));
+}
+
+TEST(TextArray, ALineBreakInsideALineReadsAsTheBlankItIsWrittenAs) {
+    TextArray slots(2);
+    slots.load({"\r1",
+                "A\x0b"
+                "B"},
+               &blank);
+    EXPECT_EQ(slots(1), u" 1");
+    EXPECT_EQ(slots(2), u"A B");
+    const QList<QByteArray> written = slots.lines();
+    EXPECT_EQ(written, (QList<QByteArray>{" 1", "A B"}));
+
+    TextArray reread(2);
+    reread.load(written, &blank);
+    EXPECT_EQ(reread(1), slots(1));
+    EXPECT_EQ(reread(2), slots(2));
+}
+
+TEST(TextArray, ALineBreakTypedIntoASlotIsWrittenAsABlank) {
+    TextArray slots(1);
+    slots.load({}, &blank);
+    slots(1) = QStringLiteral("ANNA\nBERG\u2028X");
+    EXPECT_EQ(slots.lines(), (QList<QByteArray>{"ANNA BERG X"}));
+}
+
+}  // namespace
+}  // namespace marvek
