@@ -45,8 +45,7 @@ void TextArray::load(const QList<QByteArray>& lines, QString (*blank)(int k)) {
         const auto i = static_cast<size_t>(k - 1);
         if (k <= lines.size()) {
             read_[i] = lines[k - 1];
-            // Held as it will be written, so that a restart reads back the same text.
-            texts_[i] = flattenLineBreaks(decodeLine(read_[i]));
+            texts_[i] = decodeLine(read_[i]);
         } else {
             texts_[i] = blank(k);
             read_[i] = encodeLine(texts_[i]);
@@ -58,9 +57,9 @@ QList<QByteArray> TextArray::lines() const {
     QList<QByteArray> out;
     out.reserve(size());
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const QString asRead = decodeLine(read_[i]);
-        const bool unchanged =
-            !read_[i].isNull() && asRead == texts_[i] && flattenLineBreaks(asRead) == asRead;
+        // A line as read holds no LF, so its own bytes, a lone CR included, make one line again
+        // and read back as the same text after a restart.
+        const bool unchanged = !read_[i].isNull() && decodeLine(read_[i]) == texts_[i];
         out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
     }
     return out;

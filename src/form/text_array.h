@@ -23,7 +23,6 @@ public:
     const QString& operator()(int k) const;
 
     // Fills the array from file lines: line k into slot k; slots without a line take `blank(k)`.
-    // A line break inside a line (a lone CR, say) reads as a blank, as it will be written.
     void load(const QList<QByteArray>& lines, QString (*blank)(int k));
     // The lines to write: unchanged slots as read, others as UTF-8 with line breaks as blanks.
     QList<QByteArray> lines() const;

@@ -19,16 +19,16 @@ TEST(TextArray, LinesNotChangedAreWrittenBackAsTheyWereRead) {
     EXPECT_EQ(slots.lines(), (QList<QByteArray>{latin1, "M\xc3\x9cLLER", "0"}));
 }
 
-TEST(TextArray, ALineBreakInsideALineReadsAsTheBlankItIsWrittenAs) {
+TEST(TextArray, ALoneCarriageReturnInsideALineIsCarriedAndReadsBackTheSame) {
     TextArray slots(2);
     slots.load({"\r1",
                 "A\x0b"
                 "B"},
                &blank);
-    EXPECT_EQ(slots(1), u" 1");
-    EXPECT_EQ(slots(2), u"A B");
     const QList<QByteArray> written = slots.lines();
-    EXPECT_EQ(written, (QList<QByteArray>{" 1", "A B"}));
+    EXPECT_EQ(written, (QList<QByteArray>{"\r1",
+                                          "A\x0b"
+                                          "B"}));
 
     TextArray reread(2);
     reread.load(written, &blank);
