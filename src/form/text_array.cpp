@@ -23,6 +23,12 @@ QString flattenLineBreaks(QString text) {
     return text;
 }
 
+// A CR inside a line as read reads as a blank, as it will be written.
+QString withoutCarriageReturns(QString text) {
+    text.replace(u'\r', u' ');
+    return text;
+}
+
 }  // namespace
 
 TextArray::TextArray(int size)
@@ -45,7 +51,7 @@ void TextArray::load(const QList<QByteArray>& lines, QString (*blank)(int k)) {
         const auto i = static_cast<size_t>(k - 1);
         if (k <= lines.size()) {
             read_[i] = lines[k - 1];
-            texts_[i] = decodeLine(read_[i]);
+            texts_[i] = withoutCarriageReturns(decodeLine(read_[i]));
         } else {
             texts_[i] = blank(k);
             read_[i] = encodeLine(texts_[i]);
@@ -57,9 +63,10 @@ QList<QByteArray> TextArray::lines() const {
     QList<QByteArray> out;
     out.reserve(size());
     for (size_t i = 0; i < texts_.size(); ++i) {
-        // A line as read holds no LF, so its own bytes, a lone CR included, make one line again
-        // and read back as the same text after a restart.
-        const bool unchanged = !read_[i].isNull() && decodeLine(read_[i]) == texts_[i];
+        // A line read with a lone CR inside is written with the blank it reads as, so that no
+        // reader that ends lines at a CR sees more lines than there are slots.
+        const bool unchanged =
+            !read_[i].isNull() && !read_[i].contains('\r') && decodeLine(read_[i]) == texts_[i];
         out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
     }
     return out;

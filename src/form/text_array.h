@@ -23,6 +23,7 @@ public:
     const QString& operator()(int k) const;
 
     // Fills the array from file lines: line k into slot k; slots without a line take `blank(k)`.
+    // A lone CR inside a line reads as a blank, as it will be written.
     void load(const QList<QByteArray>& lines, QString (*blank)(int k));
     // The lines to write: unchanged slots as read, others as UTF-8 with line breaks as blanks.
     QList<QByteArray> lines() const;

@@ -19,14 +19,16 @@ TEST(TextArray, LinesNotChangedAreWrittenBackAsTheyWereRead) {
     EXPECT_EQ(slots.lines(), (QList<QByteArray>{latin1, "M\xc3\x9cLLER", "0"}));
 }
 
-TEST(TextArray, ALoneCarriageReturnInsideALineIsCarriedAndReadsBackTheSame) {
+TEST(TextArray, ALoneCarriageReturnReadsAsTheBlankItIsWrittenAs) {
     TextArray slots(2);
     slots.load({"\r1",
                 "A\x0b"
                 "B"},
                &blank);
+    EXPECT_EQ(slots(1), u" 1");
     const QList<QByteArray> written = slots.lines();
-    EXPECT_EQ(written, (QList<QByteArray>{"\r1",
+    // Only CR ends a line for some readers; other control bytes are carried as they were.
+    EXPECT_EQ(written, (QList<QByteArray>{" 1",
                                           "A\x0b"
                                           "B"}));
 
