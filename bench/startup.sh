@@ -13,7 +13,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build-bench}" && pwd)
 runs=${2:-30}
-program="$build/src/app/marvek-general"
+# MARVEK_PROGRAM measures another build of the program against the same minimal window.
+program=${MARVEK_PROGRAM:-$build/src/app/marvek-general}
 minimal="$build/bench/marvek_minimal_window"
 for binary in "$program" "$minimal"; do
   [ -x "$binary" ] || { echo "missing $binary: build with -DMARVEK_BENCHMARKS=ON" >&2; exit 1; }
@@ -30,19 +31,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, free of any other window.
-display=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+# A display of our own, free of any other window, numbered away from those that tests and
+# desktops take; Xvfb tells on descriptor 3 when it takes connections. It must not reset when
+# its last client leaves, between two starts, or the next start could not connect.
+number=
+for n in $(shuf -i 500-900 -n 40); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then number=$n; break; fi
 done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+[ -n "$number" ] || { echo "no free X display" >&2; exit 1; }
+Xvfb ":$number" -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$number"
 export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
 # The program starts in a directory with a campaign in progress and a full hall of fame.
 data="$work/data"
@@ -63,12 +69,17 @@ mkdir "$data"
 start_once() {
   local binary=$1 title=$2 memory="$work/memory" begin shown pid waited=0
   begin=$(date +%s%N)
-  (cd "$data" && exec /usr/bin/time -v -o "$memory" "$binary" >/dev/null 2>&1) &
+  (cd "$data" && exec /usr/bin/time -v -o "$memory" "$binary" >"$work/output" 2>&1) &
   pid=$!
   # xdotool's own --sync waits half a second between its searches, coarser than what is
   # measured here, so the search is repeated until the window shows.
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$binary ended before its window showed" >&2; exit 1; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$binary ended before its window showed:" >&2
+      kill -0 "$xvfb_pid" 2>/dev/null || echo "(Xvfb $display has ended)" >&2
+      head -n 5 "$work/output" >&2
+      exit 1
+    fi
   done
   shown=$(date +%s%N)
   xdotool key Escape

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSaveFile>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,25 +134,32 @@ void BM_ViewClick(benchmark::State& state, const ViewCase& click) {
     meter.report(state);
 }
 
-void BM_ToolkitAlone(benchmark::State& state, const ViewCase& click) {
-    ViewBench view(click);
+// Takes the program out of the button's click: the click changes the widgets directly to what
+// the program's click leaves them showing, and runs `extra` (nothing, or a save's floor).
+std::size_t rewireToToolkit(ViewBench& view, const ViewCase& click, std::function<void()> extra) {
     view.button(click.button)->click();
-    std::vector<WidgetChange> changes;
+    auto changes = std::make_shared<std::vector<WidgetChange>>();
     const FormSnapshot after = view.bench.form().snapshot();
     const auto& controls = view.bench.form().controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (!(after.controls[i] == view.start.form.controls[i]))
-            changes.push_back({view.window.controlWidget(controls[i]->name()), controls[i]->kind(),
-                               view.start.form.controls[i], after.controls[i]});
+            changes->push_back({view.window.controlWidget(controls[i]->name()), controls[i]->kind(),
+                                view.start.form.controls[i], after.controls[i]});
     }
-    // The same button clicked, with the program taken out: the click changes the widgets
-    // directly.
     QAbstractButton* button = view.button(click.button);
     QObject::disconnect(button, &QAbstractButton::clicked, &view.window, nullptr);
-    QObject::connect(button, &QAbstractButton::clicked, button, [&changes] {
-        for (const WidgetChange& change : changes)
+    QObject::connect(button, &QAbstractButton::clicked, button, [changes, extra] {
+        for (const WidgetChange& change : *changes)
             applyDirectly(change);
+        extra();
     });
+    return changes->size();
+}
+
+void BM_ToolkitAlone(benchmark::State& state, const ViewCase& click) {
+    ViewBench view(click);
+    const std::size_t changed = rewireToToolkit(view, click, [] {});
+    QAbstractButton* button = view.button(click.button);
     ClickMeter meter;
     for (auto _ : state) {
         view.reset();
@@ -159,8 +169,54 @@ void BM_ToolkitAlone(benchmark::State& state, const ViewCase& click) {
         }));
     }
     meter.report(state);
-    state.counters["widgets_changed"] = static_cast<double>(changes.size());
+    state.counters["widgets_changed"] = static_cast<double>(changed);
 }
+
+// OK through the view (the undo history, the save, the widgets and their paint) against the
+// toolkit alone showing the same change and saving 100 lines durably in the same directory,
+// the two windows taking turns in one run.
+void BM_ViewRecordingOverToolkit(benchmark::State& state) {
+    const ViewCase click{"ComSBAT", "ComSBAT", &battleChosen};
+    ViewBench program(click);
+    ViewBench toolkit(click);
+    const QString floorPath = toolkit.bench.path(QStringLiteral("floor.dat"));
+    int turn = 0;
+    rewireToToolkit(toolkit, click, [&floorPath, &turn] {
+        QByteArray bytes;
+        for (int line = 1; line <= 100; ++line)
+            bytes += QByteArray::number(line <= 30 ? line * 7 + turn % 2 : 0) + "\r\n";
+        ++turn;
+        QSaveFile file(floorPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        file.commit();
+    });
+    QAbstractButton* programButton = program.button(click.button);
+    QAbstractButton* toolkitButton = toolkit.button(click.button);
+    ClickMeter alone;
+    ClickMeter recording;
+    for (auto _ : state) {
+        toolkit.reset();
+        alone.measure([&] {
+            toolkitButton->click();
+            QApplication::processEvents();
+        });
+        putState(program.bench, program.start, true);
+        QApplication::processEvents();
+        state.SetIterationTime(recording.measure([&] {
+            programButton->click();
+            QApplication::processEvents();
+        }));
+    }
+    alone.report(state, "toolkit_");
+    recording.report(state, "record_");
+    state.counters["ratio"] = recording.median() / alone.median();
+}
+BENCHMARK(BM_ViewRecordingOverToolkit)
+    ->Name("view/ComSBAT_over_toolkit_and_floor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 const bool registered = [] {
     for (const ViewCase& click : viewCases()) {
