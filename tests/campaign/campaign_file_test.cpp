@@ -10,6 +10,7 @@
 #include "campaign/scenarios.h"
 #include "campaign_test_support.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -40,9 +41,7 @@ struct NameCase {
     QString shown;
 };
 
-void PrintTo(const NameCase& c, std::ostream* out) {
-    *out << c.name;
-}
+MARVEK_PRINT_AS_TABLE_ROW(NameCase)
 
 const NameCase nameCases[] = {
     {"Commas", "SMITH, JOHN, JR", QStringLiteral("SMITH, JOHN, JR")},

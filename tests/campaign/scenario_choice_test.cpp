@@ -4,6 +4,7 @@
 #include "campaign/scenarios.h"
 #include "campaign_test_support.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -31,9 +32,7 @@ struct StepCase {
     const char* warAfter;
 };
 
-void PrintTo(const StepCase& c, std::ostream* out) {
-    *out << c.name;
-}
+MARVEK_PRINT_AS_TABLE_ROW(StepCase)
 
 const StepCase stepCases[] = {
     // Second game: 1 .. 23, then 1 again.
@@ -215,9 +214,7 @@ struct JumpCase {
     Colour colour;
 };
 
-void PrintTo(const JumpCase& c, std::ostream* out) {
-    *out << c.name;
-}
+MARVEK_PRINT_AS_TABLE_ROW(JumpCase)
 
 const JumpCase jumpCases[] = {
     {"EarlyToWest", I, "EARLY EUROPE", "WEST FRONT", "30", "N.AFRICA", colours::black},

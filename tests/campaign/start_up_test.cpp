@@ -4,6 +4,7 @@
 #include "campaign/game_labels.h"
 #include "campaign_test_support.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -81,9 +82,7 @@ struct SavedCase {
     const GameLabels& labels;
 };
 
-void PrintTo(const SavedCase& c, std::ostream* out) {
-    *out << c.name;
-}
+MARVEK_PRINT_AS_TABLE_ROW(SavedCase)
 
 const SavedCase savedCases[] = {
     {"FirstStandard", "MARVEK I", "STANDARD", "POLAND", false, false, wideFinalScoreHeading,

@@ -8,6 +8,7 @@
 
 #include "app/control_widgets.h"
 #include "campaign/campaign_file.h"
+#include "support/table_row_printer.h"
 #include "view_fixture.h"
 
 namespace marvek::testing {
@@ -147,6 +148,8 @@ struct EscapeCase {
     const char* focus;
     const char* panel;
 };
+
+MARVEK_PRINT_AS_TABLE_ROW(EscapeCase)
 
 class EscapeTest : public WindowTest, public ::testing::WithParamInterface<EscapeCase> {};
 

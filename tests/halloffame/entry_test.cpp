@@ -12,6 +12,7 @@
 #include "halloffame/entry.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -167,9 +168,7 @@ struct GameCase {
     const char* game;
 };
 
-void PrintTo(const GameCase& c, std::ostream* os) {
-    *os << c.title;
-}
+MARVEK_PRINT_AS_TABLE_ROW(GameCase)
 
 class EntryGameTest : public EntryTest, public ::testing::WithParamInterface<GameCase> {};
 

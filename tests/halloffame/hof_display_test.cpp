@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -24,9 +23,7 @@ struct ShowCase {
     bool secondGameShown;
 };
 
-void PrintTo(const ShowCase& c, std::ostream* os) {
-    *os << c.title;
-}
+MARVEK_PRINT_AS_TABLE_ROW(ShowCase)
 
 std::string caseName(const char* title) {
     std::string name;

@@ -9,6 +9,7 @@
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -76,9 +77,7 @@ struct EndingCase {
     bool lastLineEnded;
 };
 
-void PrintTo(const EndingCase& c, std::ostream* os) {
-    *os << c.title;
-}
+MARVEK_PRINT_AS_TABLE_ROW(EndingCase)
 
 class LineEndingTest : public HallOfFameFileTest,
                        public ::testing::WithParamInterface<EndingCase> {};

@@ -5,6 +5,7 @@
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -53,9 +54,7 @@ struct ResetCase {
     bool secondGameBlanked;
 };
 
-void PrintTo(const ResetCase& c, std::ostream* os) {
-    *os << c.title;
-}
+MARVEK_PRINT_AS_TABLE_ROW(ResetCase)
 
 const ResetCase resetCases[] = {
     {"first_game_shown", "MARVEK I", firstGameGrey, false},

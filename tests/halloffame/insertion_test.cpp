@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cctype>
 #include <string>
 
 #include "halloffame/insertion.h"
 #include "hof_rows.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -24,9 +23,7 @@ struct InsertionCase {
     HofRow carriedOut;  // what the record array holds at the end
 };
 
-void PrintTo(const InsertionCase& c, std::ostream* os) {
-    *os << c.title;
-}
+MARVEK_PRINT_AS_TABLE_ROW(InsertionCase)
 
 const GameRows emptyGame{emptyRow, emptyRow, emptyRow, emptyRow, emptyRow};
 const GameRows fullTable{{{"A", "500"}, {"B", "400"}, {"C", "300"}, {"D", "200"}, {"E", "100"}}};

@@ -35,6 +35,7 @@
 #include "robustness/crash_player.h"
 #include "robustness/invariants.h"
 #include "robustness/starting_files.h"
+#include "support/table_row_printer.h"
 
 namespace marvek::robustness {
 namespace {
@@ -178,9 +179,7 @@ struct CrashCase {
     const char* start;
 };
 
-void PrintTo(const CrashCase& c, std::ostream* out) {
-    *out << c.name;
-}
+MARVEK_PRINT_AS_TABLE_ROW(CrashCase)
 
 class CrashTest : public ::testing::TestWithParam<CrashCase> {};
 

@@ -16,6 +16,7 @@
 #include "robustness/fault_places.h"
 #include "robustness/invariants.h"
 #include "robustness/starting_files.h"
+#include "support/table_row_printer.h"
 
 namespace marvek::robustness {
 namespace {
@@ -100,9 +101,7 @@ std::string caseName(const FaultCase& c) {
     return std::string(faults[static_cast<int>(c.fault)]) + "_" + c.operation->name;
 }
 
-void PrintTo(const FaultCase& c, std::ostream* out) {
-    *out << caseName(c);
-}
+MARVEK_PRINT_AS_TABLE_ROW(FaultCase)
 
 std::vector<FaultCase> allCases() {
     std::vector<FaultCase> cases;

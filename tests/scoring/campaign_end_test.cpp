@@ -7,6 +7,7 @@
 #include "scoring/campaign_end.h"
 #include "scoring/final_battle.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -300,6 +301,8 @@ struct SecondGameRow {
     const char* acp;
     const char* outcome;
 };
+
+MARVEK_PRINT_AS_TABLE_ROW(SecondGameRow)
 
 const SecondGameRow secondGameRows[] = {
     {"BlitzkriegNoCollapse", "ALTERNATE", "BLITZKRIEG", "SEDAN", "-", "6", "4", "0",

@@ -5,6 +5,7 @@
 #include "form/text_rules.h"
 #include "scoring/final_score.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek {
 namespace {
@@ -21,6 +22,8 @@ struct ScoreRow {
     const char* med2;
     const char* fsco;
 };
+
+MARVEK_PRINT_AS_TABLE_ROW(ScoreRow)
 
 // The second game's worked example, with one input changed per row where the row says so.
 constexpr const char* two = "MARVEK II";

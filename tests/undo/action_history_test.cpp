@@ -11,6 +11,7 @@
 #include "data_bytes.h"
 #include "halloffame/hof_file.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek::testing {
 namespace {
@@ -313,6 +314,8 @@ struct ActionCase {
     bool asks;
     void (*prepare)(MarvekCar& form);
 };
+
+MARVEK_PRINT_AS_TABLE_ROW(ActionCase)
 
 void nothingMore(MarvekCar&) {}
 

@@ -7,6 +7,7 @@
 #include "form/data_files.h"
 #include "halloffame/hof_buttons.h"
 #include "support/form_fixture.h"
+#include "support/table_row_printer.h"
 
 namespace marvek::testing {
 namespace {
@@ -82,9 +83,7 @@ TEST_P(BackupOffer, AsksOnlyForADamagedFileWithAWholeBackup) {
     EXPECT_EQ(readRaw("sav.dat.bak"), *c.backup);
 }
 
-void PrintTo(const OfferCase& c, std::ostream* out) {
-    *out << c.name;
-}
+MARVEK_PRINT_AS_TABLE_ROW(OfferCase)
 
 INSTANTIATE_TEST_SUITE_P(Files, BackupOffer, ::testing::ValuesIn(offerCases),
                          [](const auto& info) { return std::string(info.param.name); });
