@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/form_setup.h"
+#include "support/data_lines.h"
 
 namespace marvek::testing {
 
@@ -29,10 +30,7 @@ void FormFixture::writeRaw(const QString& fileName, const QByteArray& bytes) con
 }
 
 void FormFixture::writeFile(const QString& fileName, const QList<QByteArray>& lines) const {
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    writeRaw(fileName, bytes);
+    writeRaw(fileName, joined(lines));
 }
 
 QByteArray FormFixture::readRaw(const QString& fileName) const {
@@ -63,12 +61,7 @@ QList<QByteArray> FormFixture::readLines(const QString& fileName) const {
 
 QList<QByteArray> FormFixture::campaignLines(
     std::initializer_list<std::pair<int, QByteArray>> slots) {
-    QList<QByteArray> lines;
-    for (int k = 1; k <= 100; ++k)
-        lines.push_back(k <= 30 ? QByteArray() : QByteArray("0"));
-    for (const auto& [slot, text] : slots)
-        lines[slot - 1] = text;
-    return lines;
+    return campaignSlots(slots);
 }
 
 }  // namespace marvek::testing

@@ -8,7 +8,7 @@
 #include "app/form_setup.h"
 #include "app/form_show.h"
 #include "campaign/campaign_file.h"
-#include "data_bytes.h"
+#include "support/data_lines.h"
 #include "halloffame/hof_file.h"
 #include "support/form_fixture.h"
 #include "support/table_row_printer.h"

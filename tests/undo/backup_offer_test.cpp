@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "app/form_show.h"
-#include "data_bytes.h"
+#include "support/data_lines.h"
 #include "form/data_files.h"
 #include "halloffame/hof_buttons.h"
 #include "support/form_fixture.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "campaign/campaign_file.h"
-#include "data_bytes.h"
+#include "support/data_lines.h"
 #include "form/line_file.h"
 #include "halloffame/hof_file.h"
 #include "support/form_fixture.h"

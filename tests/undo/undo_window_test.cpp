@@ -11,7 +11,7 @@
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
-#include "data_bytes.h"
+#include "support/data_lines.h"
 #include "view_fixture.h"
 
 namespace marvek::testing {
