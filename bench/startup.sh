@@ -2,7 +2,8 @@
 # Start-up of MARVEK GENERAL against a minimal Qt Widgets window with the same labels,
 # buttons, text box and panels (bench/minimal_window.cpp), under Xvfb: from the start of the
 # process to its window first shown, then ended with Esc. The two run alternately in one run;
-# printed are the medians, their ratio, and the peak resident memory of each.
+# printed are the medians of each, their ratios to the minimal window's, and the median of each
+# start's peak resident memory with its ratio.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 #
@@ -13,10 +14,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build-bench}" && pwd)
 runs=${2:-30}
-# MARVEK_PROGRAM measures another build of the program against the same minimal window.
+# MARVEK_PROGRAM measures another build of the program against the same minimal window;
+# MARVEK_ALSO adds one more that takes turns with both (a change under test, say).
 program=${MARVEK_PROGRAM:-$build/src/app/marvek-general}
+also=${MARVEK_ALSO:-}
 minimal="$build/bench/marvek_minimal_window"
-for binary in "$program" "$minimal"; do
+for binary in "$program" "$minimal" ${also:+"$also"}; do
   [ -x "$binary" ] || { echo "missing $binary: build with -DMARVEK_BENCHMARKS=ON" >&2; exit 1; }
 done
 for tool in Xvfb xdotool /usr/bin/time; do
@@ -94,28 +97,31 @@ start_once() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: >"$work/program" >"$work/minimal"
+: >"$work/program" >"$work/minimal" >"$work/also"
+starts=(program minimal)
+[ -n "$also" ] && starts+=(also)
 for i in $(seq -1 "$runs"); do
-  # Alternate which goes first, so that neither always starts on the other's warm caches.
-  if [ $((i % 2)) -eq 0 ]; then order="program minimal"; else order="minimal program"; fi
-  for which in $order; do
-    if [ "$which" = program ]; then
-      result=$(start_once "$program" "MARVEK GENERAL")
-    else
-      result=$(start_once "$minimal" "MINIMAL WINDOW")
-    fi
+  # Each run begins with another one, so that none always starts on the others' warm caches.
+  for k in $(seq 0 $((${#starts[@]} - 1))); do
+    which=${starts[$(((i + 2 + k) % ${#starts[@]}))]}
+    case $which in
+      program) result=$(start_once "$program" "MARVEK GENERAL") ;;
+      minimal) result=$(start_once "$minimal" "MINIMAL WINDOW") ;;
+      also) result=$(start_once "$also" "MARVEK GENERAL") ;;
+    esac
     [ "$i" -ge 1 ] && echo "$result" >>"$work/$which"
   done
 done
 
-p_time=$(cut -d' ' -f1 "$work/program" | median)
-m_time=$(cut -d' ' -f1 "$work/minimal" | median)
-p_rss=$(cut -d' ' -f2 "$work/program" | median)
-m_rss=$(cut -d' ' -f2 "$work/minimal" | median)
 echo "controls: $("$minimal" --count)"
-echo "runs: $runs of each, alternating, after 2 warm-up runs of each"
-awk -v pt="$p_time" -v mt="$m_time" -v pr="$p_rss" -v mr="$m_rss" 'BEGIN {
-  printf "%-28s %14s %14s %8s\n", "", "MARVEK GENERAL", "minimal window", "ratio"
-  printf "%-28s %14.1f %14.1f %8.3f\n", "start to first shown (ms)", pt / 1000, mt / 1000, pt / mt
-  printf "%-28s %14d %14d %8.3f\n", "peak resident memory (KiB)", pr, mr, pr / mr
-}'
+echo "runs: $runs of each, taking turns, after 2 warm-up runs of each"
+row() {  # name, file: the medians and their ratios to the minimal window's
+  awk -v name="$1" -v pt="$(cut -d' ' -f1 "$2" | median)" -v pr="$(cut -d' ' -f2 "$2" | median)" \
+    -v mt="$(cut -d' ' -f1 "$work/minimal" | median)" -v mr="$(cut -d' ' -f2 "$work/minimal" | median)" \
+    'BEGIN { printf "%-16s %10.1f %10.3f %12d %10.3f\n", name, pt / 1000, pt / mt, pr, pr / mr }'
+}
+printf "%-16s %10s %10s %12s %10s\n" "" "shown (ms)" "ratio" "peak (KiB)" "ratio"
+row "MARVEK GENERAL" "$work/program"
+row "minimal window" "$work/minimal"
+[ -n "$also" ] && row "MARVEK_ALSO" "$work/also"
+exit 0
