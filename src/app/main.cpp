@@ -16,7 +16,10 @@ int main(int argc, char* argv[]) {
     // The name of the installed menu entry: it ties the window to that entry and its icon.
     const QString desktopEntry = QStringLiteral("io.github.marvek.MarvekGeneral");
     QGuiApplication::setDesktopFileName(desktopEntry);
-    QApplication::setWindowIcon(QIcon::fromTheme(desktopEntry));
+    QIcon icon;
+    for (const char* size : {"32x32", "64x64"})
+        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), desktopEntry));
+    QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
     const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);

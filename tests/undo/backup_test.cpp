@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "campaign/campaign_file.h"
-#include "support/data_lines.h"
 #include "form/line_file.h"
 #include "halloffame/hof_file.h"
+#include "support/data_lines.h"
 #include "support/form_fixture.h"
 
 namespace marvek::testing {
