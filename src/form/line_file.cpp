@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtGlobal>
 #include <cstdio>
 
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace marvek {
 
@@ -55,6 +58,7 @@ bool backupWanted(const FileContent& old, const QByteArray* replacement, int who
 // disk: every recorded battle saves, and the wait is most of what a save costs. Empty where the
 // file system has no hard links; the backup is then written as a copy.
 QString linkAside(const QString& path) {
+#if defined(Q_OS_UNIX)
     const QString aside = backupPath(path) + QStringLiteral(".new");
     const QByteArray from = QFile::encodeName(path);
     const QByteArray to = QFile::encodeName(aside);
@@ -62,6 +66,10 @@ QString linkAside(const QString& path) {
     if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) != 0)
         return QString();
     return aside;
+#else
+    Q_UNUSED(path);
+    return QString();
+#endif
 }
 
 // Called once the new content is in place: the old content becomes the backup, by the name
