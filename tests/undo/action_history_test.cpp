@@ -8,8 +8,8 @@
 #include "app/form_setup.h"
 #include "app/form_show.h"
 #include "campaign/campaign_file.h"
-#include "support/data_lines.h"
 #include "halloffame/hof_file.h"
+#include "support/data_lines.h"
 #include "support/form_fixture.h"
 #include "support/table_row_printer.h"
 

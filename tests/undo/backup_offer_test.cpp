@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "app/form_show.h"
-#include "support/data_lines.h"
 #include "form/data_files.h"
 #include "halloffame/hof_buttons.h"
+#include "support/data_lines.h"
 #include "support/form_fixture.h"
 #include "support/table_row_printer.h"
 
