@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace marvek {
 
@@ -35,10 +35,22 @@ qsizetype skipBlanks(const QString& text, qsizetype from) {
     return from;
 }
 
+// `number` is a sign, digits and a decimal point only. Read without the C library's locale,
+// which the toolkit sets from the user's: a decimal comma there would cut "2.5" to 2.
 double parse(const QString& number) {
     const std::string ascii = number.toStdString();
-    const double value = std::strtod(ascii.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    const char* first = ascii.data();
+    const char* last = first + ascii.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '-' || *first == '+'))
+        ++first;
+    double value = 0;
+    const std::from_chars_result read =
+        std::from_chars(first, last, value, std::chars_format::fixed);
+    // Out of range (too large, or too small to be told from zero) reads as 0.
+    if (read.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return negative ? -value : value;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "form/text_rules.h"
 
@@ -22,6 +24,34 @@ TEST(TextRules, LenientNumberReadsTheLeadingNumber) {
     for (const LenientCase& c : cases) {
         EXPECT_EQ(lenientNumber(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
     }
+}
+
+// The toolkit takes the user's locale at start-up; a decimal comma there must not change how
+// the decimal point of a field is read.
+TEST(TextRules, NumbersReadTheSameUnderALocaleWithADecimalComma) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
+                             "nl_NL.UTF-8", "ru_RU.UTF-8", "C.UTF-8@comma"}) {
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
+            commaLocale = true;
+            break;
+        }
+    }
+    if (!commaLocale) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const double lenient = lenientNumber(QStringLiteral("2.5"));
+    const double negative = lenientNumber(QStringLiteral(" -.25x"));
+    const std::optional<double> strict = strictNumber(QStringLiteral("12.5"));
+    const QString written = numberText(3164.0625);
+    std::setlocale(LC_NUMERIC, before.c_str());
+
+    EXPECT_EQ(lenient, 2.5);
+    EXPECT_EQ(negative, -0.25);
+    EXPECT_EQ(strict, 12.5);
+    EXPECT_EQ(written, u"3164.0625");
 }
 
 TEST(TextRules, LenientNumberOfAnUnrepresentableNumberIsZero) {
