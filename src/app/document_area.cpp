@@ -22,8 +22,11 @@ QIcon documentIcon(const QStyle* style) {
 }
 
 // The largest font up to the icon-caption size in which the caption fits the area's width.
+// Every property is fixed, so that the painter does not fill in the unset ones from the
+// window's bold font and draw a wider caption than the one measured here.
 QFont captionFont(const QString& caption, int width) {
     QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
     for (int size = 11; size > 6; --size) {
         font.setPixelSize(size);
         if (QFontMetrics(font).horizontalAdvance(caption) <= width)

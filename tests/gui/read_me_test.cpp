@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -85,6 +87,34 @@ TEST_F(ReadMeTest, ADocumentThatCannotBeOpenedIsTold) {
     EXPECT_EQ(dialogs().shown()[0].title, u"WARNING");
     EXPECT_TRUE(
         dialogs().shown()[0].prompt.contains(QDir::toNativeSeparators(path(readMeFileName))));
+}
+
+// The caption under the icon is drawn whole. It is cut off at the edges of its box when it is
+// wider than the box, so a whole caption leaves the outermost columns of the box untouched.
+TEST_F(ReadMeTest, TheIconCaptionIsDrawnWhole) {
+    start();
+    click("ComREAD");
+    auto* area = widgetAs<QFrame>("OLE1");
+    ASSERT_NE(area, nullptr);
+    const QImage picture = area->grab().toImage();
+    const QColor background = area->palette().color(QPalette::Window);
+    constexpr int iconSize = 32;
+    constexpr int margin = 3;
+    const QRect caption =
+        area->contentsRect().adjusted(margin, margin + iconSize, -margin, -margin);
+    int strokes = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            if (picture.pixelColor(x, y) == background)
+                continue;
+            ++strokes;
+            const bool atEdge = x == caption.left() || x == caption.right();
+            EXPECT_FALSE(atEdge) << "caption cut off at x " << x << ", y " << y;
+            if (atEdge)
+                return;
+        }
+    }
+    EXPECT_GT(strokes, 0);
 }
 
 TEST_F(ReadMeTest, ASingleClickOpensNothing) {
