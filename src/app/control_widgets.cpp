@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPalette>
+#include <limits>
 #include <optional>
 
 namespace marvek {
@@ -119,6 +120,8 @@ NameBox::NameBox(const TextBox& box, QWidget* parent) : QLineEdit(parent) {
     setPalette(palette);
     setFont(controlFont(pointsOf(layout)));
     setAlignment(Qt::AlignCenter);
+    // The name has no length limit; the toolkit's default one would cut a long name short.
+    setMaxLength(std::numeric_limits<int>::max());
     placeAt(this, layout, layout.left, layout.width);
     focusRequestsSeen_ = box.state().focusRequests;
     showState(box);

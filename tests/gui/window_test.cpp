@@ -59,6 +59,17 @@ TEST_F(WindowTest, NameBoxFollowsLockTabOrderAndFocusRequests) {
     EXPECT_TRUE(box->hasFocus());
 }
 
+TEST_F(WindowTest, NameBoxShowsANameOfAnyLengthWhole) {
+    start();
+    const QString longName(40000, QLatin1Char('M'));
+    form().Namtext.setText(longName);
+    EXPECT_EQ(shownText("Namtext").size(), longName.size());
+    // Typing goes on from the whole name, not from a shortened copy of it.
+    typeName(QStringLiteral("X"));
+    EXPECT_EQ(form().Namtext.text().size(), longName.size() + 1);
+    EXPECT_TRUE(form().Namtext.text() == longName + u'X');
+}
+
 TEST_F(WindowTest, TypingGoesIntoTheNameField) {
     start();
     typeName(QStringLiteral("Guderian, H."));
