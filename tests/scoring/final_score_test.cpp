@@ -56,6 +56,12 @@ const ScoreRow scoreRows[] = {
     {"ZeroBattlesWithAScore", two, "100", "VICTORY", "500", "", "", "2", "1", "0"},
     {"ZeroBattlesRetired", one, "HARD", "RETIRED", "500", "-", "", "-", "-", "0"},
     {"RetreatsCancellingBattles", two, "100", "VICTORY", "500", "1", "-2", "-", "-", "0"},
+    // In double precision the order of the steps shows: M is 0.2 x Med1 + 1, then plus
+    // 0.1 x Med2 (1.6; adding Med2 first gives 1.5999... and 1599).
+    {"MedalFactorInItsOrder", two, "100", "RETIRED", "1000", "1", "-", "1", "4", "1600"},
+    // P and L add to 1155 exactly on paper; the stated order of the products comes to
+    // 1154.999..., any other grouping to 1155 or above.
+    {"MainTermInItsOrder", two, "300", "NEGOTIATIONS", "3300", "13", "-", "-", "1", "1154"},
 };
 
 class FinalScoreTable : public testing::FormFixture,
