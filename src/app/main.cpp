@@ -11,8 +11,9 @@
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // No display name: the toolkit would add it to every title bar, and the message boxes are
+    // titled "WARNING" and nothing more.
     QApplication::setApplicationName(QStringLiteral("marvek-general"));
-    QApplication::setApplicationDisplayName(QStringLiteral("MARVEK GENERAL"));
     // The name of the installed menu entry: it ties the window to that entry and its icon.
     const QString desktopEntry = QStringLiteral("io.github.marvek.MarvekGeneral");
     QGuiApplication::setDesktopFileName(desktopEntry);

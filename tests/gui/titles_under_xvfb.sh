@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: the title bars read exactly as the program names its window and
+# its message boxes, with nothing added by the toolkit.
+#   titles_under_xvfb.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+program=$1
+"$program" >/dev/null 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'MARVEK GENERAL' | head -1)
+title=$(xdotool getwindowname "$window")
+[ "$title" = "MARVEK GENERAL" ] || { echo "FAIL: the window is titled '$title'"; exit 1; }
+# END CAMPAIGN without a campaign is refused with a warning.
+xdotool mousemove --window "$window" 524 203 click 1
+box=""
+for _ in $(seq 100); do
+  box=$(xdotool search --onlyvisible --name 'WARNING' 2>/dev/null | head -1) || true
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || { echo "FAIL: no warning appeared"; exit 1; }
+title=$(xdotool getwindowname "$box")
+[ "$title" = "WARNING" ] || { echo "FAIL: the warning is titled '$title'"; exit 1; }
+xdotool windowfocus --sync "$box" key Return
+xdotool windowfocus --sync "$window" key Escape
+wait "$pid"
+SESSION
+
+cd "$work"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program"
+echo "The window and the warning carry their own titles only"
