@@ -116,13 +116,8 @@ struct ViewBench {
     }
 };
 
-void BM_ViewClick(benchmark::State& state, const ViewCase& click) {
-    ViewBench view(click);
-    QAbstractButton* button = view.button(click.button);
-    if (!button || !button->isEnabled()) {
-        state.SkipWithError("the button is not there or not enabled");
-        return;
-    }
+// Clicks the button from the case's starting state again and again, paint included.
+void measureClicks(benchmark::State& state, ViewBench& view, QAbstractButton* button) {
     ClickMeter meter;
     for (auto _ : state) {
         view.reset();
@@ -132,6 +127,16 @@ void BM_ViewClick(benchmark::State& state, const ViewCase& click) {
         }));
     }
     meter.report(state);
+}
+
+void BM_ViewClick(benchmark::State& state, const ViewCase& click) {
+    ViewBench view(click);
+    QAbstractButton* button = view.button(click.button);
+    if (!button || !button->isEnabled()) {
+        state.SkipWithError("the button is not there or not enabled");
+        return;
+    }
+    measureClicks(state, view, button);
 }
 
 // Takes the program out of the button's click: the click changes the widgets directly to what
@@ -160,15 +165,7 @@ void BM_ToolkitAlone(benchmark::State& state, const ViewCase& click) {
     ViewBench view(click);
     const std::size_t changed = rewireToToolkit(view, click, [] {});
     QAbstractButton* button = view.button(click.button);
-    ClickMeter meter;
-    for (auto _ : state) {
-        view.reset();
-        state.SetIterationTime(meter.measure([&] {
-            button->click();
-            QApplication::processEvents();
-        }));
-    }
-    meter.report(state);
+    measureClicks(state, view, button);
     state.counters["widgets_changed"] = static_cast<double>(changed);
 }
 

@@ -3,13 +3,7 @@
 # from the first moment, also while typing in the name box, and nothing is written.
 #   exit_under_xvfb.sh PROGRAM
 set -euo pipefail
-program=$(realpath "$1")
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb_test_setup.sh" "$1"
 
 # One start of the program on its own X server: in directory $1, type $2 (if any) into the
 # window, press Esc and wait for the end.

@@ -3,13 +3,7 @@
 # its message boxes, with nothing added by the toolkit.
 #   titles_under_xvfb.sh PROGRAM
 set -euo pipefail
-program=$(realpath "$1")
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb_test_setup.sh" "$1"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
