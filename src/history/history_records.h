@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The campaign history as it is read back for the history window and the export: plain rows,
+// one per campaign and one per recorded battle, oldest first. The main window never reads
+// them; sav.dat and hof.dat stay the authority for everything it shows.
+namespace marvek::history {
+
+enum class CampaignState { Open, Ended, Entered, Abandoned, Replaced };
+
+struct CampaignRecord {
+    qint64 id = 0;
+    QString player;
+    QString game;
+    QString type;
+    QString difficulty;
+    QDateTime started;  // the first recorded battle
+    QDateTime ended;    // the last recorded battle
+    int battles = 0;    // recorded battles, retreats included
+    int retreats = 0;
+    QString warOutcome;                // empty until the campaign is ended
+    std::optional<double> finalScore;  // once ended
+    std::optional<int> hallOfFameRow;  // 1 to 5 once entered into the hall of fame
+    CampaignState state = CampaignState::Open;
+};
+
+struct BattleRecord {
+    qint64 campaign = 0;
+    int order = 0;   // 1 for the campaign's first recorded battle
+    QString battle;  // the battle number after it; empty for a retreat
+    int scenarioNumber = 0;
+    QString scenario;
+    QString outcome;    // "RETREAT" included
+    double points = 0;  // what this battle earned
+    double campaignScore = 0;
+    QString warPhase;
+    int medals = 0;
+    int secondMedals = 0;
+    double england = 0;
+    double russia = 0;
+    double usa = 0;
+    QDateTime recorded;
+};
+
+}  // namespace marvek::history
