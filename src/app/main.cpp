@@ -1,15 +1,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
+#include "app/command_line.h"
 #include "app/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
 #include "form/marvek_car.h"
+#include "history/history_store.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
 int main(int argc, char* argv[]) {
+    if (int exitCode = 0; !marvek::wantsWindow(argc, argv, exitCode))
+        return exitCode;
+
     QApplication application(argc, argv);
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
@@ -23,10 +29,19 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
+    // The campaign history outlives the form that tells it of every action.
+    marvek::history::HistoryStore campaignHistory(
+        QDir::currentPath(),
+        [&dialogs](const QString& message) { dialogs.tell(message, marvek::warningTitle); });
     const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
+    form->setCampaignHistory(&campaignHistory);
     // EXIT and Esc end the program at once; every battle is saved when it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
     marvek::startUp(window, *form);
+    // The history opens once the window is up, so that it costs the start nothing; it is
+    // brought in line with sav.dat then, and any trouble with it told at once.
+    QTimer::singleShot(0, &campaignHistory,
+                       [&campaignHistory] { campaignHistory.openIfPresent(); });
     return QApplication::exec();
 }

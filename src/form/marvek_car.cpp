@@ -39,6 +39,12 @@ std::map<QString, Control*> indexByName(const std::vector<std::unique_ptr<Contro
     return byName;
 }
 
+// The history of a form that was given none: it hears every action and keeps nothing.
+CampaignHistory& noCampaignHistory() {
+    static CampaignHistory none;
+    return none;
+}
+
 }  // namespace
 
 template <typename T>
@@ -119,7 +125,8 @@ MarvekCar::MarvekCar(QString dataDirectory, Dialogs& dialogs)
       HOFlab(find<Label>("HOFlab")),
       Hrank(find<Label>("Hrank")),
       dataDirectory_(std::move(dataDirectory)),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      campaignHistory_(&noCampaignHistory()) {
     for (const auto& owned : controls_) {
         const LayoutEntry& layout = owned->layout();
         if (auto* label = dynamic_cast<Label*>(owned.get()); label && layout.index >= 0)
@@ -151,6 +158,10 @@ Label& MarvekCar::Frlab(int index) {
 Control* MarvekCar::control(const QString& name) const {
     const auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
+}
+
+void MarvekCar::setCampaignHistory(CampaignHistory* history) {
+    campaignHistory_ = history ? history : &noCampaignHistory();
 }
 
 QString MarvekCar::dataFile(const QString& fileName) const {

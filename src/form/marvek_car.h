@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/campaign_history.h"
 #include "form/controls.h"
 #include "form/dialogs.h"
 #include "form/text_array.h"
@@ -162,6 +163,10 @@ public:
     Control* control(const QString& name) const;  // by design name, nullptr when none
 
     Dialogs& dialogs() { return dialogs_; }
+    // The campaign history the reactions tell of their actions; a do-nothing one until the
+    // program gives it its own. The form does not own it.
+    CampaignHistory& campaignHistory() { return *campaignHistory_; }
+    void setCampaignHistory(CampaignHistory* history);
     const QString& dataDirectory() const { return dataDirectory_; }
     QString dataFile(const QString& fileName) const;
 
@@ -178,6 +183,7 @@ private:
 
     QString dataDirectory_;
     Dialogs& dialogs_;
+    CampaignHistory* campaignHistory_;
     ChangeObserver observer_;
     // The indexed groups' labels by group and index: showing the hall of fame reaches 40 of
     // them, and forming each name to look it up cost more than the rest of the display.
