@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "app/command_line.h"
-#include "app/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 

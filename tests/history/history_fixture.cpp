@@ -1,7 +1,7 @@
 #include "history_fixture.h"
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 
 namespace marvek::testing {
 
