@@ -3,10 +3,10 @@
 #include <QIcon>
 
 #include "app/data_folder_lock.h"
-#include "app/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
