@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/command_line.h"
+#include "app/data_folder_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
@@ -29,13 +30,22 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
+    const QString dataFolder = QDir::currentPath();
+    // Taken before anything reads or writes the data files, and held to the end: a second
+    // window on the same campaign says so and ends without touching a file.
+    marvek::DataFolderLock lock(dataFolder);
+    if (lock.take() == marvek::DataFolderLock::Outcome::HeldByAnother) {
+        dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
+        return 1;
+    }
     // The campaign history outlives the form that tells it of every action.
     marvek::history::HistoryStore campaignHistory(
-        QDir::currentPath(),
+        dataFolder,
         [&dialogs](const QString& message) { dialogs.tell(message, marvek::warningTitle); });
-    const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
+    const auto form = marvek::createMarvekCar(dataFolder, dialogs);
     form->setCampaignHistory(&campaignHistory);
-    // EXIT and Esc end the program at once; every battle is saved when it is recorded.
+    // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
+    // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
     marvek::startUp(window, *form);
