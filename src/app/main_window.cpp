@@ -12,11 +12,11 @@
 
 #include "app/control_widgets.h"
 #include "app/document_area.h"
-#include "app/history_keys.h"
-#include "app/reactions.h"
 #include "app/read_me.h"
 #include "app/window_menu.h"
+#include "core/reactions.h"
 #include "form/marvek_car.h"
+#include "undo/undo_keys.h"
 
 namespace marvek {
 
@@ -59,7 +59,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { quit_(); });
-    installHistoryKeys(this, history_);
+    installUndoKeys(this, history_);
     auto* historyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
     historyKey->setContext(Qt::WindowShortcut);
     connect(historyKey, &QShortcut::activated, this, &MainWindow::openHistory);

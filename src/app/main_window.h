@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "app/action_history.h"
 #include "app/history/history_window_host.h"
 #include "app/read_me.h"
+#include "undo/action_undo.h"
 
 // The Qt view of the MARVEK GENERAL window.
 //
