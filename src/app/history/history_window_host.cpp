@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QWidget>
+#include <memory>
 
 #include "app/history/history_view.h"
 
@@ -12,8 +13,10 @@ namespace marvek {
 
 namespace {
 
-// Loaded once and never unloaded: the window's code must stay while any window lives.
+// Loaded once and never unloaded: the window's code must stay while any window lives (a
+// QLibrary that is destroyed leaves its library loaded).
 CreateHistoryView loadHistoryModule(QString* reason) {
+    static std::unique_ptr<QLibrary> loaded;
     static CreateHistoryView create = nullptr;
     if (create)
         return create;
@@ -23,12 +26,13 @@ CreateHistoryView loadHistoryModule(QString* reason) {
             failures << QStringLiteral("%1: not found").arg(QDir::toNativeSeparators(file));
             continue;
         }
-        auto* library = new QLibrary(file);
+        auto library = std::make_unique<QLibrary>(file);
         create = reinterpret_cast<CreateHistoryView>(library->resolve(createHistoryViewSymbol));
-        if (create)
+        if (create) {
+            loaded = std::move(library);
             return create;
+        }
         failures << library->errorString();
-        delete library;
     }
     if (reason)
         *reason = failures.join(QLatin1Char('\n'));
