@@ -116,7 +116,10 @@ SampleHistory sampleHistory() {
 
 class HistoryWindowTest : public ViewFixture {
 protected:
-    void SetUp() override { QSettings().clear(); }
+    // The window's remembered size goes to settings of this test's own.
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+    }
 
     MainWindow& startWith(SampleHistory& history) {
         MainWindow& main = start();
