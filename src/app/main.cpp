@@ -2,10 +2,10 @@
 #include <QDir>
 #include <QIcon>
 
-#include "app/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.

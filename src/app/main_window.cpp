@@ -9,10 +9,10 @@
 
 #include "app/control_widgets.h"
 #include "app/document_area.h"
-#include "app/history_keys.h"
-#include "app/reactions.h"
 #include "app/read_me.h"
+#include "core/reactions.h"
 #include "form/marvek_car.h"
+#include "undo/undo_keys.h"
 
 namespace marvek {
 
@@ -54,7 +54,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { quit_(); });
-    installHistoryKeys(this, history_);
+    installUndoKeys(this, history_);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
 }

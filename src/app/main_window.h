@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "app/action_history.h"
 #include "app/read_me.h"
+#include "undo/action_undo.h"
 
 // The Qt view of the MARVEK GENERAL window.
 //

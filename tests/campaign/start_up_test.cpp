@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
 #include "campaign/game_labels.h"
 #include "campaign_test_support.h"
+#include "core/form_show.h"
 #include "support/form_fixture.h"
 #include "support/table_row_printer.h"
 

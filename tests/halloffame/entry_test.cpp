@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <string_view>
 
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_show.h"
 #include "halloffame/entry.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"

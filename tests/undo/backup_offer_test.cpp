@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_show.h"
 #include "form/data_files.h"
 #include "halloffame/hof_buttons.h"
 #include "robustness/fault_places.h"
