@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QIcon>
 
@@ -6,6 +7,7 @@
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
 #include "core/form_setup.h"
+#include "form/data_files.h"
 #include "form/marvek_car.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
+    // What saves cut short by a kill or a power cut left behind; this program has begun none.
+    marvek::removeLeftovers(QDir::currentPath(), QDateTime::currentDateTime());
     const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
     // EXIT and Esc end the program at once; every battle is saved when it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
