@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
+#include "app/data_folder_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
@@ -25,10 +27,22 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
-    // What saves cut short by a kill or a power cut left behind; this program has begun none.
-    marvek::removeLeftovers(QDir::currentPath(), QDateTime::currentDateTime());
-    const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
-    // EXIT and Esc end the program at once; every battle is saved when it is recorded.
+    const QString dataFolder = QDir::currentPath();
+    // Taken before anything reads or writes the data files, and held to the end: a second
+    // window on the same campaign says so and ends without touching a file.
+    marvek::DataFolderLock lock(dataFolder);
+    const marvek::DataFolderLock::Outcome locked = lock.take();
+    if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
+        dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
+        return 1;
+    }
+    // What saves cut short by a kill or a power cut left behind, older than the lock: no other
+    // program writes here while this one holds it.
+    if (locked == marvek::DataFolderLock::Outcome::Taken)
+        marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
+    const auto form = marvek::createMarvekCar(dataFolder, dialogs);
+    // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
+    // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
     marvek::startUp(window, *form);

@@ -14,11 +14,71 @@ namespace marvek {
 
 namespace {
 
+// Says what became of the file and, when the folder is what cannot be written (a writable
+// file in a read-only folder cannot be replaced either), names the folder rather than leave
+// the player looking at the file's own permissions.
 void warnNotSaved(MarvekCar& form, const QString& fileName, const QString& error) {
-    form.dialogs().tell(QStringLiteral("%1 COULD NOT BE SAVED (%2). THE OLD FILE IS KEPT; "
-                                       "THE PROGRAM GOES ON WITH WHAT IT HOLDS.")
-                            .arg(fileName, error),
-                        warningTitle);
+    const QString kept = QFileInfo(form.dataFile(fileName)).isFile()
+                             ? QStringLiteral("THE OLD FILE IS KEPT")
+                             : QStringLiteral("THERE WAS NO OLD FILE");
+    const QFileInfo folder(form.dataDirectory());
+    const QString cause =
+        folder.isDir() && folder.isWritable()
+            ? QStringLiteral(" (%1)").arg(error)
+            : QStringLiteral(": THE FOLDER %1 CANNOT BE WRITTEN (%2)")
+                  .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), error);
+    form.dialogs().tell(
+        QStringLiteral("%1 COULD NOT BE SAVED%2. %3; THE PROGRAM GOES ON WITH WHAT IT HOLDS.")
+            .arg(fileName, cause, kept),
+        warningTitle);
+}
+
+// Whether the file may be written now: it is as the program last read or wrote it, or the
+// player agrees to replace what it holds. A No counts as a failed write.
+bool mayOverwrite(MarvekCar& form, const QString& fileName) {
+    const QString path = form.dataFile(fileName);
+    // A folder in the file's place cannot be overwritten: the write fails and says so.
+    if (QFileInfo(path).isDir())
+        return true;
+    const FileContent now = readFileContent(path);
+    if (!form.knownFiles.changedOutside(fileName, now))
+        return true;
+    const QString question =
+        form.knownFiles.unreadable(fileName)
+            ? QStringLiteral("%1 COULD NOT BE READ, SO WHAT IT HOLDS IS NOT KNOWN. OVERWRITE IT?")
+            : QStringLiteral(
+                  "%1 HAS BEEN CHANGED OUTSIDE THE PROGRAM SINCE IT WAS LAST READ OR "
+                  "SAVED. OVERWRITE IT?");
+    if (form.dialogs().ask(question.arg(fileName), warningTitle))
+        return true;
+    form.knownFiles.setWriteFailed(fileName, true);
+    return false;
+}
+
+enum class DamagedOnDisk { None, KeptAside, Refused };
+DamagedOnDisk keepDamagedAside(MarvekCar& form, const QString& fileName);
+
+// Writes `content` as the file, after the checks above and below; remembers what the file
+// holds after.
+bool writeDataFile(MarvekCar& form, const QString& fileName, const FileContent& content,
+                   int lineCount) {
+    const DamagedOnDisk damaged = keepDamagedAside(form, fileName);
+    if (damaged == DamagedOnDisk::Refused) {
+        form.knownFiles.setWriteFailed(fileName, true);
+        return false;
+    }
+    // A damaged file the player agreed to replace is asked about no more.
+    if (damaged == DamagedOnDisk::None && !mayOverwrite(form, fileName))
+        return false;
+    QString error;
+    if (!putFileContent(form.dataFile(fileName), content, lineCount, &error)) {
+        form.knownFiles.setWriteFailed(fileName, true);
+        warnNotSaved(form, fileName, error);
+        return false;
+    }
+    form.knownFiles.remember(fileName, content);
+    form.knownFiles.setWriteFailed(fileName, false);
+    return true;
 }
 
 // The words of a warning for a file that was not read.
@@ -102,23 +162,23 @@ QString keepAside(const QString& path, QString* error) {
 // what the player wants, and writing through it could reach what it leads to: it is written
 // over only when the player says so, and is then kept aside first. A directory cannot be
 // written over at all; the write says so itself.
-bool mayWriteOver(MarvekCar& form, const QString& fileName) {
+DamagedOnDisk keepDamagedAside(MarvekCar& form, const QString& fileName) {
     const QString path = form.dataFile(fileName);
     const ReadFault fault = fileTypeFault(path);
     if (fault == ReadFault::None || QFileInfo(path).isDir())
-        return true;
+        return DamagedOnDisk::None;
     const QString kept = QFileInfo(damagedName(path)).fileName();
     if (!form.dialogs().ask(QStringLiteral("%1 %2. IT WAS NOT READ. SAVE OVER IT? %1 IS KEPT "
                                            "AS %3.")
                                 .arg(fileName, faultWords(fault, QString()), kept),
                             warningTitle))
-        return false;
+        return DamagedOnDisk::Refused;
     QString error;
     if (keepAside(path, &error).isEmpty()) {
         warnNotSaved(form, fileName, error);
-        return false;
+        return DamagedOnDisk::Refused;
     }
-    return true;
+    return DamagedOnDisk::KeptAside;
 }
 
 }  // namespace
@@ -132,16 +192,16 @@ void loadDataFile(MarvekCar& form, TextArray& slots, const QString& fileName,
                             warningTitle);
     }
     slots.load(read.lines, blank);
+    // Memory holds the file as it is now: nothing of it is left unsaved.
+    form.knownFiles.remember(fileName, read.content);
+    form.knownFiles.setWriteFailed(fileName, false);
 }
 
 bool saveDataFile(MarvekCar& form, const TextArray& slots, const QString& fileName) {
-    if (!mayWriteOver(form, fileName))
-        return false;
-    QString error;
-    if (writeLineFile(form.dataFile(fileName), slots.lines(), &error))
-        return true;
-    warnNotSaved(form, fileName, error);
-    return false;
+    FileContent content;
+    content.state = FileContent::State::Present;
+    content.bytes = lineFileBytes(slots.lines());
+    return writeDataFile(form, fileName, content, slots.size());
 }
 
 FileContent readDataFileContent(const MarvekCar& form, const QString& fileName) {
@@ -150,13 +210,7 @@ FileContent readDataFileContent(const MarvekCar& form, const QString& fileName) 
 
 bool restoreDataFileContent(MarvekCar& form, const QString& fileName, const FileContent& content,
                             int lineCount) {
-    if (!mayWriteOver(form, fileName))
-        return false;
-    QString error;
-    if (putFileContent(form.dataFile(fileName), content, lineCount, &error))
-        return true;
-    warnNotSaved(form, fileName, error);
-    return false;
+    return writeDataFile(form, fileName, content, lineCount);
 }
 
 bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCount,

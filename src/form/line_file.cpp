@@ -130,12 +130,12 @@ bool removeContent(const QString& path, int wholeLines, QString* error) {
 }  // namespace
 
 LineFileRead readLineFile(const QString& path, int maxLines) {
-    const FileContent content = readFileContent(path);
     LineFileRead result;
-    result.missing = content.state == FileContent::State::Missing;
-    result.fault = content.fault;
-    result.error = content.error;
-    result.lines = splitLines(content.bytes, maxLines);
+    result.content = readFileContent(path);
+    result.missing = result.content.state == FileContent::State::Missing;
+    result.fault = result.content.fault;
+    result.error = result.content.error;
+    result.lines = splitLines(result.content.bytes, maxLines);
     return result;
 }
 
@@ -157,12 +157,16 @@ QList<QByteArray> splitLines(const QByteArray& bytes, int maxLines) {
 }
 
 bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error) {
+    return writeContent(path, lineFileBytes(lines), static_cast<int>(lines.size()), error);
+}
+
+QByteArray lineFileBytes(const QList<QByteArray>& lines) {
     QByteArray content;
     for (const QByteArray& line : lines) {
         content += line;
         content += "\r\n";
     }
-    return writeContent(path, content, static_cast<int>(lines.size()), error);
+    return content;
 }
 
 namespace {

@@ -29,11 +29,24 @@ enum class ReadFault {
     Failed,      // the system refused (no permission, an I/O error)
 };
 
+// A file's content exactly as it is on disk, so that it can be put back byte for byte.
+struct FileContent {
+    enum class State { Missing, Present, Unreadable };
+    State state = State::Missing;
+    QByteArray bytes;                   // Present only
+    ReadFault fault = ReadFault::None;  // Unreadable only
+    QString error;                      // Unreadable only: why
+    friend bool operator==(const FileContent& a, const FileContent& b) {
+        return a.state == b.state && a.fault == b.fault && a.bytes == b.bytes;
+    }
+};
+
 struct LineFileRead {
     QList<QByteArray> lines;  // at most the lines asked for; empty when the file is missing
     bool missing = false;
     ReadFault fault = ReadFault::None;
-    QString error;  // why an existing file could not be read; empty on success
+    QString error;        // why an existing file could not be read; empty on success
+    FileContent content;  // the file as it was read
 };
 
 // Reads up to `maxLines` lines. A line ends at LF; a CR before it is dropped; a last line
@@ -48,18 +61,10 @@ QList<QByteArray> splitLines(const QByteArray& bytes, int maxLines);
 // content is kept as the backup when it was a whole file of as many lines.
 bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error);
 
-// A file's content exactly as it is on disk, so that it can be put back byte for byte.
-struct FileContent {
-    enum class State { Missing, Present, Unreadable };
-    State state = State::Missing;
-    QByteArray bytes;                   // Present only
-    ReadFault fault = ReadFault::None;  // Unreadable only
-    QString error;                      // Unreadable only: why
-    friend bool operator==(const FileContent& a, const FileContent& b) {
-        return a.state == b.state && a.bytes == b.bytes;
-    }
-};
+// The bytes writeLineFile writes for `lines`.
+QByteArray lineFileBytes(const QList<QByteArray>& lines);
 
+// Reads the whole file as it is on disk.
 FileContent readFileContent(const QString& path);
 
 // What keeps an existing file from being read, told from its type and size alone.
