@@ -13,6 +13,7 @@
 #include "app/read_me.h"
 #include "core/reactions.h"
 #include "form/marvek_car.h"
+#include "form/window_reactions.h"
 #include "undo/undo_keys.h"
 
 namespace marvek {
@@ -50,7 +51,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     // Esc ends the program wherever the focus is, the name box included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { quit_(); });
+    connect(escape, &QShortcut::activated, this, &MainWindow::end);
     installUndoKeys(this, history_);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
@@ -184,7 +185,7 @@ void MainWindow::showControl(const Control& control) {
 
 void MainWindow::click(const QString& controlName) {
     if (controlName == exitButtonName) {
-        quit_();
+        end();
         return;
     }
     const auto* button = dynamic_cast<const Button*>(form_.control(controlName));
@@ -192,6 +193,12 @@ void MainWindow::click(const QString& controlName) {
         return;
     // Through the history, so that the actions that write files can be undone.
     history_.click(controlName);
+}
+
+void MainWindow::end() {
+    // Asks first when a save failed: the battles it held would be lost without a word.
+    if (mayEnd(form_))
+        quit_();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

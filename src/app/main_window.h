@@ -21,7 +21,8 @@ class MarvekCar;
 
 class MainWindow final : public QWidget {
 public:
-    // `quit` ends the program: EXIT and Esc call it and nothing else.
+    // `quit` ends the program: EXIT and Esc call it, at once unless a save failed (then only
+    // when the player agrees to end without it).
     MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -48,6 +49,7 @@ private:
     void setTabOrder();
     void showControl(const Control& control);
     void click(const QString& controlName);
+    void end();
     void openReadMe();
 
     MarvekCar& form_;

@@ -28,6 +28,7 @@
 
 #include "form/controls.h"
 #include "form/dialogs.h"
+#include "form/known_files.h"
 #include "form/text_array.h"
 
 namespace marvek {
@@ -176,6 +177,10 @@ public:
     TextArray savdat{savdatSize};
     HallOfFameTable hoftab;
     TextArray hofrec{hofColumns};
+
+    // What the data files held when last read or written here; not part of the window, so
+    // neither in a snapshot nor put back by one.
+    KnownDataFiles knownFiles;
 
     // Every control in layout order.
     const std::vector<Control*>& controls() const { return controls_; }
