@@ -12,6 +12,7 @@
 
 #include "app/control_widgets.h"
 #include "app/document_area.h"
+#include "app/qt_colour.h"
 #include "app/read_me.h"
 #include "app/window_menu.h"
 #include "core/reactions.h"
@@ -25,10 +26,6 @@ namespace {
 
 const QString exitButtonName = QStringLiteral("ComEXIT");
 const QString nameBoxName = QStringLiteral("Namtext");
-
-QColor toQColor(Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::TextBox;
@@ -94,8 +91,8 @@ void MainWindow::setDocumentOpener(DocumentOpener open) {
 }
 
 void MainWindow::buildWidgets() {
-    for (const auto& owned : form_.controls()) {
-        const Control& control = *owned;
+    for (const Control* each : form_.controls()) {
+        const Control& control = *each;
         const LayoutEntry& layout = control.layout();
         QWidget* container =
             *layout.container == '\0' ? this : controlWidget(QString::fromLatin1(layout.container));
@@ -146,8 +143,8 @@ void MainWindow::stackByLayer() {
     // Widgets in layout order, raised from the lowest layer up: among siblings a higher layer
     // ends on top, and within a layer the layout order decides.
     std::vector<std::pair<Layer, QWidget*>> order;
-    for (const auto& owned : form_.controls())
-        order.emplace_back(owned->layout().layer, widgets_.at(owned.get()));
+    for (const Control* control : form_.controls())
+        order.emplace_back(control->layout().layer, widgets_.at(control));
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [layer, widget] : order)
@@ -156,9 +153,9 @@ void MainWindow::stackByLayer() {
 
 void MainWindow::setTabOrder() {
     std::vector<QWidget*> chain{controlWidget(nameBoxName), controlWidget(exitButtonName)};
-    for (const auto& owned : form_.controls()) {
-        QWidget* widget = widgets_.at(owned.get());
-        if (takesFocus(owned->kind()) &&
+    for (const Control* control : form_.controls()) {
+        QWidget* widget = widgets_.at(control);
+        if (takesFocus(control->kind()) &&
             std::find(chain.begin(), chain.end(), widget) == chain.end())
             chain.push_back(widget);
     }
