@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 
@@ -9,6 +11,7 @@
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
 #include "core/form_setup.h"
+#include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 
@@ -34,14 +37,19 @@ int main(int argc, char* argv[]) {
     // Taken before anything reads or writes the data files, and held to the end: a second
     // window on the same campaign says so and ends without touching a file.
     marvek::DataFolderLock lock(dataFolder);
-    if (lock.take() == marvek::DataFolderLock::Outcome::HeldByAnother) {
+    const marvek::DataFolderLock::Outcome locked = lock.take();
+    if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
     }
+    // What saves cut short by a kill or a power cut left behind, older than the lock: no other
+    // program writes here while this one holds it.
+    if (locked == marvek::DataFolderLock::Outcome::Taken)
+        marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
     // The campaign history outlives the form that tells it of every action.
-    marvek::history::HistoryStore campaignHistory(
-        dataFolder,
-        [&dialogs](const QString& message) { dialogs.tell(message, marvek::warningTitle); });
+    marvek::history::HistoryStore campaignHistory(dataFolder, [&dialogs](const QString& message) {
+        dialogs.tell(message, marvek::warningTitle);
+    });
     const auto form = marvek::createMarvekCar(dataFolder, dialogs);
     form->setCampaignHistory(&campaignHistory);
     // EXIT and Esc end the program at once, unless a save failed; every battle is saved when

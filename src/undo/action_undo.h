@@ -14,7 +14,8 @@ namespace marvek {
 //
 // Every click runs through click() or run(). For an action that writes files the history
 // takes the whole window (a snapshot) and the exact bytes of sav.dat and hof.dat before and
-// after it; when anything changed it keeps both sides as one undo step. Undo puts the window
+// after it; when anything changed it keeps both sides as one undo step, with the bytes of the
+// files the action changed only (each read at most dataFileBound bytes). Undo puts the window
 // back as it was just before the action and the files it changed back to their earlier
 // bytes; redo puts back the window as it was just after and the files as they were written
 // then. So undo and redo only ever bring back states the window really was in. The other
@@ -25,7 +26,9 @@ namespace marvek {
 //
 // An action whose write failed is still a step: the window changed although the file did not,
 // and undo and redo put back the window and leave that file alone, as it is on disk both
-// before and after. A click that changes nothing (a question answered No) is no step.
+// before and after. A click that changes nothing (a question answered No) is no step. A file
+// is put back as a save writes it (data_files.h): one changed from outside since the program
+// last read or wrote it only on the player's Yes.
 //
 // Undo and redo are refused while a click, an undo or a redo is running, which covers the
 // message boxes they show (a box runs its own event loop, so keys can reach the window while
