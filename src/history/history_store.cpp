@@ -52,6 +52,13 @@ bool isDamage(const QSqlError& error) {
     return primary == sqliteCorrupt || primary == sqliteNotADatabase;
 }
 
+// SQLite's integrity report, on one line.
+QString integrityProblem(const QString& report) {
+    QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
+    return QStringLiteral("its integrity check failed: ") + lines.join(QStringLiteral("; "));
+}
+
 QString reasonOf(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     return text.isEmpty() ? QStringLiteral("unknown error") : text;
@@ -406,7 +413,7 @@ private:
             run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
             QSqlQuery check = run(database, QStringLiteral("PRAGMA quick_check(1)"));
             if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-                return problem(check.value(0).toString(), corruptCode);
+                return problem(integrityProblem(check.value(0).toString()), corruptCode);
             check.finish();
             if (const QSqlError error = migrateSchema(database); error.isValid())
                 return error;
