@@ -19,7 +19,7 @@ struct Described {
 };
 
 // clang-format off
-constexpr std::array<Described, 29> valueFields{{
+constexpr std::array<Described, 30> valueFields{{
     {"LB", "label(5)", nullptr, false},
     {"gam", "label(6)", nullptr, false},
     {"BOut", "label(11)", nullptr, false},
@@ -49,6 +49,7 @@ constexpr std::array<Described, 29> valueFields{{
     {"Acp", "Us", nullptr, false},
     {"Sav", "Label1(12)", nullptr, false},
     {"Oak", "Label1(13)", nullptr, false},
+    {"FrBB", "Frlab(0)", nullptr, false},
 }};
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "app/accessible_widgets.h"
 #include "app/control_widgets.h"
 #include "app/document_area.h"
+#include "app/focus_ring.h"
 #include "app/history_keys.h"
 #include "app/reactions.h"
 #include "app/read_me.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     setTabOrder();
     describeForScreenReaders();
     updateCovering();
+    new FocusRing(this);
 
     // Esc ends the program wherever the focus is, the name box included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
