@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/form_setup.h"
-#include "app/reactions.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
+#include "core/reactions.h"
 #include "halloffame/hof_file.h"
 
 namespace marvek::bench {

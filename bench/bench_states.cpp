@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/form_show.h"
 #include "campaign_play.h"
+#include "core/form_show.h"
 #include "halloffame/hof_file.h"
 
 namespace marvek::bench {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/reactions.h"
 #include "bench_form.h"
 #include "bench_states.h"
 #include "click_meter.h"
+#include "core/reactions.h"
 
 namespace marvek::bench {
 

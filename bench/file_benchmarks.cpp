@@ -4,12 +4,12 @@
 #include <QSaveFile>
 #include <memory>
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
 #include "bench_form.h"
 #include "bench_states.h"
 #include "campaign/campaign_file.h"
 #include "click_meter.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 
 namespace marvek::bench {
 

@@ -1,7 +1,7 @@
 // Any bytes as sav.dat: reading them and filling the campaign fields never crashes, and saving
 // writes a whole file that reads back to what the program holds.
-#include "app/form_setup.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"

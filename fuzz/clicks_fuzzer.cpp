@@ -8,9 +8,9 @@
 // step: below 0xE0 a click on the clickable control of that number (modulo their count),
 // 0xE0 to 0xEF a restart, 0xF0 and above a typed name. The bits of the step bytes answer the
 // questions, Yes for 1.
-#include "app/form_setup.h"
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
 #include "fuzz_support.h"

@@ -1,7 +1,7 @@
 // Any bytes as hof.dat: reading and showing either game's rows never crashes, the grid shows
 // the rows read, and writing gives a whole file that reads back to the table held.
-#include "app/form_setup.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"

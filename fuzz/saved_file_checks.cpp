@@ -2,8 +2,8 @@
 
 #include <QList>
 
-#include "app/form_setup.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"

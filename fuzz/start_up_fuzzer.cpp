@@ -8,9 +8,9 @@
 // An odd number of bytes in sav.dat answers Yes to the offers of a backup.
 #include <array>
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"

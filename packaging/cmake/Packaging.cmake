@@ -45,6 +45,10 @@ if(UNIX AND NOT APPLE)
   install(FILES ${MARVEK_PACKAGING_DIR}/${MARVEK_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+  # Debian's machine-readable copyright file, where every package keeps its licence.
+  install(FILES ${MARVEK_PACKAGING_DIR}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/marvek-general)
+
   install(FILES ${MARVEK_PACKAGING_DIR}/icons/${MARVEK_APP_ID}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size 16 22 24 32 48 64 128 256)

@@ -2,10 +2,11 @@
 #include <QDir>
 #include <QIcon>
 
-#include "app/form_setup.h"
+#include "app/data_folder_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
@@ -23,8 +24,17 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
-    const auto form = marvek::createMarvekCar(QDir::currentPath(), dialogs);
-    // EXIT and Esc end the program at once; every battle is saved when it is recorded.
+    const QString dataFolder = QDir::currentPath();
+    // Taken before anything reads or writes the data files, and held to the end: a second
+    // window on the same campaign says so and ends without touching a file.
+    marvek::DataFolderLock lock(dataFolder);
+    if (lock.take() == marvek::DataFolderLock::Outcome::HeldByAnother) {
+        dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
+        return 1;
+    }
+    const auto form = marvek::createMarvekCar(dataFolder, dialogs);
+    // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
+    // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
     marvek::startUp(window, *form);

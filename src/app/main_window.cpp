@@ -13,10 +13,11 @@
 #include "app/control_widgets.h"
 #include "app/document_area.h"
 #include "app/focus_ring.h"
-#include "app/history_keys.h"
-#include "app/reactions.h"
 #include "app/read_me.h"
+#include "core/reactions.h"
 #include "form/marvek_car.h"
+#include "form/window_reactions.h"
+#include "undo/undo_keys.h"
 
 namespace marvek {
 
@@ -98,8 +99,8 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     // Esc ends the program wherever the focus is, the name box included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { quit_(); });
-    installHistoryKeys(this, history_);
+    connect(escape, &QShortcut::activated, this, &MainWindow::end);
+    installUndoKeys(this, history_);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
 }
@@ -331,7 +332,7 @@ void MainWindow::showControl(const Control& control) {
 
 void MainWindow::click(const QString& controlName) {
     if (controlName == exitButtonName) {
-        quit_();
+        end();
         return;
     }
     const auto* button = dynamic_cast<const Button*>(form_.control(controlName));
@@ -339,6 +340,12 @@ void MainWindow::click(const QString& controlName) {
         return;
     // Through the history, so that the actions that write files can be undone.
     history_.click(controlName);
+}
+
+void MainWindow::end() {
+    // Asks first when a save failed: the battles it held would be lost without a word.
+    if (mayEnd(form_))
+        quit_();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

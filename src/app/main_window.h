@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "app/action_history.h"
 #include "app/read_me.h"
+#include "undo/action_undo.h"
 
 // The Qt view of the MARVEK GENERAL window.
 //
@@ -21,7 +21,8 @@ class MarvekCar;
 
 class MainWindow final : public QWidget {
 public:
-    // `quit` ends the program: EXIT and Esc call it and nothing else.
+    // `quit` ends the program: EXIT and Esc call it, at once unless a save failed (then only
+    // when the player agrees to end without it).
     MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -53,6 +54,7 @@ private:
     bool isCovered(const Control& control) const;
     void followPanel(const Panel& panel, bool focusWasInside);
     void click(const QString& controlName);
+    void end();
     void openReadMe();
 
     MarvekCar& form_;

@@ -1,7 +1,7 @@
 #include "app/start_up.h"
 
-#include "app/form_show.h"
 #include "app/main_window.h"
+#include "core/form_show.h"
 
 namespace marvek {
 

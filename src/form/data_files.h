@@ -8,6 +8,12 @@
 // directory. Problems are told to the player in a warning box; the program goes on with what
 // it holds in memory. Every write keeps the file's earlier whole content as its backup,
 // "<name>.bak" (line_file.h).
+//
+// Every read and write is noted in the form's knownFiles. Before each write (a save, or an
+// undo or redo putting content back) the file on disk is compared with what the program last
+// read or wrote there; a file changed or replaced from outside since, or one that could not be
+// read, is overwritten only when the player says Yes. A No leaves the file and memory as a
+// failed write does, and counts as one.
 namespace marvek {
 
 class MarvekCar;
@@ -20,7 +26,8 @@ void loadDataFile(MarvekCar& form, TextArray& slots, const QString& fileName,
                   QString (*blank)(int k));
 
 // Writes the whole file atomically. On failure the old file stays whole, the player is
-// warned which file could not be saved and why, and false is returned.
+// warned which file could not be saved and why (whether an old file was kept, and the folder
+// when it is the folder that cannot be written), and false is returned.
 bool saveDataFile(MarvekCar& form, const TextArray& slots, const QString& fileName);
 
 // The file's content exactly as it is now.

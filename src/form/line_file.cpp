@@ -118,21 +118,18 @@ bool removeContent(const QString& path, int wholeLines, QString* error) {
 
 LineFileRead readLineFile(const QString& path, int maxLines) {
     LineFileRead result;
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
-        result.missing = true;
-        return result;
+    result.content = readFileContent(path);
+    switch (result.content.state) {
+        case FileContent::State::Missing:
+            result.missing = true;
+            return result;
+        case FileContent::State::Unreadable:
+            result.error = result.content.error;
+            return result;
+        case FileContent::State::Present:
+            break;
     }
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QFileInfo(path).isDir() ? QStringLiteral("it is a directory") : file.errorString();
-        return result;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
+    const QByteArray& content = result.content.bytes;
     qsizetype start = 0;
     while (start < content.size() && result.lines.size() < maxLines) {
         qsizetype end = content.indexOf('\n', start);
@@ -149,12 +146,16 @@ LineFileRead readLineFile(const QString& path, int maxLines) {
 }
 
 bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error) {
+    return writeContent(path, lineFileBytes(lines), static_cast<int>(lines.size()), error);
+}
+
+QByteArray lineFileBytes(const QList<QByteArray>& lines) {
     QByteArray content;
     for (const QByteArray& line : lines) {
         content += line;
         content += "\r\n";
     }
-    return writeContent(path, content, static_cast<int>(lines.size()), error);
+    return content;
 }
 
 FileContent readFileContent(const QString& path) {

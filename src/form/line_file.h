@@ -14,21 +14,6 @@
 // still succeeded, and nothing is said.
 namespace marvek {
 
-struct LineFileRead {
-    QList<QByteArray> lines;  // at most the lines asked for; empty when the file is missing
-    bool missing = false;
-    QString error;  // why an existing file could not be read; empty on success
-};
-
-// Reads up to `maxLines` lines. A line ends at LF; a CR before it is dropped; a last line
-// without an ending counts.
-LineFileRead readLineFile(const QString& path, int maxLines);
-
-// Writes every line followed by CR LF, atomically: either the whole new file replaces the
-// old one or the old file stays as it was. On failure returns false and says why. The old
-// content is kept as the backup when it was a whole file of as many lines.
-bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error);
-
 // A file's content exactly as it is on disk, so that it can be put back byte for byte.
 struct FileContent {
     enum class State { Missing, Present, Unreadable };
@@ -40,6 +25,26 @@ struct FileContent {
     }
 };
 
+struct LineFileRead {
+    QList<QByteArray> lines;  // at most the lines asked for; empty when the file is missing
+    bool missing = false;
+    QString error;        // why an existing file could not be read; empty on success
+    FileContent content;  // the file as it was read
+};
+
+// Reads up to `maxLines` lines. A line ends at LF; a CR before it is dropped; a last line
+// without an ending counts.
+LineFileRead readLineFile(const QString& path, int maxLines);
+
+// Writes every line followed by CR LF, atomically: either the whole new file replaces the
+// old one or the old file stays as it was. On failure returns false and says why. The old
+// content is kept as the backup when it was a whole file of as many lines.
+bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error);
+
+// The bytes writeLineFile writes for `lines`.
+QByteArray lineFileBytes(const QList<QByteArray>& lines);
+
+// Reads the whole file as it is on disk.
 FileContent readFileContent(const QString& path);
 
 // Makes the file hold `content` again: writes a present content atomically, removes the file

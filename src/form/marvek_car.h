@@ -23,6 +23,7 @@
 
 #include "form/controls.h"
 #include "form/dialogs.h"
+#include "form/known_files.h"
 #include "form/text_array.h"
 
 namespace marvek {
@@ -157,6 +158,10 @@ public:
     TextArray savdat{savdatSize};
     HallOfFameTable hoftab;
     TextArray hofrec{hofColumns};
+
+    // What the data files held when last read or written here; not part of the window, so
+    // neither in a snapshot nor put back by one.
+    KnownDataFiles knownFiles;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* control(const QString& name) const;  // by design name, nullptr when none

@@ -22,6 +22,13 @@ void ret_Click(MarvekCar& form) {
     form.ret.setCaption(QString());
 }
 
+bool mayEnd(MarvekCar& form) {
+    if (!form.knownFiles.anyWriteFailed())
+        return true;
+    return form.dialogs().ask(QStringLiteral("THE CAMPAIGN IS NOT SAVED. END ANYWAY?"),
+                              warningTitle);
+}
+
 void Med_Change(Label& medal) {
     if (medal.caption() == u"0")
         medal.setCaption(QStringLiteral("-"));

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
 #include "campaign/game_labels.h"
 #include "campaign/setup.h"
 #include "campaign_test_support.h"
+#include "core/form_show.h"
 #include "support/form_fixture.h"
 
 namespace marvek {

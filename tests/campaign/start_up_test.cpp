@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/form_show.h"
 #include "campaign/game_labels.h"
 #include "campaign_test_support.h"
+#include "core/form_show.h"
 #include "support/form_fixture.h"
 #include "support/table_row_printer.h"
 

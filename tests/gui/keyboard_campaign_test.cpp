@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/form_setup.h"
+#include "core/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"

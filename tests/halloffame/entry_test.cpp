@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <string_view>
 
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_show.h"
 #include "halloffame/entry.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
@@ -201,9 +201,14 @@ TEST_F(EntryTest, ARecordTakingNoRowStillRewritesTheFileFromMemoryAndClearsTheCa
         testing::hofLines(secondGameRows, firstGameRows) + QList<QByteArray>{"x", "y"};
     writeRaw(hofDat, outside.join('\n') + '\n');
     endCampaign(QStringLiteral("MARVEK I"), QString());
+    dialogs().clear();
+    dialogs().answer(true);  // overwrite the file changed outside
 
     ComTRANS_Click(form());
 
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_TRUE(dialogs().shown()[0].question);
+    EXPECT_TRUE(dialogs().shown()[0].prompt.startsWith("hof.dat HAS BEEN CHANGED OUTSIDE"));
     EXPECT_EQ(hallOfFameLines(), testing::hofLines(firstGameRows, secondGameRows));
     EXPECT_TRUE(readRaw(hofDat).endsWith("\r\n"));
     EXPECT_EQ(readLines(savDat), campaignLines({}));

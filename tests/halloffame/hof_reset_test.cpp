@@ -18,6 +18,10 @@ using testing::secondGameRows;
 
 const testing::ScriptedDialogs::Shown resetQuestion{QStringLiteral("RESET  HALL  OF  FAME ?"),
                                                     QStringLiteral("WARNING"), true};
+const testing::ScriptedDialogs::Shown overwriteQuestion{
+    QStringLiteral("hof.dat HAS BEEN CHANGED OUTSIDE THE PROGRAM SINCE IT WAS LAST READ OR SAVED. "
+                   "OVERWRITE IT?"),
+    QStringLiteral("WARNING"), true};
 const GameRows emptyGame{emptyRow, emptyRow, emptyRow, emptyRow, emptyRow};
 // What another program wrote into hof.dat after the hall of fame was last read.
 const GameRows outsideRows{{{"Out", "99999"}, emptyRow, emptyRow, emptyRow, emptyRow}};
@@ -69,11 +73,13 @@ TEST_P(ResetYesTest, BlanksTheRowsOfTheGameShownAndWritesTheOtherAsHeldInMemory)
     const ResetCase& c = GetParam();
     setHallOfFameLabel(QString::fromLatin1(c.label), c.back);
     dialogs().answer(true);
+    dialogs().answer(true);  // the file was changed outside since: overwrite it all the same
 
     ComRESET_Click(form());
 
-    ASSERT_EQ(dialogs().shown().size(), 1u);
+    ASSERT_EQ(dialogs().shown().size(), 2u);
     EXPECT_EQ(dialogs().shown()[0], resetQuestion);
+    EXPECT_EQ(dialogs().shown()[1], overwriteQuestion);
     const GameRows& first = c.secondGameBlanked ? firstGameRows : emptyGame;
     const GameRows& second = c.secondGameBlanked ? emptyGame : secondGameRows;
     EXPECT_EQ(hallOfFameLines(), testing::hofLines(first, second));

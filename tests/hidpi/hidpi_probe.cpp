@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/form_setup.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "form/dialogs.h"
 #include "form/marvek_car.h"
 

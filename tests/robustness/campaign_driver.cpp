@@ -1,6 +1,6 @@
 #include "robustness/campaign_driver.h"
 
-#include "app/reactions.h"
+#include "core/reactions.h"
 #include "form/layout.h"
 #include "form/marvek_car.h"
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "robustness/crash_player.h"
 

@@ -28,8 +28,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/crash_player.h"

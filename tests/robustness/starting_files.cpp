@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/invariants.h"

@@ -21,15 +21,15 @@
 #include <optional>
 #include <random>
 
-#include "app/action_history.h"
-#include "app/form_setup.h"
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "halloffame/hof_file.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/invariants.h"
 #include "robustness/starting_files.h"
+#include "undo/action_undo.h"
 
 namespace marvek::robustness {
 namespace {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/form_setup.h"
+#include "core/form_setup.h"
 #include "support/data_lines.h"
 
 namespace marvek::testing {

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/form_show.h"
+#include "core/form_show.h"
 #include "form/data_files.h"
 #include "halloffame/hof_buttons.h"
 #include "support/data_lines.h"

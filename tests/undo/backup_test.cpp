@@ -58,6 +58,7 @@ TEST_F(BackupTest, DamagedFileNeverReplacesTheBackup) {
     };
     for (const QList<QByteArray>& damaged : cases) {
         writeRaw("sav.dat", joined(damaged));
+        readCampaignFile(form());  // as a start on that file does
         saveWithName("BERT");
         EXPECT_EQ(backup("sav.dat"), good);
     }
@@ -65,6 +66,7 @@ TEST_F(BackupTest, DamagedFileNeverReplacesTheBackup) {
     QByteArray lf = joined(campaignLines({{1, "LF"}}));
     lf.replace("\r\n", "\n");
     writeRaw("sav.dat", lf);
+    readCampaignFile(form());
     saveWithName("CARL");
     EXPECT_EQ(backup("sav.dat"), good);
 }

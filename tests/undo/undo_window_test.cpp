@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "support/data_lines.h"
 #include "view_fixture.h"
 

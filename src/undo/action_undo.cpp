@@ -1,10 +1,10 @@
-#include "app/action_history.h"
+#include "undo/action_undo.h"
 
 #include <QUndoCommand>
 #include <array>
 
-#include "app/reactions.h"
 #include "campaign/campaign_file.h"
+#include "core/reactions.h"
 #include "form/data_files.h"
 #include "halloffame/hof_file.h"
 

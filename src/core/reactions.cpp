@@ -1,4 +1,4 @@
-#include "app/reactions.h"
+#include "core/reactions.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/form_setup.h"
+#include "core/form_setup.h"
 
 #include "battle/country_captions.h"
 #include "campaign/setup.h"

@@ -1,4 +1,4 @@
-#include "app/form_show.h"
+#include "core/form_show.h"
 
 #include "campaign/campaign_file.h"
 #include "campaign/game_labels.h"

@@ -1,13 +1,13 @@
 // Undo and redo of the actions that write the data files.
 
-#include "app/action_history.h"
+#include "undo/action_undo.h"
 
 #include <QDir>
 #include <optional>
 
-#include "app/form_setup.h"
-#include "app/form_show.h"
 #include "campaign/campaign_file.h"
+#include "core/form_setup.h"
+#include "core/form_show.h"
 #include "halloffame/hof_file.h"
 #include "support/data_lines.h"
 #include "support/form_fixture.h"

@@ -10,6 +10,6 @@ class ActionHistory;
 // `window` (a widget or a window) is the active window and no modal box is open. In a text box
 // with typing of its own to undo or redo the keys go to that typing first, as players expect;
 // otherwise the box would swallow them and the window's undo would seem dead there.
-void installHistoryKeys(QObject* window, ActionHistory& history);
+void installUndoKeys(QObject* window, ActionHistory& history);
 
 }  // namespace marvek

@@ -1,4 +1,4 @@
-#include "app/history_keys.h"
+#include "undo/undo_keys.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <array>
 
-#include "app/action_history.h"
+#include "undo/action_undo.h"
 
 namespace marvek {
 
@@ -14,12 +14,12 @@ namespace {
 
 enum class Move { Undo, Redo };
 
-struct HistoryKey {
+struct UndoKey {
     QKeyCombination keys;
     Move move;
 };
 
-const std::array<HistoryKey, 3> historyKeys{{
+const std::array<UndoKey, 3> undoKeys{{
     {Qt::CTRL | Qt::Key_Z, Move::Undo},
     {Qt::CTRL | Qt::Key_Y, Move::Redo},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Move::Redo},
@@ -43,7 +43,7 @@ public:
         if (event->type() != QEvent::ShortcutOverride || !isInside(watched, window_))
             return false;
         const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
-        for (const HistoryKey& key : historyKeys) {
+        for (const UndoKey& key : undoKeys) {
             if (key.keys != keys)
                 continue;
             const char* typing = key.move == Move::Undo ? "undoAvailable" : "redoAvailable";
@@ -61,8 +61,8 @@ private:
 
 }  // namespace
 
-void installHistoryKeys(QObject* window, ActionHistory& history) {
-    for (const HistoryKey& key : historyKeys) {
+void installUndoKeys(QObject* window, ActionHistory& history) {
+    for (const UndoKey& key : undoKeys) {
         auto* shortcut = new QShortcut(QKeySequence(key.keys), window);
         shortcut->setContext(Qt::WindowShortcut);
         const Move move = key.move;
