@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "core/form_setup.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "core/form_setup.h"
 #include "form/marvek_car.h"
 
 namespace marvek::testing {
@@ -63,17 +63,17 @@ protected:
     // The next message box is read and answered with the key of the button wanted, from inside
     // the box's own event loop.
     void answerNextBoxWith(Qt::Key answer) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [this, answer, poll] {
+        answer_ = answer;
+        boxWatch_.setInterval(10);
+        QObject::connect(&boxWatch_, &QTimer::timeout, window_.get(), [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                QTimer::singleShot(10, window_.get(), *poll);
+            if (!box)
                 return;
-            }
+            boxWatch_.stop();
             prompts_.push_back(box->text());
-            QTest::keyClick(box, answer);
-        };
-        QTimer::singleShot(0, window_.get(), *poll);
+            QTest::keyClick(box, answer_);
+        });
+        boxWatch_.start();
     }
 
     QTemporaryDir directory_;
@@ -81,6 +81,8 @@ protected:
     std::unique_ptr<MarvekCar> form_;
     std::unique_ptr<MainWindow> window_;
     QStringList prompts_;
+    QTimer boxWatch_;
+    Qt::Key answer_ = Qt::Key_unknown;
 };
 
 TEST_F(KeyboardCampaignTest, FromTheNameIntoTheHallOfFame) {
