@@ -22,7 +22,9 @@ namespace marvek {
 //
 // An action whose write failed is still a step: the window changed although the file did not,
 // and undo and redo put back the window and leave that file alone, as it is on disk both
-// before and after. A click that changes nothing (a question answered No) is no step.
+// before and after. A click that changes nothing (a question answered No) is no step. A file
+// is put back as a save writes it (data_files.h): one changed from outside since the program
+// last read or wrote it only on the player's Yes.
 //
 // Undo and redo are refused while a click, an undo or a redo is running, which covers the
 // message boxes they show (a box runs its own event loop, so keys can reach the window while
