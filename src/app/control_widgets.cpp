@@ -11,13 +11,11 @@
 #include <limits>
 #include <optional>
 
+#include "app/qt_colour.h"
+
 namespace marvek {
 
 namespace {
-
-QColor toQColor(Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 // The toolkit's own palette for the widget's kind, every role fixed, so that nothing is taken
 // over from the green window or a black panel around it.
