@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -34,6 +35,13 @@ using namespace history_view;
 const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
 const QString sizeKey = QStringLiteral("historyWindow/size");
 const QSize defaultSize(1100, 760);
+
+// The program's settings of its own user, ~/.config/marvek-general/marvek-general.conf on
+// freedesktop systems; the program's name stands for the organisation too.
+struct ProgramSettings : QSettings {
+    ProgramSettings()
+        : QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()) {}
+};
 
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -177,7 +185,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    resize(QSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
+    resize(ProgramSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }
@@ -206,7 +214,7 @@ void HistoryWindow::closeEvent(QCloseEvent* event) {
 }
 
 void HistoryWindow::keepSize() const {
-    QSettings().setValue(sizeKey, size());
+    ProgramSettings().setValue(sizeKey, size());
 }
 
 void HistoryWindow::reload() {
