@@ -52,28 +52,44 @@ void fillHistory(const QString& file) {
         for (int c = 1; c <= campaignCount; ++c) {
             const bool running = c == campaignCount;
             const QString day = start.addDays(c).toString(Qt::ISODateWithMs);
-            const QVariantList values{c,
-                                      QStringLiteral("GENERAL %1").arg(c),
-                                      c % 2 ? QStringLiteral("MARVEK I") : QStringLiteral("MARVEK II"),
-                                      QStringLiteral("STANDARD"),
-                                      c % 2 ? QStringLiteral("HARD") : QStringLiteral("150"),
-                                      day,
-                                      day,
-                                      running ? QVariant() : QStringLiteral("VICTORY"),
-                                      running ? QVariant() : QVariant(1000.0 + c * 7 % 5000),
-                                      QVariant(),
-                                      running ? QStringLiteral("open") : QStringLiteral("ended")};
+            const QVariantList values{
+                c,
+                QStringLiteral("GENERAL %1").arg(c),
+                c % 2 ? QStringLiteral("MARVEK I") : QStringLiteral("MARVEK II"),
+                QStringLiteral("STANDARD"),
+                c % 2 ? QStringLiteral("HARD") : QStringLiteral("150"),
+                day,
+                day,
+                running ? QVariant() : QStringLiteral("VICTORY"),
+                running ? QVariant() : QVariant(1000.0 + c * 7 % 5000),
+                QVariant(),
+                running ? QStringLiteral("open") : QStringLiteral("ended")};
             for (const QVariant& value : values)
                 campaign.addBindValue(value);
             campaign.exec();
             double score = 0;
             for (int b = 1; b <= battlesEach; ++b) {
                 const QString outcome = QString::fromLatin1(outcomes[(c + b) % 7]);
-                const double points = outcome == QLatin1String("RETREAT") ? 0 : 50.0 + (b * 37) % 400;
+                const double points =
+                    outcome == QLatin1String("RETREAT") ? 0 : 50.0 + (b * 37) % 400;
                 score += points;
-                const QVariantList row{c, b, b, b % 80 + 1, QStringLiteral("SCENARIO %1").arg(b),
-                                       outcome, points, score, QStringLiteral("BLITZKRIEG"),
-                                       b / 10, b / 20, 0.0, 0.0, 0.0, day, b, 0};
+                const QVariantList row{c,
+                                       b,
+                                       b,
+                                       b % 80 + 1,
+                                       QStringLiteral("SCENARIO %1").arg(b),
+                                       outcome,
+                                       points,
+                                       score,
+                                       QStringLiteral("BLITZKRIEG"),
+                                       b / 10,
+                                       b / 20,
+                                       0.0,
+                                       0.0,
+                                       0.0,
+                                       day,
+                                       b,
+                                       0};
                 for (const QVariant& value : row)
                     battle.addBindValue(value);
                 battle.exec();
@@ -105,9 +121,9 @@ LongHistory& longHistory() {
 std::size_t bareRead(const QSqlDatabase& database) {
     std::size_t values = 0;
     QSqlQuery campaigns(database);
-    campaigns.exec(QStringLiteral(
-        "SELECT c.*, count(b.\"order\") FROM campaigns c LEFT JOIN battles b "
-        "ON b.campaign = c.id GROUP BY c.id ORDER BY c.id"));
+    campaigns.exec(
+        QStringLiteral("SELECT c.*, count(b.\"order\") FROM campaigns c LEFT JOIN battles b "
+                       "ON b.campaign = c.id GROUP BY c.id ORDER BY c.id"));
     while (campaigns.next()) {
         for (int i = 0; i < 13; ++i)
             values += campaigns.value(i).isValid();

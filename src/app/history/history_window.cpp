@@ -17,6 +17,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -58,6 +59,9 @@ QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget*
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Columns are fitted to the rows in view and a few more, not to every row of a long
+    // history: measuring a thousand campaigns' cells cost more than reading them.
+    table->horizontalHeader()->setResizeContentsPrecision(40);
     return table;
 }
 
@@ -198,8 +202,17 @@ HistoryWindow::~HistoryWindow() {
 
 void HistoryWindow::refresh() {
     stale_ = true;
-    if (isVisible())
-        reload();
+    // Read again once the action that changed the history has finished and the main window
+    // shows it: the action does not wait for the window, and a burst of changes (an undo of
+    // several files) is read once.
+    if (isVisible() && !reloadQueued_) {
+        reloadQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            reloadQueued_ = false;
+            if (stale_ && isVisible())
+                reload();
+        });
+    }
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {

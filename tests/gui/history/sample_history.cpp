@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     marvek::robustness::AnsweringDialogs dialogs;
     // The war's questions: yes to ending it, not dismissed.
-    dialogs.setRule([](const QString& prompt) { return !prompt.contains(QLatin1String("DISMISS")); });
+    dialogs.setRule(
+        [](const QString& prompt) { return !prompt.contains(QLatin1String("DISMISS")); });
     bool warned = false;
     marvek::history::HistoryStore history(folder, [&warned](const QString& message) {
         std::fprintf(stderr, "sample_history: %s\n", qPrintable(message));
