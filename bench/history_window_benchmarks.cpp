@@ -2,7 +2,8 @@
 // with the last one running, read from history.db through the program's own store, against
 // the bare reads of the same rows (every campaign, and the running campaign's battles) in the
 // same run. Opening is from the call to the window on screen and painted whole; the window's
-// module is loaded once, before the first measured run, as it is at the first Ctrl+H.
+// module is loaded once, before the measured runs, as it is at the first Ctrl+H, and that
+// first opening is reported apart (first_open_ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -143,13 +144,19 @@ void BM_HistoryWindowOpening(benchmark::State& state) {
     LongHistory& history = longHistory();
     const HistoryReader reader = storeReader(*history.store);
     QWidget mainWindow;
+    double firstOpening = 0;
     {
         // The module and the chart library, loaded at the first opening of a run.
         HistoryWindowHost first(&mainWindow);
         first.setReader(reader);
         QString reason;
-        if (!first.open(&reason))
-            qFatal("%s", qPrintable(reason));
+        ClickMeter once;
+        firstOpening = once.measure([&] {
+            if (!first.open(&reason))
+                qFatal("%s", qPrintable(reason));
+            first.window()->repaint();
+            QApplication::processEvents();
+        });
     }
     const QString connection = QStringLiteral("bare");
     {
@@ -171,6 +178,7 @@ void BM_HistoryWindowOpening(benchmark::State& state) {
         read.report(state, "bare_read_");
         opening.report(state, "open_");
         state.counters["ratio"] = opening.median() / read.median();
+        state.counters["first_open_ms"] = firstOpening * 1e3;
     }
     QSqlDatabase::removeDatabase(connection);
 }
