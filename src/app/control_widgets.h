@@ -65,13 +65,14 @@ protected:
 
 private:
     void updateFocusPolicy();
-    QString elidedCaption() const;
+    void updateElided();
 
     // The back and fore colour the palette shows now.
     std::optional<std::pair<Colour, Colour>> shownColours_;
     std::function<void()> press_;
     bool covered_ = false;
     bool elidedAtRight_ = false;
+    QString elided_;  // what is drawn instead of a caption too wide, empty when it fits
     std::function<QString()> describe_;
     QWidget* heading_ = nullptr;
 };
