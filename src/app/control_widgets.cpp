@@ -127,9 +127,20 @@ void CaptionLabel::setElidedAtRight(bool elided) {
     updateElided();
 }
 
+int CaptionLabel::textWidth() {
+    // Measuring a text costs more than the rest of showing it; the hall of fame shows the two
+    // games' names in turn, so the last two measured are kept.
+    for (const Measured& known : measured_)
+        if (known.text == text())
+            return known.width;
+    measured_[1] = measured_[0];
+    measured_[0] = {text(), fontMetrics().horizontalAdvance(text())};
+    return measured_[0].width;
+}
+
 void CaptionLabel::updateElided() {
     const int room = contentsRect().width();
-    const bool fits = !elidedAtRight_ || fontMetrics().horizontalAdvance(text()) <= room;
+    const bool fits = !elidedAtRight_ || text().isEmpty() || textWidth() <= room;
     elided_ = fits ? QString() : fontMetrics().elidedText(text(), Qt::ElideRight, room);
     const QString tip = fits ? QString() : text();
     if (toolTip() != tip)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -66,6 +67,7 @@ protected:
 private:
     void updateFocusPolicy();
     void updateElided();
+    int textWidth();
 
     // The back and fore colour the palette shows now.
     std::optional<std::pair<Colour, Colour>> shownColours_;
@@ -73,6 +75,11 @@ private:
     bool covered_ = false;
     bool elidedAtRight_ = false;
     QString elided_;  // what is drawn instead of a caption too wide, empty when it fits
+    struct Measured {
+        QString text;
+        int width = 0;
+    };
+    std::array<Measured, 2> measured_;
     std::function<QString()> describe_;
     QWidget* heading_ = nullptr;
 };
