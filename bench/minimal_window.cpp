@@ -12,13 +12,10 @@
 #include <map>
 #include <string>
 
+#include "app/qt_colour.h"
 #include "form/layout.h"
 
 namespace {
-
-QColor toQColor(marvek::Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 int pixels(int twips) {
     return twips / marvek::twipsPerPixel;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/qt_colour.h"
 #include "bench_form.h"
 #include "bench_states.h"
 #include "click_meter.h"
@@ -23,10 +24,6 @@
 namespace marvek::bench {
 
 namespace {
-
-QColor toQColor(Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 // One widget's change as the toolkit would make it without the program in between.
 struct WidgetChange {

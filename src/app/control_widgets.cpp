@@ -1,5 +1,7 @@
 #include "app/control_widgets.h"
 
+#include "app/qt_colour.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QPainter>
@@ -10,10 +12,6 @@
 namespace marvek {
 
 namespace {
-
-QColor toQColor(Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 // The toolkit's own palette for the widget's kind, every role fixed, so that nothing is taken
 // over from the green window or a black panel around it.

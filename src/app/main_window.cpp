@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
@@ -9,7 +12,9 @@
 
 #include "app/control_widgets.h"
 #include "app/document_area.h"
+#include "app/qt_colour.h"
 #include "app/read_me.h"
+#include "app/window_menu.h"
 #include "core/reactions.h"
 #include "form/marvek_car.h"
 #include "form/window_reactions.h"
@@ -22,10 +27,6 @@ namespace {
 const QString exitButtonName = QStringLiteral("ComEXIT");
 const QString nameBoxName = QStringLiteral("Namtext");
 
-QColor toQColor(Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::TextBox;
 }
@@ -37,7 +38,8 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
       form_(form),
       quit_(std::move(quit)),
       history_(form),
-      openDocument_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      openDocument_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      historyWindow_(this) {
     const WindowLayout& window = windowLayout();
     setWindowTitle(QString::fromLatin1(window.caption));
     QPalette palette = this->palette();
@@ -56,6 +58,9 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &MainWindow::end);
     installUndoKeys(this, history_);
+    auto* historyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    historyKey->setContext(Qt::WindowShortcut);
+    connect(historyKey, &QShortcut::activated, this, &MainWindow::openHistory);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
 }
@@ -86,8 +91,8 @@ void MainWindow::setDocumentOpener(DocumentOpener open) {
 }
 
 void MainWindow::buildWidgets() {
-    for (const auto& owned : form_.controls()) {
-        const Control& control = *owned;
+    for (const Control* each : form_.controls()) {
+        const Control& control = *each;
         const LayoutEntry& layout = control.layout();
         QWidget* container =
             *layout.container == '\0' ? this : controlWidget(QString::fromLatin1(layout.container));
@@ -138,8 +143,8 @@ void MainWindow::stackByLayer() {
     // Widgets in layout order, raised from the lowest layer up: among siblings a higher layer
     // ends on top, and within a layer the layout order decides.
     std::vector<std::pair<Layer, QWidget*>> order;
-    for (const auto& owned : form_.controls())
-        order.emplace_back(owned->layout().layer, widgets_.at(owned.get()));
+    for (const Control* control : form_.controls())
+        order.emplace_back(control->layout().layer, widgets_.at(control));
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [layer, widget] : order)
@@ -148,9 +153,9 @@ void MainWindow::stackByLayer() {
 
 void MainWindow::setTabOrder() {
     std::vector<QWidget*> chain{controlWidget(nameBoxName), controlWidget(exitButtonName)};
-    for (const auto& owned : form_.controls()) {
-        QWidget* widget = widgets_.at(owned.get());
-        if (takesFocus(owned->kind()) &&
+    for (const Control* control : form_.controls()) {
+        QWidget* widget = widgets_.at(control);
+        if (takesFocus(control->kind()) &&
             std::find(chain.begin(), chain.end(), widget) == chain.end())
             chain.push_back(widget);
     }
@@ -214,6 +219,43 @@ void MainWindow::changeEvent(QEvent* event) {
     // Put back after the window manager has finished restoring, not in the middle of it.
     if (restored)
         QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+}
+
+void MainWindow::setHistoryReader(HistoryReader reader) {
+    historyWindow_.setReader(std::move(reader));
+}
+
+void MainWindow::historyChanged() {
+    historyWindow_.refresh();
+}
+
+void MainWindow::openHistory() {
+    QString reason;
+    if (!historyWindow_.open(&reason))
+        form_.dialogs().tell(
+            QStringLiteral("THE CAMPAIGN HISTORY CANNOT BE SHOWN:\n%1").arg(reason), warningTitle);
+}
+
+void MainWindow::openDataFolder() {
+    const QString folder = form_.dataDirectory();
+    if (!openDocument_(QUrl::fromLocalFile(folder)))
+        form_.dialogs().tell(QStringLiteral("THE DATA FOLDER COULD NOT BE OPENED:\n%1")
+                                 .arg(QDir::toNativeSeparators(folder)),
+                             warningTitle);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    WindowMenuActions actions;
+    actions.openHistory = [this] { openHistory(); };
+    actions.undo = [this] { history_.undo(); };
+    actions.redo = [this] { history_.redo(); };
+    actions.openDataFolder = [this] { openDataFolder(); };
+    actions.canUndo = history_.canUndo() && !history_.busy();
+    actions.canRedo = history_.canRedo() && !history_.busy();
+    QMenu* menu = windowMenu(actions, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void MainWindow::openReadMe() {

@@ -4,6 +4,7 @@
 #include "battle/battle_texts.h"
 #include "battle/collapse.h"
 #include "campaign/scenarios.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
 
@@ -16,7 +17,7 @@ enum class OutcomeRule { Plain, Loss, Retreat };
 struct OutcomePoints {
     const char* outcome;
     int points;
-    const char* counter;        // the field the outcome raises
+    Label MarvekCar::*counter;  // the field the outcome raises
     int specialPoints;          // the points at a special scenario; 0: the same as elsewhere
     bool specialMedal;          // a special scenario also raises Med1
     const char* collapseGrade;  // the collapse mark in a campaign that is not "STANDARD"
@@ -24,38 +25,19 @@ struct OutcomePoints {
 };
 
 constexpr OutcomePoints outcomePoints[] = {
-    {"BRIL.VICTORY", 1000, "BVic", 0, false, "BV", OutcomeRule::Plain},
-    {"MAJOR VICTORY", 1000, "BVic", 2000, true, nullptr, OutcomeRule::Plain},
-    {"VICTORY", 700, "Vic", 0, false, "VIC", OutcomeRule::Plain},
-    {"MINOR VICTORY", 600, "TVic", 1000, false, nullptr, OutcomeRule::Plain},
-    {"TAC.VICTORY", 400, "TVic", 0, false, "TV", OutcomeRule::Plain},
-    {"LOSS", 100, "Loss", 500, false, nullptr, OutcomeRule::Loss},
-    {"RETREAT", 0, "ret", 0, false, nullptr, OutcomeRule::Retreat},
+    {"BRIL.VICTORY", 1000, &MarvekCar::BVic, 0, false, "BV", OutcomeRule::Plain},
+    {"MAJOR VICTORY", 1000, &MarvekCar::BVic, 2000, true, nullptr, OutcomeRule::Plain},
+    {"VICTORY", 700, &MarvekCar::Vic, 0, false, "VIC", OutcomeRule::Plain},
+    {"MINOR VICTORY", 600, &MarvekCar::TVic, 1000, false, nullptr, OutcomeRule::Plain},
+    {"TAC.VICTORY", 400, &MarvekCar::TVic, 0, false, "TV", OutcomeRule::Plain},
+    {"LOSS", 100, &MarvekCar::Loss, 500, false, nullptr, OutcomeRule::Loss},
+    {"RETREAT", 0, &MarvekCar::ret, 0, false, nullptr, OutcomeRule::Retreat},
 };
 
 // The first game's decisive battles, worth more.
 constexpr const char* specialScenarios[] = {"SEA LION", "MOSCOW", "WASHINGTON"};
 // The opening battles of the second game, where a loss dismisses no one.
 constexpr const char* forgivingScenarios[] = {"MADRID", "CIECHANOW", "SUOMUSSAIMI"};
-
-constexpr double russiaCollapsed = 10;  // a Russian total above it
-
-template <typename Names>
-bool isOneOf(const QString& text, const Names& names) {
-    for (const char* name : names) {
-        if (text == QLatin1String(name))
-            return true;
-    }
-    return false;
-}
-
-const OutcomePoints* outcomeRow(const QString& outcome) {
-    for (const OutcomePoints& row : outcomePoints) {
-        if (outcome == QLatin1String(row.outcome))
-            return &row;
-    }
-    return nullptr;
-}
 
 // While Russia stands, a loss in the second game's blitzkrieg only sends the war back to its
 // defence; a loss on the defence, or with Russia collapsed, dismisses the player.
@@ -67,7 +49,7 @@ void dismissAfterLoss(MarvekCar& form) {
         return;
     }
     if (form.war.caption() == phases::blitzkrieg) {
-        if (!(lenientNumber(form.Rcp.caption()) > russiaCollapsed)) {
+        if (!isCollapsed(form.Rcp)) {
             defensiveJump(form);
             return;
         }
@@ -88,12 +70,12 @@ void recordRetreat(MarvekCar& form) {
 }  // namespace
 
 ScoredOutcome scoreOutcome(MarvekCar& form) {
-    const OutcomePoints* row = outcomeRow(form.BOut.caption());
+    const OutcomePoints* row = findRow(outcomePoints, &OutcomePoints::outcome, form.BOut.caption());
     if (!row)
         return {};
     ScoredOutcome scored;
     scored.points = row->points;
-    raiseCounter(labelNamed(form, row->counter));
+    raiseCounter(form.*row->counter);
     if (row->specialPoints != 0 && isOneOf(form.LB.caption(), specialScenarios)) {
         scored.points = row->specialPoints;
         if (row->specialMedal)

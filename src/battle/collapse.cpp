@@ -1,11 +1,13 @@
 #include "battle/collapse.h"
 
 #include <array>
+#include <span>
 
 #include "battle/battle_fields.h"
 #include "battle/battle_texts.h"
 #include "battle/country_captions.h"
 #include "campaign/scenarios.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
 
@@ -13,54 +15,58 @@ namespace marvek {
 
 namespace {
 
-enum class Country { England, Russia, Usa };
-
 struct CollapseScenario {
-    Country country;
-    const char* scenario;  // the LB text
-    const char* mark;      // the mark field
-    int brilliant;         // points of "BV"
-    int victory;           // points of "VIC"
-    int tactical;          // points of "TV"
-    bool tacticalJumps;    // a "TV" here sends the war back to its defence
+    const char* scenario;    // the LB text
+    Label MarvekCar::*mark;  // the mark field
+    int brilliant;           // points of "BV"
+    int victory;             // points of "VIC"
+    int tactical;            // points of "TV"
+    bool tacticalJumps;      // a "TV" here sends the war back to its defence
 };
 
-// Listed in the order each country's step takes its marks; the first mark of a country
-// reads "-" once it has collapsed.
-constexpr CollapseScenario collapseScenarios[] = {
-    {Country::England, "DUNKIRK", "Dun", 6, 3, 1, false},
-    {Country::England, "TOBRUK", "Tob", 2, 1, 0, false},
-    {Country::England, "MALTA", "Mal", 2, 1, 0, false},
-    {Country::England, "WINDSOR", "Win", 8, 5, 2, false},
-    {Country::Russia, "KISHINEV", "Kis", 2, 1, 0, false},
-    {Country::Russia, "NOVGOROD", "Nov", 4, 3, 2, false},
-    {Country::Russia, "VOLOKOLAMSK", "Vol", 4, 3, 0, true},
-    {Country::Russia, "KLIN", "Kli", 4, 3, 0, true},
-    {Country::Usa, "SAVANAH", "Sav", 3, 2, 1, false},
-    {Country::Usa, "OAK RIDGE", "Oak", 8, 4, 2, false},
+// Each country's collapse scenarios in the order its step takes their marks; the first mark
+// of a country reads "-" once it has collapsed.
+constexpr CollapseScenario englandScenarios[] = {
+    {"DUNKIRK", &MarvekCar::Dun, 6, 3, 1, false},
+    {"TOBRUK", &MarvekCar::Tob, 2, 1, 0, false},
+    {"MALTA", &MarvekCar::Mal, 2, 1, 0, false},
+    {"WINDSOR", &MarvekCar::Win, 8, 5, 2, false},
+};
+constexpr CollapseScenario russiaScenarios[] = {
+    {"KISHINEV", &MarvekCar::Kis, 2, 1, 0, false},
+    {"NOVGOROD", &MarvekCar::Nov, 4, 3, 2, false},
+    {"VOLOKOLAMSK", &MarvekCar::Vol, 4, 3, 0, true},
+    {"KLIN", &MarvekCar::Kli, 4, 3, 0, true},
+};
+constexpr CollapseScenario usaScenarios[] = {
+    {"SAVANAH", &MarvekCar::Sav, 3, 2, 1, false},
+    {"OAK RIDGE", &MarvekCar::Oak, 8, 4, 2, false},
 };
 
 // Points a country's total carries while another country has collapsed.
 struct CollapseShare {
-    const char* total;  // nullptr: no share
+    Label MarvekCar::*total;  // nullptr: no share
     int points;
 };
 
 struct CountryRow {
-    Country country;
-    const char* caption;   // the country caption label
-    const char* total;     // the total label
-    const char* defeated;  // the caption once it collapsed
+    Label MarvekCar::*caption;  // the country caption label
+    Label MarvekCar::*total;    // the total label
+    const char* defeated;       // the caption once it collapsed
+    std::span<const CollapseScenario> scenarios;
     std::array<CollapseShare, 2> shares;
 };
 
-constexpr CountryRow countries[] = {
-    {Country::England, "Eng", "Ecp", englandDefeatedCaption, {{{nullptr, 0}, {nullptr, 0}}}},
-    {Country::Russia, "Rus", "Rcp", russiaDefeatedCaption, {{{nullptr, 0}, {nullptr, 0}}}},
-    {Country::Usa, "Us", "Acp", usaDefeatedCaption, {{{"Ecp", 4}, {"Rcp", 2}}}},
-};
-
-constexpr double collapseThreshold = 10;  // a total above it collapses the country
+constexpr CountryRow england{
+    &MarvekCar::Eng, &MarvekCar::Ecp, englandDefeatedCaption, englandScenarios, {}};
+constexpr CountryRow russia{
+    &MarvekCar::Rus, &MarvekCar::Rcp, russiaDefeatedCaption, russiaScenarios, {}};
+constexpr CountryRow usa{&MarvekCar::Us,
+                         &MarvekCar::Acp,
+                         usaDefeatedCaption,
+                         usaScenarios,
+                         {{{&MarvekCar::Ecp, 4}, {&MarvekCar::Rcp, 2}}}};
+constexpr const CountryRow* countries[] = {&england, &russia, &usa};
 
 const QString brilliantGrade = QStringLiteral("BV");
 const QString victoryGrade = QStringLiteral("VIC");
@@ -77,35 +83,18 @@ int markPoints(const CollapseScenario& row, const QString& mark) {
     return 0;
 }
 
-bool collapsed(MarvekCar& form, const char* total) {
-    return lenientNumber(labelNamed(form, total).caption()) > collapseThreshold;
-}
-
 void collapse(MarvekCar& form, const CountryRow& country) {
-    labelNamed(form, country.caption).setCaption(QString::fromLatin1(country.defeated));
-    for (const CollapseScenario& row : collapseScenarios) {
-        if (row.country == country.country)
-            labelNamed(form, row.mark).setCaption(battle_texts::dash);
-    }
+    (form.*country.caption).setCaption(QString::fromLatin1(country.defeated));
+    for (const CollapseScenario& row : country.scenarios)
+        (form.*row.mark).setCaption(battle_texts::dash);
     raiseCounter(form.Med1);
 }
 
-const CountryRow& countryRow(Country which) {
-    for (const CountryRow& country : countries) {
-        if (country.country == which)
-            return country;
-    }
-    qFatal("no row for a country");
-}
-
-void countryStep(MarvekCar& form, Country which) {
-    const CountryRow& country = countryRow(which);
+void countryStep(MarvekCar& form, const CountryRow& country) {
     int total = 0;
     bool first = true;
-    for (const CollapseScenario& row : collapseScenarios) {
-        if (row.country != which)
-            continue;
-        const QString& mark = labelNamed(form, row.mark).caption();
+    for (const CollapseScenario& row : country.scenarios) {
+        const QString& mark = (form.*row.mark).caption();
         if (first && mark == battle_texts::dash)
             return;
         first = false;
@@ -114,27 +103,32 @@ void countryStep(MarvekCar& form, Country which) {
         total += markPoints(row, mark);
     }
     for (const CollapseShare& share : country.shares) {
-        if (share.total && collapsed(form, share.total))
+        if (share.total && isCollapsed(form.*share.total))
             total += share.points;
     }
-    labelNamed(form, country.total).setCaption(numberText(total));
-    if (total > collapseThreshold)
+    (form.*country.total).setCaption(numberText(total));
+    if (isCollapsed(form.*country.total))
         collapse(form, country);
 }
 
 const CollapseScenario* collapseScenario(const QString& scenario) {
-    for (const CollapseScenario& row : collapseScenarios) {
-        if (scenario == QLatin1String(row.scenario))
-            return &row;
+    for (const CountryRow* country : countries) {
+        if (const CollapseScenario* row =
+                findRow(country->scenarios, &CollapseScenario::scenario, scenario))
+            return row;
     }
     return nullptr;
 }
 
 }  // namespace
 
+bool isCollapsed(const Label& total) {
+    return lenientNumber(total.caption()) > 10;
+}
+
 void setCollapseMark(MarvekCar& form, const QString& grade) {
     if (const CollapseScenario* row = collapseScenario(form.LB.caption()))
-        labelNamed(form, row->mark).setCaption(grade);
+        (form.*row->mark).setCaption(grade);
 }
 
 void defensiveJump(MarvekCar& form) {
@@ -145,15 +139,15 @@ void defensiveJump(MarvekCar& form) {
 }
 
 void englandStep(MarvekCar& form) {
-    countryStep(form, Country::England);
+    countryStep(form, england);
 }
 
 void russiaStep(MarvekCar& form) {
-    countryStep(form, Country::Russia);
+    countryStep(form, russia);
 }
 
 void usStep(MarvekCar& form) {
-    countryStep(form, Country::Usa);
+    countryStep(form, usa);
 }
 
 void openPanelForCollapseScenario(MarvekCar& form) {
@@ -162,9 +156,9 @@ void openPanelForCollapseScenario(MarvekCar& form) {
 }
 
 void rederiveCountryCaptions(MarvekCar& form) {
-    for (const CountryRow& country : countries) {
-        if (collapsed(form, country.total))
-            labelNamed(form, country.caption).setCaption(QString::fromLatin1(country.defeated));
+    for (const CountryRow* country : countries) {
+        if (isCollapsed(form.*country->total))
+            (form.*country->caption).setCaption(QString::fromLatin1(country->defeated));
     }
 }
 

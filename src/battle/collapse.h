@@ -8,6 +8,10 @@ class QString;
 namespace marvek {
 
 class MarvekCar;
+class Label;
+
+// Whether a collapse total (Ecp, Rcp or Acp) shows its country collapsed: above 10.
+bool isCollapsed(const Label& total);
 
 // A battle won at a collapse scenario leaves its grade ("BV", "VIC" or "TV") in that
 // scenario's mark, whatever the mark held, "-" included. Other scenarios keep every mark.

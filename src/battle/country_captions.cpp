@@ -23,12 +23,6 @@ constexpr DefeatLook usaDefeated{usaDefeatedCaption, {0, 0, 255}};
 
 }  // namespace
 
-void attachCountryReactions(MarvekCar& form) {
-    form.Eng.setChangeReaction(&Eng_Change);
-    form.Rus.setChangeReaction(&Rus_Change);
-    form.Us.setChangeReaction(&Us_Change);
-}
-
 // England alone goes back to black on green when its caption no longer reads its defeat.
 void Eng_Change(Label& eng) {
     if (eng.caption() == QLatin1String(englandDefeated.caption)) {

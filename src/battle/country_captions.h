@@ -3,16 +3,12 @@
 // The captions of the three countries of the alternate campaign and their colours.
 namespace marvek {
 
-class MarvekCar;
 class Label;
 
 // The caption each country shows once it has collapsed.
 inline constexpr const char* englandDefeatedCaption = "ENGLAND DEFEATED";
 inline constexpr const char* russiaDefeatedCaption = "RUSSIA DEFEATED";
 inline constexpr const char* usaDefeatedCaption = "USA DEFEATED";
-
-// Installs the change reactions of Eng, Rus and Us.
-void attachCountryReactions(MarvekCar& form);
 
 void Eng_Change(Label& eng);
 void Rus_Change(Label& rus);

@@ -6,6 +6,7 @@
 #include "battle/collapse.h"
 #include "battle/played_mark.h"
 #include "campaign/campaign_file.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
 
@@ -16,12 +17,13 @@ namespace {
 // Counters show "-" for zero; those never raised before show "-" too, except the victory
 // counters, which the recorder has already turned from "" into "0".
 struct ZeroDisplay {
-    const char* counter;
+    Label MarvekCar::*counter;
     bool emptyToo;
 };
 
 constexpr ZeroDisplay zeroDisplay[] = {
-    {"BVic", false}, {"Vic", false}, {"TVic", true}, {"Loss", true}, {"ret", true},
+    {&MarvekCar::BVic, false}, {&MarvekCar::Vic, false}, {&MarvekCar::TVic, true},
+    {&MarvekCar::Loss, true},  {&MarvekCar::ret, true},
 };
 
 // Second medals follow the best victories; each bound is tested in turn and the last that
@@ -79,7 +81,7 @@ void showCounters(MarvekCar& form) {
     form.Med2.setCaption(secondMedals(form.BVic.caption()));
 
     for (const ZeroDisplay& row : zeroDisplay) {
-        Label& counter = labelNamed(form, row.counter);
+        Label& counter = form.*row.counter;
         if (counter.caption() == u"0" || (row.emptyToo && counter.caption().isEmpty()))
             counter.setCaption(battle_texts::dash);
     }
@@ -90,16 +92,9 @@ void addBattle(MarvekCar& form, int points) {
     form.CSco.setCaption(numberText(wholePart(lenientNumber(form.CSco.caption())) + points));
 }
 
-const StandardScenarioRule* standardScenarioRule(const QString& scenario) {
-    for (const StandardScenarioRule& rule : standardScenarioRules) {
-        if (scenario == QLatin1String(rule.scenario))
-            return &rule;
-    }
-    return nullptr;
-}
-
 void applyStandardScenarioRules(MarvekCar& form) {
-    const StandardScenarioRule* rule = standardScenarioRule(form.LB.caption());
+    const StandardScenarioRule* rule =
+        findRow(standardScenarioRules, &StandardScenarioRule::scenario, form.LB.caption());
     if (rule && rule->tacticalVictoryJumps && form.BOut.caption() == battle_texts::tacVictory) {
         defensiveJump(form);
         return;

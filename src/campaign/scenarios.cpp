@@ -53,10 +53,6 @@ constexpr PhaseRow phaseRows[] = {
 
 }  // namespace
 
-std::span<const Scenario> scenarioTable() {
-    return scenarios;
-}
-
 std::optional<Scenario> scenario(int number) {
     if (number < 1 || number > scenarioCount)
         return std::nullopt;

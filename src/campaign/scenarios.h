@@ -31,7 +31,6 @@ struct Scenario {
     const char* phase;
 };
 
-std::span<const Scenario> scenarioTable();
 // Scenario n for 1 <= n <= 53, else nothing.
 std::optional<Scenario> scenario(int number);
 

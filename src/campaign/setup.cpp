@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "campaign/campaign_fields.h"
 #include "campaign/campaign_file.h"
 #include "campaign/game_labels.h"
 #include "campaign/scenarios.h"
@@ -11,8 +12,6 @@
 namespace marvek {
 
 namespace {
-
-HallOfFameDisplay hallOfFameDisplay = nullptr;
 
 enum class CollapseButton { Untouched, Enabled, Disabled };
 
@@ -92,10 +91,6 @@ QString nextDifficulty(const QString& game, const QString& difficulty) {
 
 }  // namespace
 
-void setHallOfFameDisplay(HallOfFameDisplay display) {
-    hallOfFameDisplay = display;
-}
-
 void ComGAM_Click(MarvekCar& form) {
     if (form.Namtext.text().isEmpty()) {
         form.dialogs().tell(QStringLiteral("PUT YOUR NAME FIRST"), warningTitle);
@@ -110,8 +105,8 @@ void ComGAM_Click(MarvekCar& form) {
         form.HOFlab.setCaption(game);
         setCollapseButton(form, step->collapseButton);
     }
-    if (hallOfFameDisplay)
-        hallOfFameDisplay(form);
+    // The hall of fame builds on the campaign record, so the form carries its display.
+    form.showHallOfFame();
     form.ComCAMP.enable();
 }
 
@@ -138,36 +133,7 @@ void ComDELCAR_Click(MarvekCar& form) {
     if (!writeBlankCampaignFile(form))
         return;
 
-    form.Namtext.setText(QString());
-    for (Label* field :
-         {&form.BOut, &form.ret, &form.Bat, &form.CSco, &form.FSco, &form.Dif, &form.Med1,
-          &form.Med2, &form.gam, &form.Camp, &form.BVic, &form.Vic, &form.TVic, &form.Loss})
-        field->setCaption(QString());
-    form.Vic.setBackColour(secondGameLabels.vicBack);
-    form.viclab.setBackColour(secondGameLabels.viclabBack);
-
-    form.war.setCaption(QString());
-    form.war.setForeColour(colours::black);
-    form.war.setBackColour(colours::white);
-
-    for (Label* field :
-         {&form.FrBB, &form.Dun, &form.Tob, &form.Mal, &form.Win, &form.Kis, &form.Nov, &form.Vol,
-          &form.Kli, &form.Sav, &form.Oak, &form.Ecp, &form.Rcp, &form.Acp})
-        field->setCaption(QString());
-    form.Eng.setCaption(QStringLiteral("ENG COLAPSE POINTS"));
-    form.Rus.setCaption(QStringLiteral("RUS COLAPSE POINTS"));
-    form.Us.setCaption(QStringLiteral("USA COLAPSE POINTS"));
-
-    form.LB.setCaption(QString());
-    form.ComLBT.setCaption(QStringLiteral("LB"));
-
-    form.Namtext.giveFocus();
-    form.Namtext.setLocked(false);
-
-    for (Button* button : {&form.ComGAM, &form.ComECAMP, &form.ComRESET, &form.ComHOF})
-        button->enable();
-    form.ComOUT.disable();
-    form.ComTRANS.disable();
+    resetForNewCampaign(form, NewCampaignAfter::deletion);
 }
 
 }  // namespace marvek

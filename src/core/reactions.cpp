@@ -3,12 +3,16 @@
 #include <array>
 
 #include "battle/collapse.h"
+#include "battle/country_captions.h"
 #include "battle/recording.h"
 #include "campaign/scenario_choice.h"
 #include "campaign/setup.h"
+#include "form/find_row.h"
+#include "form/marvek_car.h"
 #include "form/window_reactions.h"
 #include "halloffame/entry.h"
 #include "halloffame/hof_buttons.h"
+#include "halloffame/hof_file.h"
 #include "scoring/campaign_end.h"
 
 namespace marvek {
@@ -43,14 +47,22 @@ constexpr std::array<ClickRow, 20> clickRows{{
     {"OLE1", nullptr},
 }};
 
+constexpr ChangeReactionRow changeRows[] = {
+    {&MarvekCar::Med1, &Med_Change}, {&MarvekCar::Med2, &Med_Change},
+    {&MarvekCar::war, &war_Change},  {&MarvekCar::Eng, &Eng_Change},
+    {&MarvekCar::Rus, &Rus_Change},  {&MarvekCar::Us, &Us_Change},
+};
+
 }  // namespace
 
 Reaction clickReaction(const QString& controlName) {
-    for (const ClickRow& row : clickRows) {
-        if (controlName == QLatin1String(row.control))
-            return row.reaction;
-    }
-    return nullptr;
+    const ClickRow* row = findRow(clickRows, &ClickRow::control, controlName);
+    return row ? row->reaction : nullptr;
+}
+
+const FormReactions& formReactions() {
+    static const FormReactions reactions{changeRows, &hof_show};
+    return reactions;
 }
 
 }  // namespace marvek

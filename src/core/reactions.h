@@ -2,16 +2,21 @@
 
 #include <QString>
 
-// Which reaction a click on a control runs, by the control's design name. The view wires every
-// button and clickable label through this one table.
+// Every reaction of every subsystem, installed from here: the click reaction of each control
+// by its design name (the view and the undo click by name), and the change reactions and the
+// hall-of-fame display the form is built with.
 namespace marvek {
 
 class MarvekCar;
+struct FormReactions;
 
 using Reaction = void (*)(MarvekCar& form);
 
 // The click reaction of the named control, nullptr for a control that ignores clicks.
 // "ComEXIT" is not here: ending the program belongs to the application.
 Reaction clickReaction(const QString& controlName);
+
+// The change reactions of Med1, Med2, war, Eng, Rus and Us, and hof_show for the game button.
+const FormReactions& formReactions();
 
 }  // namespace marvek

@@ -5,19 +5,25 @@
 namespace marvek {
 
 // A red, green, blue triple. Components given outside 0..255 are clamped, so a played
-// mark of "256" shown as a red component reads as full red.
-struct Colour {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-
+// mark of "256" shown as a red component reads as full red. The components can only be set
+// through the constructor, so no colour holds one outside that range.
+class Colour {
+public:
     constexpr Colour() = default;
-    constexpr Colour(int r, int g, int b) : red(clamp(r)), green(clamp(g)), blue(clamp(b)) {}
+    constexpr Colour(int r, int g, int b) : red_(clamp(r)), green_(clamp(g)), blue_(clamp(b)) {}
+
+    constexpr int red() const { return red_; }
+    constexpr int green() const { return green_; }
+    constexpr int blue() const { return blue_; }
 
     friend constexpr bool operator==(const Colour&, const Colour&) = default;
 
 private:
     static constexpr int clamp(int v) { return std::clamp(v, 0, 255); }
+
+    int red_ = 0;
+    int green_ = 0;
+    int blue_ = 0;
 };
 
 namespace colours {

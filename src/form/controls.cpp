@@ -19,17 +19,19 @@ ControlState initialState(const LayoutEntry& layout) {
     state.left = layout.left;
     state.width = layout.width;
     // The three pop-up panels start hidden; everything else is shown and enabled.
-    if (layout.kind == ControlKind::Panel) {
-        const QString name = QString::fromLatin1(layout.name);
-        state.visible = name == u"Frame2";
-    }
+    if (layout.kind == ControlKind::Panel)
+        state.visible = &layout == &rows::Frame2;
     return state;
 }
 
 }  // namespace
 
 Control::Control(const LayoutEntry& layout, ChangeSink& sink)
-    : layout_(layout), sink_(sink), name_(controlName(layout)), state_(initialState(layout)) {}
+    : layout_(layout), sink_(sink), name_(controlName(layout)), state_(initialState(layout)) {
+    sink_.controlBuilt(*this);
+}
+
+void Control::setText(const QString&) {}
 
 void Control::restore(const ControlState& state) {
     state_ = state;

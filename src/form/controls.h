@@ -9,9 +9,11 @@ namespace marvek {
 
 class Control;
 
-// Told of every change to a control, after the change and before any change reaction runs.
+// Told of every control as it is built, and of every change to a control, after the change
+// and before any change reaction runs.
 class ChangeSink {
 public:
+    virtual void controlBuilt(Control& control) = 0;
     virtual void controlChanged(const Control& control) = 0;
 
 protected:
@@ -51,6 +53,12 @@ public:
     // Puts back a state taken earlier; runs no change reaction.
     void restore(const ControlState& state);
 
+    // What the control holds as text whatever its kind: a label's or button's caption, the text
+    // box's text ("" for a panel). setText sets it as the kind's own setter does, so a label
+    // runs its change reaction; a panel and the document area have no text and ignore it.
+    const QString& text() const { return state_.caption; }
+    virtual void setText(const QString& text);
+
 protected:
     ControlState& mutableState() { return state_; }
     void notify() { sink_.controlChanged(*this); }
@@ -71,6 +79,7 @@ public:
 
     const QString& caption() const { return state().caption; }
     void setCaption(const QString& caption);
+    void setText(const QString& text) override { setCaption(text); }
 
     Colour backColour() const { return state().back; }
     void setBackColour(Colour colour);
@@ -93,6 +102,7 @@ public:
 
     const QString& caption() const { return state().caption; }
     void setCaption(const QString& caption);  // the scenario button's caption is a field
+    void setText(const QString& text) override { setCaption(text); }
 
     bool isEnabled() const { return state().enabled; }
     void setEnabled(bool enabled);
@@ -104,8 +114,7 @@ class TextBox : public Control {
 public:
     using Control::Control;
 
-    const QString& text() const { return state().caption; }
-    void setText(const QString& text);
+    void setText(const QString& text) override;
 
     bool isLocked() const { return state().locked; }
     void setLocked(bool locked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -25,6 +26,9 @@ enum class Layer {
 
 inline constexpr int twipsPerPixel = 15;
 
+// The indexed groups of labels, hof(1) to hof(40), label(n), Label1(n) and Frlab(0).
+enum class Group { none, hof, label, Label1, Frlab };
+
 struct LayoutEntry {
     const char* name;  // control name as in the design, "hof", "label" ... for groups
     int index;         // index within its group, -1 for a single control
@@ -36,6 +40,7 @@ struct LayoutEntry {
     std::optional<Colour> fore;
     double points;  // font size, Arial bold; 0 where the control takes the window's font
     Layer layer;
+    Group group = Group::none;  // the group of a row with an index
 };
 
 struct WindowLayout {
@@ -48,6 +53,16 @@ struct WindowLayout {
 const WindowLayout& windowLayout();
 
 // Every control in creation order: containers before the controls they hold.
-std::span<const LayoutEntry> layoutTable();
+std::span<const std::reference_wrapper<const LayoutEntry>> layoutTable();
+
+// The rows of the controls the form holds as named members: MarvekCar::Namtext is built from
+// rows::Namtext. layoutTable() lists them among the rows of the indexed groups.
+namespace rows {
+extern const LayoutEntry Frame1, ColFr, MarvekFr, ComREAD, ComDELCAR, ComCP, Namtext, LB, ComLBT,
+    gam, ComGAM, BOut, ComOUT, Camp, ComCAMP, ccs, CSco, ComSBAT, Dif, ComDIF, Warlab, war,
+    ComECAMP, Bat, Bviclab, BVic, viclab, Vic, tviclab, TVic, Loss, Med1, Med2, Flab, ret, FSco,
+    Frame2, ComRESET, ComTRANS, ComEXIT, OLE1, ComCLOSE, Eng, Ecp, Dun, Tob, Mal, Win, Rus, Rcp,
+    Kis, Nov, Vol, Kli, Us, Acp, Sav, Oak, ComEX, ComBB, FrBB, ComOK, ComHOF, HOFlab, Hrank;
+}  // namespace rows
 
 }  // namespace marvek

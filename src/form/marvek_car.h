@@ -8,17 +8,22 @@
 // this form, named after the control and event they react to. The Qt view (app/) builds one
 // widget per control from the same layout table, learns of every change through the single
 // ChangeObserver hook, and forwards clicks and typing to the reactions; it holds no campaign
-// logic. Message boxes go through the Dialogs port, files live in dataDirectory().
+// logic. Message boxes go through the Dialogs port, files live in dataDirectory(). The change
+// reactions and the hall-of-fame display come with the form's construction (FormReactions);
+// core/ puts every subsystem's together.
 //
 // A label's change reaction runs inside its caption setter, before the setter returns, so a
 // reaction nested in another reaction sees the world exactly as the design describes.
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
-#include <string_view>
+#include <span>
+#include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "form/controls.h"
@@ -61,92 +66,106 @@ struct FormSnapshot {
     friend bool operator==(const FormSnapshot&, const FormSnapshot&) = default;
 };
 
+class MarvekCar;
+
+// A label's change reaction as the subsystems hand it to the form.
+struct ChangeReactionRow {
+    Label MarvekCar::*label;
+    Label::ChangeReaction reaction;
+};
+
+// What the subsystems give the form when it is made, so that a form is whole from the start:
+// the change reactions of its labels, and the procedure that shows the hall of fame of the
+// current game (the game button runs it; the campaign record, on which the hall of fame
+// builds, cannot call it by name).
+struct FormReactions {
+    std::span<const ChangeReactionRow> changeReactions;
+    void (*showHallOfFame)(MarvekCar& form) = nullptr;
+};
+
 class MarvekCar final : private ChangeSink {
 public:
     using ChangeObserver = std::function<void(const Control&)>;
 
-    MarvekCar(QString dataDirectory, Dialogs& dialogs);
+    MarvekCar(QString dataDirectory, Dialogs& dialogs, const FormReactions& reactions);
     MarvekCar(const MarvekCar&) = delete;
     MarvekCar& operator=(const MarvekCar&) = delete;
 
 private:
-    // Declared first: the named members below refer into it.
-    std::vector<std::unique_ptr<Control>> controls_;
-    std::map<QString, Control*> byName_;
-    template <typename T>
-    T& find(const char* name);
+    // Declared before the controls, which enter it as they are built.
+    std::unordered_map<const LayoutEntry*, Control*> built_;
 
 public:
     // Top-level controls, row by row.
-    Panel& Frame1;
-    Panel& ColFr;
-    Panel& MarvekFr;
-    Button& ComREAD;
-    Button& ComDELCAR;
-    Button& ComCP;
-    TextBox& Namtext;
-    Label& LB;
-    Button& ComLBT;
-    Label& gam;
-    Button& ComGAM;
-    Label& BOut;
-    Button& ComOUT;
-    Label& Camp;
-    Button& ComCAMP;
-    Label& ccs;
-    Label& CSco;
-    Button& ComSBAT;
-    Label& Dif;
-    Button& ComDIF;
-    Label& Warlab;
-    Label& war;
-    Button& ComECAMP;
-    Label& Bat;
-    Label& Bviclab;
-    Label& BVic;
-    Label& viclab;
-    Label& Vic;
-    Label& tviclab;
-    Label& TVic;
-    Label& Loss;
-    Label& Med1;
-    Label& Med2;
-    Label& Flab;
-    Label& ret;
-    Label& FSco;
-    Panel& Frame2;
-    Button& ComRESET;
-    Button& ComTRANS;
-    Button& ComEXIT;
+    Panel Frame1{rows::Frame1, *this};
+    Panel ColFr{rows::ColFr, *this};
+    Panel MarvekFr{rows::MarvekFr, *this};
+    Button ComREAD{rows::ComREAD, *this};
+    Button ComDELCAR{rows::ComDELCAR, *this};
+    Button ComCP{rows::ComCP, *this};
+    TextBox Namtext{rows::Namtext, *this};
+    Label LB{rows::LB, *this};
+    Button ComLBT{rows::ComLBT, *this};
+    Label gam{rows::gam, *this};
+    Button ComGAM{rows::ComGAM, *this};
+    Label BOut{rows::BOut, *this};
+    Button ComOUT{rows::ComOUT, *this};
+    Label Camp{rows::Camp, *this};
+    Button ComCAMP{rows::ComCAMP, *this};
+    Label ccs{rows::ccs, *this};
+    Label CSco{rows::CSco, *this};
+    Button ComSBAT{rows::ComSBAT, *this};
+    Label Dif{rows::Dif, *this};
+    Button ComDIF{rows::ComDIF, *this};
+    Label Warlab{rows::Warlab, *this};
+    Label war{rows::war, *this};
+    Button ComECAMP{rows::ComECAMP, *this};
+    Label Bat{rows::Bat, *this};
+    Label Bviclab{rows::Bviclab, *this};
+    Label BVic{rows::BVic, *this};
+    Label viclab{rows::viclab, *this};
+    Label Vic{rows::Vic, *this};
+    Label tviclab{rows::tviclab, *this};
+    Label TVic{rows::TVic, *this};
+    Label Loss{rows::Loss, *this};
+    Label Med1{rows::Med1, *this};
+    Label Med2{rows::Med2, *this};
+    Label Flab{rows::Flab, *this};
+    Label ret{rows::ret, *this};
+    Label FSco{rows::FSco, *this};
+    Panel Frame2{rows::Frame2, *this};
+    Button ComRESET{rows::ComRESET, *this};
+    Button ComTRANS{rows::ComTRANS, *this};
+    Button ComEXIT{rows::ComEXIT, *this};
     // The read-me panel.
-    ObjectArea& OLE1;
-    Button& ComCLOSE;
+    ObjectArea OLE1{rows::OLE1, *this};
+    Button ComCLOSE{rows::ComCLOSE, *this};
     // The collapse-points panel.
-    Label& Eng;
-    Label& Ecp;
-    Label& Dun;
-    Label& Tob;
-    Label& Mal;
-    Label& Win;
-    Label& Rus;
-    Label& Rcp;
-    Label& Kis;
-    Label& Nov;
-    Label& Vol;
-    Label& Kli;
-    Label& Us;
-    Label& Acp;
-    Label& Sav;
-    Label& Oak;
-    Button& ComEX;
+    Label Eng{rows::Eng, *this};
+    Label Ecp{rows::Ecp, *this};
+    Label Dun{rows::Dun, *this};
+    Label Tob{rows::Tob, *this};
+    Label Mal{rows::Mal, *this};
+    Label Win{rows::Win, *this};
+    Label Rus{rows::Rus, *this};
+    Label Rcp{rows::Rcp, *this};
+    Label Kis{rows::Kis, *this};
+    Label Nov{rows::Nov, *this};
+    Label Vol{rows::Vol, *this};
+    Label Kli{rows::Kli, *this};
+    Label Us{rows::Us, *this};
+    Label Acp{rows::Acp, *this};
+    Label Sav{rows::Sav, *this};
+    Label Oak{rows::Oak, *this};
+    Button ComEX{rows::ComEX, *this};
     // The final-battle panel.
-    Button& ComBB;
-    Label& FrBB;
-    Button& ComOK;
+    Button ComBB{rows::ComBB, *this};
+    Label FrBB{rows::FrBB, *this};
+    Button ComOK{rows::ComOK, *this};
     // The hall-of-fame panel.
-    Button& ComHOF;
-    Label& HOFlab;
-    Label& Hrank;
+    Button ComHOF{rows::ComHOF, *this};
+    Label HOFlab{rows::HOFlab, *this};
+    Label Hrank{rows::Hrank, *this};
 
     // Indexed groups, reached by their design index.
     Label& hof(int index);  // 1 to 40
@@ -163,8 +182,14 @@ public:
     // neither in a snapshot nor put back by one.
     KnownDataFiles knownFiles;
 
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    Control* control(const QString& name) const;  // by design name, nullptr when none
+    // Every control in layout order.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // By design name, nullptr when none: for the view, the undo and the fuzzers, which have
+    // the names as data.
+    Control* control(const QString& name) const;
+
+    // Runs the display of the current game's hall of fame the form was given, if any.
+    void showHallOfFame();
 
     Dialogs& dialogs() { return dialogs_; }
     const QString& dataDirectory() const { return dataDirectory_; }
@@ -178,15 +203,40 @@ public:
     void restore(const FormSnapshot& snapshot);
 
 private:
+    void controlBuilt(Control& control) override;
     void controlChanged(const Control& control) override;
-    Label& indexed(const char* group, int index);
+    Label& indexed(Group group, int index);
+
+    // The indexed groups' labels, built from their rows after the named controls.
+    std::vector<std::unique_ptr<Label>> groupLabels_;
+    // Each group's labels by index (nullptr where the group has no such index).
+    std::array<std::vector<Label*>, 5> groups_;
+    std::vector<Control*> controls_;
+    std::map<QString, Control*> byName_;
 
     QString dataDirectory_;
     Dialogs& dialogs_;
     ChangeObserver observer_;
-    // The indexed groups' labels by group and index: showing the hall of fame reaches 40 of
-    // them, and forming each name to look it up cost more than the rest of the display.
-    std::map<std::pair<std::string_view, int>, Label*> indexed_;
+    void (*showHallOfFame_)(MarvekCar& form) = nullptr;
+};
+
+// A named control of the form as a table row holds it, whatever its kind: &MarvekCar::Namtext,
+// &MarvekCar::ComLBT or &MarvekCar::gam.
+class ControlMember {
+public:
+    constexpr ControlMember(Label MarvekCar::*member) : member_(member) {}
+    constexpr ControlMember(Button MarvekCar::*member) : member_(member) {}
+    constexpr ControlMember(TextBox MarvekCar::*member) : member_(member) {}
+
+    Control& of(MarvekCar& form) const {
+        return std::visit([&form](auto member) -> Control& { return form.*member; }, member_);
+    }
+    const Control& of(const MarvekCar& form) const {
+        return std::visit([&form](auto member) -> const Control& { return form.*member; }, member_);
+    }
+
+private:
+    std::variant<Label MarvekCar::*, Button MarvekCar::*, TextBox MarvekCar::*> member_;
 };
 
 }  // namespace marvek

@@ -4,12 +4,6 @@
 
 namespace marvek {
 
-void attachWindowReactions(MarvekCar& form) {
-    form.Med1.setChangeReaction(&Med_Change);
-    form.Med2.setChangeReaction(&Med_Change);
-    form.war.setChangeReaction(&war_Change);
-}
-
 void ComREAD_Click(MarvekCar& form) {
     form.Frame1.show();
 }

@@ -7,9 +7,6 @@ namespace marvek {
 class MarvekCar;
 class Label;
 
-// Installs the change reactions of Med1, Med2 and war; the form does it when it is made.
-void attachWindowReactions(MarvekCar& form);
-
 void ComREAD_Click(MarvekCar& form);
 void ComCLOSE_Click(MarvekCar& form);
 void ret_Click(MarvekCar& form);

@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
+#include "battle/collapse.h"
 #include "campaign/scenarios.h"
 #include "form/marvek_car.h"
-#include "form/text_rules.h"
 #include "scoring/war_texts.h"
 
 namespace marvek {
@@ -37,14 +37,10 @@ constexpr std::array<TextRow, 2> atKonrad{{
     {"ON  DEFENCE", "NEGOTIATIONS"},
 }};
 
-bool collapsed(const Label& total) {
-    return lenientNumber(total.caption()) > 10;
-}
-
 int collapsedCount(std::initializer_list<const Label*> totals) {
     int count = 0;
     for (const Label* total : totals)
-        count += collapsed(*total) ? 1 : 0;
+        count += isCollapsed(*total) ? 1 : 0;
     return count;
 }
 

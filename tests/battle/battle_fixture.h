@@ -15,7 +15,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace marvek {
 inline void PrintTo(const Colour& colour, std::ostream* out) {
-    *out << '(' << colour.red << ',' << colour.green << ',' << colour.blue << ')';
+    *out << '(' << colour.red() << ',' << colour.green() << ',' << colour.blue() << ')';
 }
 }  // namespace marvek
 

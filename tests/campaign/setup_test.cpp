@@ -275,6 +275,17 @@ TEST_F(DeletionTest, AnsweredYesBlanksTheFileAndClearsTheCampaign) {
     EXPECT_EQ(dialogs().shown().size(), 1u);
 }
 
+TEST_F(DeletionTest, ResetsTheCampaignFieldsInItsOwnOrder) {
+    const QStringList order{"Namtext", "BOut", "ret",  "Bat",  "CSco", "FSco", "Dif",
+                            "Med1",    "Med2", "gam",  "Camp", "BVic", "Vic",  "TVic",
+                            "Loss",    "war",  "FrBB", "Dun",  "Tob",  "Mal",  "Win",
+                            "Kis",     "Nov",  "Vol",  "Kli",  "Sav",  "Oak",  "Ecp",
+                            "Rcp",     "Acp",  "Eng",  "Rus",  "Us",   "LB",   "ComLBT"};
+    dialogs().answer(true);
+
+    EXPECT_EQ(textChangeOrder([this] { ComDELCAR_Click(form()); }, order), order);
+}
+
 TEST_F(DeletionTest, AfterDeletionARestartShowsAnEmptyCampaign) {
     dialogs().answer(true);
     ComDELCAR_Click(form());

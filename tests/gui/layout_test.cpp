@@ -21,7 +21,7 @@ QString nameOf(const LayoutEntry& entry) {
 }
 
 QColor qColour(Colour colour) {
-    return QColor(colour.red, colour.green, colour.blue);
+    return QColor(colour.red(), colour.green(), colour.blue());
 }
 
 // The colour a widget must show for a table colour: the table's, or the toolkit's own.

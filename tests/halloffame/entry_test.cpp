@@ -194,6 +194,17 @@ const GameCase gameCases[] = {
 INSTANTIATE_TEST_SUITE_P(ByGame, EntryGameTest, ::testing::ValuesIn(gameCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
+TEST_F(EntryTest, ResetsTheCampaignFieldsInItsOwnOrder) {
+    startWith(firstGameRows, secondGameRows, QStringLiteral("MARVEK II"));
+    endCampaign(QStringLiteral("MARVEK II"), QStringLiteral("1600"));
+    QStringList order{"Namtext"};
+    for (const char* name : clearedFields)
+        order.push_back(QString::fromLatin1(name));
+    order.push_back("ComLBT");
+
+    EXPECT_EQ(textChangeOrder([this] { ComTRANS_Click(form()); }, order), order);
+}
+
 TEST_F(EntryTest, ARecordTakingNoRowStillRewritesTheFileFromMemoryAndClearsTheCampaign) {
     startWith(firstGameRows, secondGameRows, QStringLiteral("MARVEK I"));
     // Changed from outside since it was read: LF endings, other rows, two lines too many.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
 
 #include "core/form_setup.h"
 #include "support/data_lines.h"
@@ -17,6 +18,22 @@ FormFixture::~FormFixture() = default;
 
 void FormFixture::recreateForm() {
     form_ = createMarvekCar(dir_.path(), dialogs_);
+}
+
+QStringList FormFixture::textChangeOrder(const std::function<void()>& action,
+                                         const QStringList& names) {
+    QStringList order;
+    std::map<QString, QString> texts;
+    for (const QString& name : names)
+        texts[name] = form_->control(name)->text();
+    form_->setChangeObserver([&](const Control& control) {
+        const auto it = texts.find(control.name());
+        if (it != texts.end() && !order.contains(control.name()) && control.text() != it->second)
+            order.push_back(control.name());
+    });
+    action();
+    form_->setChangeObserver(nullptr);
+    return order;
 }
 
 QString FormFixture::path(const QString& fileName) const {

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "form/marvek_car.h"
@@ -35,6 +37,10 @@ protected:
 
     // A new form on the same directory, as after a restart.
     void recreateForm();
+
+    // The controls among `names` whose caption or text `action` changes, in the order of their
+    // first such change.
+    QStringList textChangeOrder(const std::function<void()>& action, const QStringList& names);
 
 private:
     QTemporaryDir dir_;
