@@ -63,7 +63,7 @@ void BattleFixture::chooseScenario(const char* number) {
     const double n = lenientNumber(caption);
     if (const auto shown = scenario(static_cast<int>(n)); shown && n == static_cast<int>(n)) {
         form().LB.setCaption(QString::fromLatin1(shown->name));
-        form().war.setCaption(QString::fromLatin1(shown->phase));
+        form().war.setCaption(*shown->phase);
     }
     form().LB.setForeColour(colours::black);
     form().ComOUT.enable();
