@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 #include "app/data_folder_lock.h"
@@ -7,6 +9,7 @@
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
 #include "core/form_setup.h"
+#include "form/data_files.h"
 #include "form/marvek_car.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
@@ -28,10 +31,15 @@ int main(int argc, char* argv[]) {
     // Taken before anything reads or writes the data files, and held to the end: a second
     // window on the same campaign says so and ends without touching a file.
     marvek::DataFolderLock lock(dataFolder);
-    if (lock.take() == marvek::DataFolderLock::Outcome::HeldByAnother) {
+    const marvek::DataFolderLock::Outcome locked = lock.take();
+    if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
     }
+    // What saves cut short by a kill or a power cut left behind, older than the lock: no other
+    // program writes here while this one holds it.
+    if (locked == marvek::DataFolderLock::Outcome::Taken)
+        marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
     const auto form = marvek::createMarvekCar(dataFolder, dialogs);
     // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
     // it is recorded.

@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
@@ -11,6 +14,7 @@
 #include "app/document_area.h"
 #include "app/qt_colour.h"
 #include "app/read_me.h"
+#include "app/window_menu.h"
 #include "core/reactions.h"
 #include "form/marvek_car.h"
 #include "form/window_reactions.h"
@@ -34,7 +38,8 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
       form_(form),
       quit_(std::move(quit)),
       history_(form),
-      openDocument_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      openDocument_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      historyWindow_(this) {
     const WindowLayout& window = windowLayout();
     setWindowTitle(QString::fromLatin1(window.caption));
     QPalette palette = this->palette();
@@ -53,6 +58,9 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &MainWindow::end);
     installUndoKeys(this, history_);
+    auto* historyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    historyKey->setContext(Qt::WindowShortcut);
+    connect(historyKey, &QShortcut::activated, this, &MainWindow::openHistory);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
 }
@@ -211,6 +219,43 @@ void MainWindow::changeEvent(QEvent* event) {
     // Put back after the window manager has finished restoring, not in the middle of it.
     if (restored)
         QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+}
+
+void MainWindow::setHistoryReader(HistoryReader reader) {
+    historyWindow_.setReader(std::move(reader));
+}
+
+void MainWindow::historyChanged() {
+    historyWindow_.refresh();
+}
+
+void MainWindow::openHistory() {
+    QString reason;
+    if (!historyWindow_.open(&reason))
+        form_.dialogs().tell(
+            QStringLiteral("THE CAMPAIGN HISTORY CANNOT BE SHOWN:\n%1").arg(reason), warningTitle);
+}
+
+void MainWindow::openDataFolder() {
+    const QString folder = form_.dataDirectory();
+    if (!openDocument_(QUrl::fromLocalFile(folder)))
+        form_.dialogs().tell(QStringLiteral("THE DATA FOLDER COULD NOT BE OPENED:\n%1")
+                                 .arg(QDir::toNativeSeparators(folder)),
+                             warningTitle);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    WindowMenuActions actions;
+    actions.openHistory = [this] { openHistory(); };
+    actions.undo = [this] { history_.undo(); };
+    actions.redo = [this] { history_.redo(); };
+    actions.openDataFolder = [this] { openDataFolder(); };
+    actions.canUndo = history_.canUndo() && !history_.busy();
+    actions.canRedo = history_.canRedo() && !history_.busy();
+    QMenu* menu = windowMenu(actions, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void MainWindow::openReadMe() {

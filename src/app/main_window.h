@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "app/history/history_window_host.h"
 #include "app/read_me.h"
 #include "undo/action_undo.h"
 
@@ -38,10 +39,20 @@ public:
     // The client area that shows every control whole, in pixels.
     static QSize layoutSize();
 
+    // The "CAMPAIGN HISTORY" window (Ctrl+H, or the context menu) reads through `reader`;
+    // historyChanged() after each action that changed the history keeps an open one live.
+    void setHistoryReader(HistoryReader reader);
+    void historyChanged();
+    void openHistory();
+    // The history window once it was opened, nullptr before.
+    QWidget* historyWindow() const { return historyWindow_.window(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The window has no border to drag and no maximise button: once maximised it stays so.
     void changeEvent(QEvent* event) override;
+    // A right click on the window's background, or the menu key, opens the window's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildWidgets();
@@ -51,6 +62,7 @@ private:
     void click(const QString& controlName);
     void end();
     void openReadMe();
+    void openDataFolder();
 
     MarvekCar& form_;
     std::function<void()> quit_;
@@ -59,6 +71,7 @@ private:
     std::map<QString, QWidget*> byName_;
     std::map<const QObject*, QString> clickableLabels_;
     DocumentOpener openDocument_;
+    HistoryWindowHost historyWindow_;
 };
 
 }  // namespace marvek

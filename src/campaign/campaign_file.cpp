@@ -4,11 +4,23 @@
 #include "campaign/vocabulary.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
+#include "form/text_array.h"
 
 namespace marvek {
 
 QString blankCampaignSlot(int k) {
     return k <= 30 ? QString() : QStringLiteral("0");
+}
+
+QString campaignSummary(const QList<QByteArray>& lines) {
+    const auto slot = [&lines](int k, const QString& blank) {
+        const QString text = k <= lines.size() ? readAsText(lines[k - 1]).trimmed() : QString();
+        return text.isEmpty() ? blank : text;
+    };
+    const QString name = slot(1, QString());
+    return QStringLiteral("%1, %2 BATTLES, SCORE %3")
+        .arg(name.isEmpty() ? QStringLiteral("NO PLAYER") : QStringLiteral("PLAYER ") + name,
+             slot(5, QStringLiteral("0")), slot(4, QStringLiteral("0")));
 }
 
 void readCampaignFile(MarvekCar& form) {

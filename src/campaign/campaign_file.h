@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The saved campaign, sav.dat: 100 lines, line k holding savdat(k).
@@ -11,6 +13,9 @@ inline const QString campaignFileName = QStringLiteral("sav.dat");
 
 // The text slot k holds in a blank campaign file: "" for 1 to 30, "0" for 31 to 100.
 QString blankCampaignSlot(int k);
+
+// The player, battles and score a campaign file's lines hold, as the backup offer names them.
+QString campaignSummary(const QList<QByteArray>& lines);
 
 // savdat from sav.dat (a missing file or missing lines read as blank).
 void readCampaignFile(MarvekCar& form);

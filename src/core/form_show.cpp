@@ -30,7 +30,7 @@ void form_show(MarvekCar& form) {
     offerBackupIfDamaged(form, hallOfFameFileName, hofRows * hofColumns);
     readHallOfFameFile(form);
     showGameRows(form, 0);
-    offerBackupIfDamaged(form, campaignFileName, savdatSize);
+    offerBackupIfDamaged(form, campaignFileName, savdatSize, &campaignSummary);
     readCampaignFile(form);
     fillFields(form);
 

@@ -1,10 +1,14 @@
 #include "form/data_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 
 #include "form/line_file.h"
 #include "form/marvek_car.h"
+#include "form/text_array.h"
 
 namespace marvek {
 
@@ -51,10 +55,20 @@ bool mayOverwrite(MarvekCar& form, const QString& fileName) {
     return false;
 }
 
-// Writes `content` as the file, after the check above; remembers what the file holds after.
+enum class DamagedOnDisk { None, KeptAside, Refused };
+DamagedOnDisk keepDamagedAside(MarvekCar& form, const QString& fileName);
+
+// Writes `content` as the file, after the checks above and below; remembers what the file
+// holds after.
 bool writeDataFile(MarvekCar& form, const QString& fileName, const FileContent& content,
                    int lineCount) {
-    if (!mayOverwrite(form, fileName))
+    const DamagedOnDisk damaged = keepDamagedAside(form, fileName);
+    if (damaged == DamagedOnDisk::Refused) {
+        form.knownFiles.setWriteFailed(fileName, true);
+        return false;
+    }
+    // A damaged file the player agreed to replace is asked about no more.
+    if (damaged == DamagedOnDisk::None && !mayOverwrite(form, fileName))
         return false;
     QString error;
     if (!putFileContent(form.dataFile(fileName), content, lineCount, &error)) {
@@ -67,23 +81,104 @@ bool writeDataFile(MarvekCar& form, const QString& fileName, const FileContent& 
     return true;
 }
 
-// Why the file cannot serve as it is; empty when it is fit to be read.
+// The words of a warning for a file that was not read.
+QString faultWords(ReadFault fault, const QString& error) {
+    switch (fault) {
+        case ReadFault::NotRegular:
+            return QStringLiteral("IS NOT A REGULAR FILE");
+        case ReadFault::TooLarge:
+            return QStringLiteral("IS TOO LARGE (OVER %1 KB)").arg(dataFileBound / 1024);
+        case ReadFault::Failed:
+        case ReadFault::None:
+            break;
+    }
+    return QStringLiteral("CANNOT BE READ (%1)").arg(error);
+}
+
+// Why the file cannot serve as it is; empty when it is fit to be read. A last line without
+// its line ending is read as it is, so a file lacking only that is whole.
 QString damage(const FileContent& content, const QString& fileName, int lineCount) {
     switch (content.state) {
         case FileContent::State::Missing:
-            return QStringLiteral("%1 IS MISSING.").arg(fileName);
+            return QStringLiteral("%1 IS MISSING").arg(fileName);
         case FileContent::State::Unreadable:
-            return QStringLiteral("%1 CANNOT BE READ (%2).").arg(fileName, content.error);
+            return fileName + QLatin1Char(' ') + faultWords(content.fault, content.error);
         case FileContent::State::Present:
             break;
     }
-    const qsizetype lines = completeLineCount(content.bytes);
+    const qsizetype lines = readLineCount(content.bytes);
     if (lines >= lineCount)
         return QString();
-    return QStringLiteral("%1 HAS ONLY %2 OF ITS %3 LINES.")
-        .arg(fileName)
-        .arg(lines)
-        .arg(lineCount);
+    return QStringLiteral("%1 HAS ONLY %2 OF ITS %3 LINES").arg(fileName).arg(lines).arg(lineCount);
+}
+
+// What the file holds and when it was last changed, for the player to choose by.
+QString heldBy(const QString& path, const FileContent& content, int lineCount,
+               DataFileSummary summary) {
+    QStringList parts;
+    if (summary && content.state == FileContent::State::Present)
+        parts.push_back(summary(splitLines(content.bytes, lineCount)));
+    const QFileInfo info(path);
+    if (info.exists()) {
+        parts.push_back(QStringLiteral("CHANGED ") +
+                        info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(parts.join(u", "));
+}
+
+// A free name beside `path` for a damaged file: "<name>.damaged", or with the date and time
+// when an earlier one is there. Empty when none is free.
+QString damagedName(const QString& path) {
+    const auto free = [](const QString& name) {
+        const QFileInfo info(name);
+        return !info.exists() && !info.isSymLink();
+    };
+    const QString plain = path + QStringLiteral(".damaged");
+    if (free(plain))
+        return plain;
+    const QString dated =
+        plain + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = n == 1 ? dated : dated + QStringLiteral("-%1").arg(n);
+        if (free(name))
+            return name;
+    }
+    return QString();
+}
+
+// Keeps the damaged file at `path` under a free name beside it; that name, or empty (and
+// `error` set) when it could not be moved.
+QString keepAside(const QString& path, QString* error) {
+    const QString kept = damagedName(path);
+    if (!kept.isEmpty() && renameAside(path, kept))
+        return kept;
+    *error = kept.isEmpty()
+                 ? QStringLiteral("no free name to keep it aside")
+                 : QStringLiteral("it could not be kept aside: %1").arg(qt_error_string(errno));
+    return QString();
+}
+
+// A file that was not read for what it is (a pipe, a link to a device, a huge file) may hold
+// what the player wants, and writing through it could reach what it leads to: it is written
+// over only when the player says so, and is then kept aside first. A directory cannot be
+// written over at all; the write says so itself.
+DamagedOnDisk keepDamagedAside(MarvekCar& form, const QString& fileName) {
+    const QString path = form.dataFile(fileName);
+    const ReadFault fault = fileTypeFault(path);
+    if (fault == ReadFault::None || QFileInfo(path).isDir())
+        return DamagedOnDisk::None;
+    const QString kept = QFileInfo(damagedName(path)).fileName();
+    if (!form.dialogs().ask(QStringLiteral("%1 %2. IT WAS NOT READ. SAVE OVER IT? %1 IS KEPT "
+                                           "AS %3.")
+                                .arg(fileName, faultWords(fault, QString()), kept),
+                            warningTitle))
+        return DamagedOnDisk::Refused;
+    QString error;
+    if (keepAside(path, &error).isEmpty()) {
+        warnNotSaved(form, fileName, error);
+        return DamagedOnDisk::Refused;
+    }
+    return DamagedOnDisk::KeptAside;
 }
 
 }  // namespace
@@ -91,9 +186,9 @@ QString damage(const FileContent& content, const QString& fileName, int lineCoun
 void loadDataFile(MarvekCar& form, TextArray& slots, const QString& fileName,
                   QString (*blank)(int k)) {
     const LineFileRead read = readLineFile(form.dataFile(fileName), slots.size());
-    if (!read.error.isEmpty()) {
-        form.dialogs().tell(QStringLiteral("%1 COULD NOT BE READ (%2). IT IS TAKEN AS EMPTY.")
-                                .arg(fileName, read.error),
+    if (read.fault != ReadFault::None) {
+        form.dialogs().tell(QStringLiteral("%1 %2. IT IS TAKEN AS EMPTY.")
+                                .arg(fileName, faultWords(read.fault, read.error)),
                             warningTitle);
     }
     slots.load(read.lines, blank);
@@ -118,27 +213,90 @@ bool restoreDataFileContent(MarvekCar& form, const QString& fileName, const File
     return writeDataFile(form, fileName, content, lineCount);
 }
 
-bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCount) {
+bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCount,
+                          DataFileSummary summary) {
     const QString path = form.dataFile(fileName);
-    const QString why = damage(readFileContent(path), fileName, lineCount);
+    const FileContent content = readFileContent(path);
+    const QString why = damage(content, fileName, lineCount);
     if (why.isEmpty())
         return false;
-    const FileContent backup = readFileContent(backupPath(path));
-    if (backup.state != FileContent::State::Present || !isWholeLineFile(backup.bytes, lineCount))
-        return false;
+    const QString backupFile = backupPath(path);
     const QString backupName = fileName + QStringLiteral(".bak");
-    if (!form.dialogs().ask(
-            QStringLiteral("%1 ITS BACKUP %2 IS WHOLE. LOAD THE BACKUP?").arg(why, backupName),
-            warningTitle))
+    const FileContent backup = readFileContent(backupFile);
+    const bool backupWhole =
+        backup.state == FileContent::State::Present && isWholeLineFile(backup.bytes, lineCount);
+    const QString backupWhy = damage(backup, backupName, lineCount);
+    // A backup that reads well but is not as the program writes it is not the program's.
+    if (!backupWhole && (backupWhy.isEmpty() || backup.state == FileContent::State::Missing))
         return false;
+    // A missing file beside a damaged backup is a fresh start.
+    const bool present = content.state != FileContent::State::Missing;
+    if (!backupWhole && !present)
+        return false;
+
+    const QString file = why + heldBy(path, content, lineCount, summary);
+    const QString spare = backupWhole
+                              ? QStringLiteral("ITS BACKUP %1 IS WHOLE%2")
+                                    .arg(backupName, heldBy(backupFile, backup, lineCount, summary))
+                              : backupWhy + heldBy(backupFile, backup, lineCount, summary);
+    const QString both =
+        QStringLiteral("BOTH %1 AND ITS BACKUP %2 ARE DAMAGED. ").arg(fileName, backupName);
+    if (backup.state != FileContent::State::Present) {
+        form.dialogs().tell(
+            QStringLiteral("%1%2. %3. %4 IS READ AS IT IS.").arg(both, file, spare, fileName),
+            warningTitle);
+        return false;
+    }
+    const QString kept = QFileInfo(damagedName(path)).fileName();
+    const QString keeping =
+        present ? QStringLiteral(" %1 IS THEN KEPT AS %2.").arg(fileName, kept) : QString();
+    const QString prompt =
+        backupWhole ? QStringLiteral("%1. %2. LOAD THE BACKUP?%3").arg(file, spare, keeping)
+                    : QStringLiteral("%1%2. %3. LOAD THE BACKUP (NO READS %4 AS IT IS)?%5")
+                          .arg(both, file, spare, fileName, keeping);
+    if (!form.dialogs().ask(prompt, warningTitle))
+        return false;
+
     QString error;
+    const QString keptAt = present ? keepAside(path, &error) : QString();
+    if (present && keptAt.isEmpty()) {
+        form.dialogs().tell(QStringLiteral("THE BACKUP %1 COULD NOT BE PUT IN PLACE OF %2 (%3). "
+                                           "%2 IS READ AS IT IS.")
+                                .arg(backupName, fileName, error),
+                            warningTitle);
+        return false;
+    }
     if (putFileContent(path, backup, lineCount, &error))
         return true;
+    if (!keptAt.isEmpty())
+        renameAside(keptAt, path);
     form.dialogs().tell(
         QStringLiteral("THE BACKUP %1 COULD NOT BE PUT IN PLACE OF %2 (%3). %2 IS READ AS IT IS.")
             .arg(backupName, fileName, error),
         warningTitle);
     return false;
+}
+
+int removeLeftovers(const QString& directory, const QDateTime& before) {
+    // QSaveFile's temporary file: the file's name, a dot and six letters; and the name a
+    // backup is linked to before it takes the backup's place.
+    static const QRegularExpression leftover(
+        QStringLiteral("^(sav|hof)\\.dat(\\.bak)?\\.[A-Za-z]{6}$|^(sav|hof)\\.dat\\.bak\\.new$"));
+    int removed = 0;
+    const QDir dir(directory);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!leftover.match(entry.fileName()).hasMatch() || entry.isSymLink() || !entry.isFile())
+            continue;
+        if (entry.lastModified() >= before)
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    if (removed > 0)
+        syncDirectoryOf(dir.filePath(QStringLiteral("sav.dat")));
+    return removed;
 }
 
 }  // namespace marvek

@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #if defined(Q_OS_UNIX)
+#include <errno.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +44,9 @@ bool commitAtomically(const QString& path, const QByteArray& content, QString* e
         setError(error, file.errorString());
         return false;
     }
+    // The rename took place where a link in `path` leads, if it is one.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    syncDirectoryOf(target.isEmpty() ? path : target);
     return true;
 }
 
@@ -56,12 +61,17 @@ bool backupWanted(const FileContent& old, const QByteArray* replacement, int who
 // Gives the file as it is now a second name beside it, before it is replaced. Its content went
 // to disk when it was saved, so the backup needs no second write and no second wait for the
 // disk: every recorded battle saves, and the wait is most of what a save costs. Empty where the
-// file system has no hard links; the backup is then written as a copy.
+// file system has no hard links; the backup is then written as a copy. Empty, too, when the
+// file has other names as well: a backup sharing them would change with every write through
+// them.
 QString linkAside(const QString& path) {
 #if defined(Q_OS_UNIX)
     const QString aside = backupPath(path) + QStringLiteral(".new");
     const QByteArray from = QFile::encodeName(path);
     const QByteArray to = QFile::encodeName(aside);
+    struct stat status {};
+    if (::stat(from.constData(), &status) != 0 || status.st_nlink != 1)
+        return QString();
     ::unlink(to.constData());  // left by a save that was cut short
     if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) != 0)
         return QString();
@@ -78,8 +88,10 @@ void keepBackup(const QString& path, const FileContent& old, const QString& asid
     const QString backup = backupPath(path);
     if (!aside.isEmpty()) {
         if (std::rename(QFile::encodeName(aside).constData(),
-                        QFile::encodeName(backup).constData()) == 0)
+                        QFile::encodeName(backup).constData()) == 0) {
+            syncDirectoryOf(backup);
             return;
+        }
         QFile::remove(aside);
     }
     commitAtomically(backup, old.bytes, nullptr);
@@ -109,6 +121,7 @@ bool removeContent(const QString& path, int wholeLines, QString* error) {
                                                 : file.errorString());
         return false;
     }
+    syncDirectoryOf(path);
     if (backupWanted(old, nullptr, wholeLines))
         commitAtomically(backupPath(path), old.bytes, nullptr);
     return true;
@@ -119,30 +132,28 @@ bool removeContent(const QString& path, int wholeLines, QString* error) {
 LineFileRead readLineFile(const QString& path, int maxLines) {
     LineFileRead result;
     result.content = readFileContent(path);
-    switch (result.content.state) {
-        case FileContent::State::Missing:
-            result.missing = true;
-            return result;
-        case FileContent::State::Unreadable:
-            result.error = result.content.error;
-            return result;
-        case FileContent::State::Present:
-            break;
-    }
-    const QByteArray& content = result.content.bytes;
+    result.missing = result.content.state == FileContent::State::Missing;
+    result.fault = result.content.fault;
+    result.error = result.content.error;
+    result.lines = splitLines(result.content.bytes, maxLines);
+    return result;
+}
+
+QList<QByteArray> splitLines(const QByteArray& bytes, int maxLines) {
+    QList<QByteArray> lines;
     qsizetype start = 0;
-    while (start < content.size() && result.lines.size() < maxLines) {
-        qsizetype end = content.indexOf('\n', start);
+    while (start < bytes.size() && lines.size() < maxLines) {
+        qsizetype end = bytes.indexOf('\n', start);
         const bool terminated = end >= 0;
         if (!terminated)
-            end = content.size();
-        QByteArray line = content.mid(start, end - start);
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        result.lines.push_back(line);
+        lines.push_back(line);
         start = terminated ? end + 1 : end;
     }
-    return result;
+    return lines;
 }
 
 bool writeLineFile(const QString& path, const QList<QByteArray>& lines, QString* error) {
@@ -158,29 +169,121 @@ QByteArray lineFileBytes(const QList<QByteArray>& lines) {
     return content;
 }
 
-FileContent readFileContent(const QString& path) {
+namespace {
+
+FileContent unreadable(ReadFault fault, const QString& why) {
     FileContent content;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        content.state = FileContent::State::Missing;
-        return content;
-    }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        content.state = FileContent::State::Unreadable;
-        content.error = info.isDir() ? QStringLiteral("it is a directory") : file.errorString();
-        return content;
-    }
-    content.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        content.state = FileContent::State::Unreadable;
-        content.error = file.errorString();
-        content.bytes.clear();
-        return content;
-    }
-    content.state = FileContent::State::Present;
+    content.state = FileContent::State::Unreadable;
+    content.fault = fault;
+    content.error = why;
     return content;
 }
+
+FileContent faultContent(ReadFault fault) {
+    return unreadable(fault, fault == ReadFault::TooLarge
+                                 ? QStringLiteral("it is too large")
+                                 : QStringLiteral("it is not a regular file"));
+}
+
+}  // namespace
+
+#if defined(Q_OS_UNIX)
+
+ReadFault fileTypeFault(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return ReadFault::None;
+    if (!S_ISREG(status.st_mode))
+        return ReadFault::NotRegular;
+    return status.st_size > dataFileBound ? ReadFault::TooLarge : ReadFault::None;
+}
+
+// The type is told before the file is opened, and the file is opened without waiting, so
+// that neither a pipe nor a device can keep the program waiting or have a side effect. What
+// is read is counted, so that a file that grows while it is read stops at the bound.
+FileContent readFileContent(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return FileContent{};
+        return unreadable(ReadFault::Failed, qt_error_string(errno));
+    }
+    if (const ReadFault fault = fileTypeFault(path); fault != ReadFault::None)
+        return faultContent(fault);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(ReadFault::Failed, qt_error_string(errno));
+    FileContent content;
+    // Replaced in between by something else: read nothing of it.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        content = faultContent(ReadFault::NotRegular);
+    } else {
+        QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        while (true) {
+            if (got == bytes.size()) {
+                if (bytes.size() > dataFileBound)
+                    break;
+                bytes.resize(qMin<qsizetype>(bytes.size() * 2, dataFileBound + 1));
+            }
+            const ssize_t n =
+                ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                content = unreadable(ReadFault::Failed, qt_error_string(errno));
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        if (content.state != FileContent::State::Unreadable) {
+            if (got > dataFileBound) {
+                content = faultContent(ReadFault::TooLarge);
+            } else {
+                bytes.truncate(got);
+                content.state = FileContent::State::Present;
+                content.bytes = bytes;
+            }
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+#else
+
+ReadFault fileTypeFault(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadFault::None;
+    if (!info.isFile())
+        return ReadFault::NotRegular;
+    return info.size() > dataFileBound ? ReadFault::TooLarge : ReadFault::None;
+}
+
+FileContent readFileContent(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return FileContent{};
+    if (const ReadFault fault = fileTypeFault(path); fault != ReadFault::None)
+        return faultContent(fault);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(ReadFault::Failed, file.errorString());
+    const QByteArray bytes = file.read(dataFileBound + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(ReadFault::Failed, file.errorString());
+    if (bytes.size() > dataFileBound)
+        return faultContent(ReadFault::TooLarge);
+    FileContent content;
+    content.state = FileContent::State::Present;
+    content.bytes = bytes;
+    return content;
+}
+
+#endif
 
 bool putFileContent(const QString& path, const FileContent& content, int wholeLines,
                     QString* error) {
@@ -204,6 +307,34 @@ bool isWholeLineFile(const QByteArray& bytes, int lineCount) {
 
 qsizetype completeLineCount(const QByteArray& bytes) {
     return bytes.count('\n');
+}
+
+qsizetype readLineCount(const QByteArray& bytes) {
+    return completeLineCount(bytes) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+}
+
+bool renameAside(const QString& path, const QString& target) {
+    const QFileInfo taken(target);
+    if (taken.exists() || taken.isSymLink())
+        return false;
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) !=
+        0)
+        return false;
+    syncDirectoryOf(target);
+    return true;
+}
+
+void syncDirectoryOf(const QString& path) {
+#if defined(Q_OS_UNIX)
+    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 QString backupPath(const QString& path) {

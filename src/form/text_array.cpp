@@ -25,9 +25,13 @@ QString flattenLineBreaks(QString text) {
     return text;
 }
 
-// A CR inside a line as read reads as a blank, as it will be written.
-QString withoutCarriageReturns(QString text) {
-    text.replace(u'\r', u' ');
+// A control character inside a line as read (a CR, a NUL, a tab) reads as a blank, so that
+// a name shows whole and a game name matches; a CR is also written as that blank.
+QString controlsAsBlanks(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
     return text;
 }
 
@@ -58,7 +62,7 @@ void TextArray::load(const QList<QByteArray>& lines, QString (*blank)(int k)) {
         const auto i = static_cast<size_t>(k - 1);
         if (k <= lines.size()) {
             read_[i] = lines[k - 1];
-            texts_[i] = withoutCarriageReturns(decodeLine(read_[i]));
+            texts_[i] = readAsText(read_[i]);
         } else {
             texts_[i] = blank(k);
             read_[i] = encodeLine(texts_[i]);
@@ -73,7 +77,7 @@ QList<QByteArray> TextArray::lines() const {
         // A line read with a lone CR inside is written with the blank it reads as, so that no
         // reader that ends lines at a CR sees more lines than there are slots.
         const bool unchanged =
-            !read_[i].isNull() && !read_[i].contains('\r') && decodeLine(read_[i]) == texts_[i];
+            !read_[i].isNull() && !read_[i].contains('\r') && readAsText(read_[i]) == texts_[i];
         out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
     }
     return out;
@@ -96,6 +100,10 @@ QString decodeLine(const QByteArray& bytes) {
     if (utf8.hasError())
         return QString::fromLatin1(bytes);
     return text;
+}
+
+QString readAsText(const QByteArray& bytes) {
+    return controlsAsBlanks(decodeLine(bytes));
 }
 
 QByteArray encodeLine(const QString& text) {

@@ -23,7 +23,8 @@ public:
     const QString& operator()(int k) const;
 
     // Fills the array from file lines: line k into slot k; slots without a line take `blank(k)`.
-    // A lone CR inside a line reads as a blank, as it will be written.
+    // A control character inside a line (a lone CR, a NUL) reads as a blank; a line left
+    // unchanged is still written back as it was read, apart from a lone CR (lines()).
     void load(const QList<QByteArray>& lines, QString (*blank)(int k));
     // The lines to write: unchanged slots as read, others as UTF-8 with line breaks as blanks.
     QList<QByteArray> lines() const;
@@ -40,6 +41,8 @@ private:
 
 // A line's bytes as text: UTF-8, or Latin-1 where the bytes are not valid UTF-8.
 QString decodeLine(const QByteArray& bytes);
+// A line's bytes as the text the program shows: decoded, control characters as blanks.
+QString readAsText(const QByteArray& bytes);
 // A text as a line's bytes: UTF-8, with every line break replaced by a blank.
 QByteArray encodeLine(const QString& text);
 

@@ -105,8 +105,16 @@ void ActionHistory::run(const std::function<void(MarvekCar&)>& reaction, bool wr
     State after = capture();
     const bool filesChanged = before.files != after.files;
     const bool formChanged = before.form != after.form;
-    if (filesChanged || (writesFiles && formChanged))
-        stack_.push(new Step(*this, std::move(before), std::move(after), name));
+    if (!filesChanged && !(writesFiles && formChanged))
+        return;
+    // A step keeps the bytes of the files it changed only: both sides of a file it left alone
+    // are dropped alike, so that undo and redo pass it by. The steps then hold at most the
+    // bound of a data file read, twice per file, each.
+    for (std::size_t i = 0; i < trackedFiles.size(); ++i) {
+        if (before.files[i] == after.files[i])
+            before.files[i] = after.files[i] = FileContent{};
+    }
+    stack_.push(new Step(*this, std::move(before), std::move(after), name));
 }
 
 bool ActionHistory::canUndo() const {

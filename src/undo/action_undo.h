@@ -14,7 +14,8 @@ namespace marvek {
 //
 // Every click runs through click() or run(). For an action that writes files the history
 // takes the whole window (a snapshot) and the exact bytes of sav.dat and hof.dat before and
-// after it; when anything changed it keeps both sides as one undo step. Undo puts the window
+// after it; when anything changed it keeps both sides as one undo step, with the bytes of the
+// files the action changed only (each read at most dataFileBound bytes). Undo puts the window
 // back as it was just before the action and the files it changed back to their earlier
 // bytes; redo puts back the window as it was just after and the files as they were written
 // then. So undo and redo only ever bring back states the window really was in. The other

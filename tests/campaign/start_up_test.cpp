@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "campaign/campaign_file.h"
 #include "campaign/game_labels.h"
 #include "campaign_test_support.h"
 #include "core/form_show.h"
@@ -124,6 +125,22 @@ TEST_P(SavedCampaignTest, ResumesWithItsSetupFixed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedCampaignTest, ::testing::ValuesIn(savedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// NUL bytes where blanks belong: the name shows whole, the game is known, and a save carries
+// the lines the program did not change back as they were.
+TEST_F(StartUpTest, NulBytesInsideLinesReadAsBlanks) {
+    const QByteArray name("ANNA\0BERG", 9);
+    const QByteArray game("MARVEK\0I", 8);
+    startWith({{1, name}, {2, game}, {3, "EASY"}});
+    EXPECT_EQ(form().Namtext.text(), "ANNA BERG");
+    EXPECT_EQ(form().gam.caption(), "MARVEK I");
+    EXPECT_FALSE(form().ComCP.isEnabled());  // the first game's setup
+    EXPECT_TRUE(form().Namtext.isLocked());
+    ASSERT_TRUE(saveCampaign(form()));
+    const QList<QByteArray> lines = readLines(savDat);
+    EXPECT_EQ(lines[0], name);
+    EXPECT_EQ(lines[1], game);
+}
 
 TEST_F(StartUpTest, WarIsDerivedFromTheSavedScenarioNumber) {
     const struct {

@@ -26,6 +26,7 @@ TEST(TextArray, ALoneCarriageReturnReadsAsTheBlankItIsWrittenAs) {
                 "B"},
                &blank);
     EXPECT_EQ(slots(1), u" 1");
+    EXPECT_EQ(slots(2), u"A B");
     const QList<QByteArray> written = slots.lines();
     // Only CR ends a line for some readers; other control bytes are carried as they were.
     EXPECT_EQ(written, (QList<QByteArray>{" 1",
@@ -36,6 +37,36 @@ TEST(TextArray, ALoneCarriageReturnReadsAsTheBlankItIsWrittenAs) {
     reread.load(written, &blank);
     EXPECT_EQ(reread(1), slots(1));
     EXPECT_EQ(reread(2), slots(2));
+}
+
+// A control character inside a line reads as a blank, and the line is still written back as
+// it was read while its text is unchanged.
+TEST(TextArray, ControlCharactersReadAsBlanksAndAreCarriedBack) {
+    struct Row {
+        QByteArray line;
+        QString shown;
+    };
+    const Row rows[] = {
+        {QByteArray("ANNA\0BERG", 9), QStringLiteral("ANNA BERG")},
+        {QByteArray("MARVEK\0I", 8), QStringLiteral("MARVEK I")},
+        {QByteArray("\0\0", 2), QStringLiteral("  ")},
+        {"A\tB\x1b"
+         "C\x7f",
+         QStringLiteral("A B C ")},
+        {"M\xc2\x85X", QStringLiteral("M X")},  // a C1 control in UTF-8
+        {"\x85"
+         "\xfc",
+         QStringLiteral(" \u00fc")},  // not UTF-8: Latin-1, a C1 control too
+        {"A\x0b"
+         "B",
+         QStringLiteral("A B")},
+    };
+    for (const Row& row : rows) {
+        TextArray slots(1);
+        slots.load({row.line}, &blank);
+        EXPECT_EQ(slots(1), row.shown) << row.line.toHex().toStdString();
+        EXPECT_EQ(slots.lines(), QList<QByteArray>{row.line}) << row.line.toHex().toStdString();
+    }
 }
 
 TEST(TextArray, ALineBreakTypedIntoASlotIsWrittenAsABlank) {

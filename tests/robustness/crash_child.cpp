@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "robustness/crash_player.h"
 
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     if (log < 0)
         return 2;
     AnsweringDialogs dialogs;
+    // As the program's start-up does.
+    removeLeftovers(QString::fromLocal8Bit(argv[2]), QDateTime::currentDateTime());
     auto form = createMarvekCar(QString::fromLocal8Bit(argv[2]), dialogs);
     form_show(*form);
     CrashPlayer player(*form, dialogs, play, static_cast<std::uint32_t>(std::atoll(argv[3])));

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,7 @@
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/crash_player.h"
@@ -268,7 +270,13 @@ TEST_P(CrashTest, KilledWhileWritingLeavesOldOrNewFileAndStartsFromIt) {
             }
         }
 
-        // The program starts from what the kill left, without a word.
+        // The program starts from what the kill left, without a word, and clears away what the
+        // cut write left behind, as its start-up does once it holds the folder's lock.
+        removeLeftovers(dir.path(), QDateTime::currentDateTime());
+        QStringList remaining =
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        remaining.removeIf([](const QString& name) { return dataFileNames.contains(name); });
+        EXPECT_EQ(remaining.join(u' ').toStdString(), "") << "round " << done << ": left over";
         AnsweringDialogs dialogs;
         auto form = createMarvekCar(dir.path(), dialogs);
         form_show(*form);

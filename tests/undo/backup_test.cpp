@@ -1,5 +1,8 @@
 // Every write of a data file keeps the file's earlier whole content as <name>.bak.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 
 #include "campaign/campaign_file.h"
@@ -101,6 +104,28 @@ TEST_F(BackupTest, SaveThroughALinkedFileKeepsTheContentItReplaced) {
     saveWithName("BERT");
     EXPECT_EQ(readLines("sav.dat")[0], "BERT");
     EXPECT_EQ(backup("sav.dat"), first);
+}
+
+// The backup is the program's own: writing through another name of the file leaves it alone.
+TEST_F(BackupTest, BackupOfAFileWithOtherHardLinksIsACopy) {
+    const QByteArray first = joined(campaignLines({{1, "ANNA"}}));
+    writeRaw("sav.dat", first);
+    ASSERT_TRUE(QDir(path("")).mkdir("elsewhere"));
+    ASSERT_EQ(link(QFile::encodeName(path("sav.dat")).constData(),
+                   QFile::encodeName(path("elsewhere/campaign")).constData()),
+              0);
+    readCampaignFile(form());
+    saveWithName("BERT");
+    EXPECT_EQ(backup("sav.dat"), first);
+    struct stat backupStatus {};
+    struct stat otherStatus {};
+    ASSERT_EQ(stat(QFile::encodeName(path("sav.dat.bak")).constData(), &backupStatus), 0);
+    ASSERT_EQ(stat(QFile::encodeName(path("elsewhere/campaign")).constData(), &otherStatus), 0);
+    EXPECT_NE(backupStatus.st_ino, otherStatus.st_ino);
+    EXPECT_EQ(backupStatus.st_nlink, 1u);
+    writeRaw("elsewhere/campaign", "CHANGED ELSEWHERE\r\n");
+    EXPECT_EQ(backup("sav.dat"), first);
+    EXPECT_FALSE(QFile::exists(path("sav.dat.bak.new")));
 }
 
 TEST(WholeLineFile, CountsOnlyCrLfLines) {

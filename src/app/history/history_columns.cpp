@@ -1,0 +1,94 @@
+#include "app/history/history_columns.h"
+
+#include <array>
+#include <limits>
+
+#include "app/history/shown_values.h"
+
+namespace marvek::history_view {
+
+namespace {
+
+using history::BattleRecord;
+using history::CampaignRecord;
+
+// A campaign without a final score sorts below every score.
+QVariant orLowest(const std::optional<double>& value) {
+    return value ? *value : std::numeric_limits<double>::lowest();
+}
+
+const std::array<RecordColumn<CampaignRecord>, 11> campaignTable{{
+    {"Player", [](const CampaignRecord& c) -> QVariant { return c.player; }, nullptr, false},
+    {"Game", [](const CampaignRecord& c) -> QVariant { return c.game; }, nullptr, false},
+    {"Type", [](const CampaignRecord& c) -> QVariant { return c.type; }, nullptr, false},
+    {"Difficulty", [](const CampaignRecord& c) -> QVariant { return c.difficulty; }, nullptr,
+     false},
+    {"Battles", [](const CampaignRecord& c) -> QVariant { return c.battles; }, nullptr, true},
+    {"War outcome", [](const CampaignRecord& c) -> QVariant { return c.warOutcome; }, nullptr,
+     false},
+    {"Final score", [](const CampaignRecord& c) -> QVariant { return shownNumber(c.finalScore); },
+     [](const CampaignRecord& c) -> QVariant { return orLowest(c.finalScore); }, true},
+    {"Hall of fame",
+     [](const CampaignRecord& c) -> QVariant {
+         return c.hallOfFameRow ? QString::number(*c.hallOfFameRow) : QString();
+     },
+     [](const CampaignRecord& c) -> QVariant {
+         // Below the fifth row: a campaign that is in no row.
+         return c.hallOfFameRow ? *c.hallOfFameRow : 6;
+     },
+     true},
+    {"Started", [](const CampaignRecord& c) -> QVariant { return shownDateTime(c.started); },
+     [](const CampaignRecord& c) -> QVariant { return c.started; }, false},
+    {"Last battle", [](const CampaignRecord& c) -> QVariant { return shownDateTime(c.ended); },
+     [](const CampaignRecord& c) -> QVariant { return c.ended; }, false},
+    {"State", [](const CampaignRecord& c) -> QVariant { return shownState(c.state); }, nullptr,
+     false},
+}};
+
+const std::array<RecordColumn<BattleRecord>, 13> battleTable{{
+    {"#", [](const BattleRecord& b) -> QVariant { return b.order; }, nullptr, true},
+    {"Battle", [](const BattleRecord& b) -> QVariant { return b.battle; },
+     [](const BattleRecord& b) -> QVariant { return b.battle.toInt(); }, true},
+    {"Scenario",
+     [](const BattleRecord& b) -> QVariant {
+         return QStringLiteral("%1 %2").arg(b.scenarioNumber).arg(b.scenario);
+     },
+     [](const BattleRecord& b) -> QVariant { return b.scenarioNumber; }, false},
+    {"Outcome", [](const BattleRecord& b) -> QVariant { return b.outcome; }, nullptr, false},
+    {"Points", [](const BattleRecord& b) -> QVariant { return shownNumber(b.points); },
+     [](const BattleRecord& b) -> QVariant { return b.points; }, true},
+    {"Score", [](const BattleRecord& b) -> QVariant { return shownNumber(b.campaignScore); },
+     [](const BattleRecord& b) -> QVariant { return b.campaignScore; }, true},
+    {"War phase", [](const BattleRecord& b) -> QVariant { return b.warPhase; }, nullptr, false},
+    {"Medals", [](const BattleRecord& b) -> QVariant { return b.medals; }, nullptr, true},
+    {"Second medals", [](const BattleRecord& b) -> QVariant { return b.secondMedals; }, nullptr,
+     true},
+    {"England", [](const BattleRecord& b) -> QVariant { return shownNumber(b.england); },
+     [](const BattleRecord& b) -> QVariant { return b.england; }, true},
+    {"Russia", [](const BattleRecord& b) -> QVariant { return shownNumber(b.russia); },
+     [](const BattleRecord& b) -> QVariant { return b.russia; }, true},
+    {"USA", [](const BattleRecord& b) -> QVariant { return shownNumber(b.usa); },
+     [](const BattleRecord& b) -> QVariant { return b.usa; }, true},
+    {"Recorded", [](const BattleRecord& b) -> QVariant { return shownDateTime(b.recorded); },
+     [](const BattleRecord& b) -> QVariant { return b.recorded; }, false},
+}};
+
+}  // namespace
+
+std::span<const RecordColumn<CampaignRecord>> campaignColumns() {
+    return campaignTable;
+}
+
+std::span<const RecordColumn<BattleRecord>> battleColumns() {
+    return battleTable;
+}
+
+int startedColumn() {
+    for (size_t i = 0; i < campaignTable.size(); ++i) {
+        if (QLatin1String(campaignTable[i].heading) == QLatin1String("Started"))
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+}  // namespace marvek::history_view

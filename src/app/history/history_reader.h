@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "history/history_records.h"
+
+namespace marvek {
+
+// How the history window reads the campaign history: the campaigns, the battles of one of
+// them and the one running now, read again whenever the window shows them. The program gives
+// functions over its history database; any plain rows will do, which is how the window is
+// shown on a sample history.
+struct HistoryReader {
+    std::function<std::vector<history::CampaignRecord>()> campaigns;
+    std::function<std::vector<history::BattleRecord>(qint64 campaign)> battles;
+    // The campaign the main window is playing, if the history has one open.
+    std::function<std::optional<qint64>()> runningCampaign;
+    // Writes campaigns.csv and battles.csv into the folder; the reason when it could not,
+    // empty when both were written.
+    std::function<QString(const QString& folder)> exportCsv;
+};
+
+}  // namespace marvek

@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+namespace marvek {
+
+struct HistoryReader;
+
+// The "CAMPAIGN HISTORY" window as the main window sees it. The window with its chart lives
+// in a module of its own (history_window_loader.h), so that the chart library is loaded the
+// first time the window opens and not at every start of the program.
+class HistoryView {
+public:
+    virtual ~HistoryView() = default;
+    // The window itself, to show, raise and find its widgets.
+    virtual QWidget* widget() = 0;
+    // Reads the history again and shows it; the program calls it after every action that
+    // changed the history. While the window is hidden it only notes that it must read again.
+    virtual void refresh() = 0;
+};
+
+// The module's one entry point: a new window reading through `reader` (which must outlive it),
+// a window of its own above `parent`.
+using CreateHistoryView = HistoryView* (*)(const HistoryReader* reader, QWidget* parent);
+inline constexpr const char* createHistoryViewSymbol = "marvek_create_history_view";
+
+}  // namespace marvek

@@ -1,0 +1,347 @@
+#include "app/history/history_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/history/game_summary.h"
+#include "app/history/history_reader.h"
+#include "app/history/score_chart.h"
+
+namespace marvek {
+
+namespace {
+
+using history::BattleRecord;
+using history::CampaignRecord;
+using namespace history_view;
+
+const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
+const QString sizeKey = QStringLiteral("historyWindow/size");
+const QSize defaultSize(1100, 760);
+
+QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control instead of walking its cells.
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QString campaignTitle(const CampaignRecord& campaign) {
+    QStringList about{campaign.game, campaign.type, campaign.difficulty};
+    about.removeAll(QString());
+    return QStringLiteral("%1 (%2)").arg(campaign.player, about.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      reader_(reader),
+      campaigns_(new CampaignTableModel(campaignColumns(), this)),
+      sortedCampaigns_(new QSortFilterProxyModel(this)),
+      battles_(new BattleTableModel(battleColumns(), this)) {
+    setObjectName(QStringLiteral("historyWindow"));
+    setWindowTitle(historyTitle);
+    setAccessibleName(historyTitle);
+
+    sortedCampaigns_->setSourceModel(campaigns_);
+    sortedCampaigns_->setSortRole(sortRole);
+    sortedCampaigns_->setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("historySplit"));
+    split->setChildrenCollapsible(false);
+
+    // The shown campaign: its chart and its battles.
+    auto* campaignPart = new QWidget(split);
+    chartView_ = new QChartView(campaignPart);
+    chartView_->setObjectName(QStringLiteral("scoreChart"));
+    chartView_->setAccessibleName(QStringLiteral("Score chart"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(360, 260);
+    battleTable_ = recordTable(battles_, QStringLiteral("battleTable"), campaignPart);
+    battleTable_->setAccessibleName(QStringLiteral("Battles"));
+    battlesHeading_ = heading(QStringLiteral("&Battles"), battleTable_, campaignPart);
+    auto* battleColumn = new QVBoxLayout;
+    battleColumn->addWidget(battlesHeading_);
+    battleColumn->addWidget(battleTable_);
+    auto* campaignRow = new QHBoxLayout(campaignPart);
+    campaignRow->setContentsMargins(0, 0, 0, 0);
+    campaignRow->addWidget(chartView_, 3);
+    campaignRow->addLayout(battleColumn, 2);
+
+    // Every campaign, and a line per game.
+    auto* listPart = new QWidget(split);
+    campaignTable_ = recordTable(sortedCampaigns_, QStringLiteral("campaignTable"), listPart);
+    campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
+    campaignTable_->setSortingEnabled(true);
+    campaignTable_->sortByColumn(startedColumn(), Qt::AscendingOrder);
+    sortChoice_ = new QComboBox(listPart);
+    sortChoice_->setObjectName(QStringLiteral("sortChoice"));
+    sortChoice_->setAccessibleName(QStringLiteral("Sort campaigns by"));
+    for (const auto& column : campaignColumns())
+        sortChoice_->addItem(QString::fromLatin1(column.heading));
+    sortChoice_->setCurrentIndex(startedColumn());
+    auto* sortLabel = new QLabel(QStringLiteral("&Sort by:"), listPart);
+    sortLabel->setBuddy(sortChoice_);
+    summary_ = new QLabel(listPart);
+    summary_->setObjectName(QStringLiteral("gameSummaries"));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* listHead = new QHBoxLayout;
+    listHead->addWidget(heading(QStringLiteral("&Campaigns"), campaignTable_, listPart));
+    listHead->addStretch(1);
+    listHead->addWidget(sortLabel);
+    listHead->addWidget(sortChoice_);
+    auto* listColumn = new QVBoxLayout(listPart);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->addLayout(listHead);
+    listColumn->addWidget(campaignTable_);
+    listColumn->addWidget(summary_);
+
+    split->addWidget(campaignPart);
+    split->addWidget(listPart);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("historyStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    auto* exportButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
+    exportButton->setObjectName(QStringLiteral("exportCsv"));
+    auto* pngButton = new QPushButton(QStringLiteral("Save chart as &PNG…"), this);
+    pngButton->setObjectName(QStringLiteral("saveChartPng"));
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeHistory"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(status_, 1);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(pngButton);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(campaignTable_, sortChoice_);
+    setTabOrder(sortChoice_, battleTable_);
+    setTabOrder(battleTable_, exportButton);
+    setTabOrder(exportButton, pngButton);
+    setTabOrder(pngButton, closeButton);
+
+    connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { campaignChosen(current); });
+    connect(campaignTable_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column) { sortChoice_->setCurrentIndex(column); });
+    connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    resize(QSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
+    showCampaign(std::nullopt);
+    campaignTable_->setFocus();
+}
+
+HistoryWindow::~HistoryWindow() {
+    if (isVisible())
+        keepSize();
+    delete chartView_->chart();
+}
+
+void HistoryWindow::refresh() {
+    stale_ = true;
+    if (isVisible())
+        reload();
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+    if (stale_)
+        reload();
+    QWidget::showEvent(event);
+}
+
+void HistoryWindow::closeEvent(QCloseEvent* event) {
+    keepSize();
+    QWidget::closeEvent(event);
+}
+
+void HistoryWindow::keepSize() const {
+    QSettings().setValue(sizeKey, size());
+}
+
+void HistoryWindow::reload() {
+    stale_ = false;
+    std::vector<CampaignRecord> campaigns;
+    if (reader_.campaigns)
+        campaigns = reader_.campaigns();
+    const std::optional<qint64> running =
+        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const auto has = [&campaigns](std::optional<qint64> id) {
+        return id && std::any_of(campaigns.begin(), campaigns.end(),
+                                 [id](const CampaignRecord& c) { return c.id == *id; });
+    };
+    std::optional<qint64> shown = shown_;
+    if (followsRunning_ && has(running))
+        shown = running;
+    if (!has(shown))
+        shown = has(running)        ? running
+                : campaigns.empty() ? std::nullopt
+                                    : std::optional<qint64>(campaigns.back().id);
+    summary_->setText(history_view::gameSummaries(campaigns).join(QLatin1Char('\n')));
+    campaigns_->setRecords(std::move(campaigns));
+    campaignTable_->resizeColumnsToContents();
+    showCampaign(shown);
+    selectCampaignRow(shown);
+}
+
+void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
+    selecting_ = true;
+    campaignTable_->clearSelection();
+    const auto& records = campaigns_->records();
+    for (size_t row = 0; campaign && row < records.size(); ++row) {
+        if (records[row].id != *campaign)
+            continue;
+        const QModelIndex index =
+            sortedCampaigns_->mapFromSource(campaigns_->index(static_cast<int>(row), 0));
+        campaignTable_->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        campaignTable_->scrollTo(index);
+        break;
+    }
+    selecting_ = false;
+}
+
+void HistoryWindow::campaignChosen(const QModelIndex& current) {
+    if (selecting_ || !current.isValid())
+        return;
+    const int row = sortedCampaigns_->mapToSource(current).row();
+    const qint64 id = campaigns_->records()[static_cast<size_t>(row)].id;
+    const std::optional<qint64> running =
+        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    followsRunning_ = running == id;
+    showCampaign(id);
+}
+
+void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
+    shown_ = campaign;
+    std::vector<BattleRecord> battles;
+    QString title = QStringLiteral("No campaign recorded yet");
+    for (const CampaignRecord& record : campaigns_->records()) {
+        if (campaign && record.id == *campaign) {
+            title = campaignTitle(record);
+            if (reader_.battles)
+                battles = reader_.battles(record.id);
+            break;
+        }
+    }
+    QChart* old = chartView_->chart();
+    chartView_->setChart(history_view::scoreChart(battles, title));
+    delete old;
+    chartView_->setAccessibleDescription(title);
+    battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
+                                      : QStringLiteral("&Battles"));
+    battles_->setRecords(std::move(battles));
+    battleTable_->resizeColumnsToContents();
+    if (battles_->rowCount() > 0)
+        battleTable_->scrollToBottom();
+}
+
+void HistoryWindow::sortChosen(int column) {
+    QHeaderView* header = campaignTable_->horizontalHeader();
+    // Choosing the sorted column again turns the order round, as a second click on a heading.
+    const Qt::SortOrder order = header->sortIndicatorSection() == column &&
+                                        header->sortIndicatorOrder() == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    campaignTable_->sortByColumn(column, order);
+}
+
+void HistoryWindow::exportCsv() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Export CSV"), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
+    if (folder.isEmpty())
+        return;
+    lastFolder_ = folder;
+    const QString reason =
+        reader_.exportCsv ? reader_.exportCsv(folder) : QStringLiteral("there is no history");
+    if (!reason.isEmpty()) {
+        status_->clear();
+        warn(QStringLiteral("THE HISTORY COULD NOT BE EXPORTED TO %1:\n%2")
+                 .arg(QDir::toNativeSeparators(folder), reason));
+        return;
+    }
+    status_->setText(QStringLiteral("Wrote campaigns.csv and battles.csv to %1")
+                         .arg(QDir::toNativeSeparators(folder)));
+}
+
+void HistoryWindow::saveChartPng() {
+    const QString start = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save chart as PNG"),
+                                     QDir(start).filePath(QStringLiteral("campaign-chart.png")),
+                                     QStringLiteral("PNG images (*.png)"));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        file += QLatin1String(".png");
+    lastFolder_ = QFileInfo(file).absolutePath();
+    if (!chartView_->grab().save(file, "PNG")) {
+        status_->clear();
+        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.")
+                 .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));
+}
+
+void HistoryWindow::warn(const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("WARNING"), text);
+}
+
+}  // namespace marvek
+
+// The module's entry point, looked up by name when the window is first opened.
+extern "C" Q_DECL_EXPORT marvek::HistoryView* marvek_create_history_view(
+    const marvek::HistoryReader* reader, QWidget* parent) {
+    return new marvek::HistoryWindow(*reader, parent);
+}

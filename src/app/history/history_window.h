@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "app/history/history_columns.h"
+#include "app/history/history_view.h"
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace marvek {
+
+struct HistoryReader;
+
+// "CAMPAIGN HISTORY": every recorded campaign of both games and the battles of one of them.
+//
+// Above, the shown campaign: the chart of its score after each battle and the points of each
+// battle (score_chart.h), beside it the table of its battles. Below, the table of all
+// campaigns, sortable by any column, and a line per game. The window shows the campaign the
+// main window is playing and follows it from action to action, until the player selects
+// another campaign in the table; selecting the running one again follows it again.
+//
+// It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
+// window of its own, closed with Esc or its close button and opened again as it was; its size
+// is kept in the program's settings.
+class HistoryWindow final : public QWidget, public HistoryView {
+public:
+    explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
+    ~HistoryWindow() override;
+
+    QWidget* widget() override { return this; }
+    void refresh() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void reload();
+    void showCampaign(std::optional<qint64> campaign);
+    void selectCampaignRow(std::optional<qint64> campaign);
+    void campaignChosen(const QModelIndex& current);
+    void sortChosen(int column);
+    void exportCsv();
+    void saveChartPng();
+    void warn(const QString& text);
+    void keepSize() const;
+
+    const HistoryReader& reader_;
+    history_view::CampaignTableModel* campaigns_;
+    QSortFilterProxyModel* sortedCampaigns_;
+    history_view::BattleTableModel* battles_;
+    QTableView* campaignTable_;
+    QTableView* battleTable_;
+    QChartView* chartView_;
+    QLabel* battlesHeading_;
+    QLabel* summary_;
+    QLabel* status_;
+    QComboBox* sortChoice_;
+    std::optional<qint64> shown_;
+    bool followsRunning_ = true;
+    bool stale_ = true;
+    bool selecting_ = false;
+    QString lastFolder_;
+};
+
+}  // namespace marvek

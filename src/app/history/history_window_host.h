@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "app/history/history_reader.h"
+
+class QWidget;
+
+namespace marvek {
+
+class HistoryView;
+
+// The main window's side of the "CAMPAIGN HISTORY" window. Nothing of the window exists until
+// it is first opened: then its module, with the chart library, is loaded and the window made;
+// later opens show the same window again. Refreshes before that cost nothing.
+class HistoryWindowHost {
+public:
+    explicit HistoryWindowHost(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+    ~HistoryWindowHost();
+    HistoryWindowHost(const HistoryWindowHost&) = delete;
+    HistoryWindowHost& operator=(const HistoryWindowHost&) = delete;
+
+    // Where the window reads the history; it may change while the window is open.
+    void setReader(HistoryReader reader);
+
+    // Shows the window, raised and active; false with the reason when it cannot be made.
+    bool open(QString* reason);
+    // The history changed: an open window shows it at once, a hidden one when it opens.
+    void refresh();
+
+    // The window, once it was opened; nullptr before.
+    QWidget* window() const;
+
+private:
+    QWidget* mainWindow_;
+    HistoryReader reader_;
+    HistoryView* view_ = nullptr;
+    QPointer<QWidget> window_;
+};
+
+// The places the window's module is looked for, in this order: beside the installed program,
+// and the build tree for a program run from there.
+QStringList historyModuleFiles();
+
+}  // namespace marvek

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+#include "history/history_records.h"
+
+class QChart;
+
+// The chart of one campaign: the campaign score after each battle as a line, and the points of
+// each battle as a bar in the colour of its outcome, one legend entry per outcome.
+namespace marvek::history_view {
+
+// The colour an outcome is drawn in; one the program does not know is drawn in dark grey.
+QColor outcomeColour(const QString& outcome);
+
+// A new chart of the battles, titled `title`; empty axes when there are none.
+QChart* scoreChart(const std::vector<history::BattleRecord>& battles, const QString& title);
+
+}  // namespace marvek::history_view

@@ -1,0 +1,44 @@
+#include "app/history/shown_values.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace marvek::history_view {
+
+QString shownNumber(double value) {
+    if (!std::isfinite(value))
+        return QString();
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString shownNumber(const std::optional<double>& value) {
+    return value ? shownNumber(*value) : QString();
+}
+
+QString shownDateTime(const QDateTime& time) {
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+}
+
+QString shownState(history::CampaignState state) {
+    using history::CampaignState;
+    static const std::array<std::pair<CampaignState, const char*>, 5> names{{
+        {CampaignState::Open, "Open"},
+        {CampaignState::Ended, "Ended"},
+        {CampaignState::Entered, "Entered"},
+        {CampaignState::Abandoned, "Abandoned"},
+        {CampaignState::Replaced, "Replaced"},
+    }};
+    for (const auto& [each, name] : names) {
+        if (each == state)
+            return QString::fromLatin1(name);
+    }
+    return QString();
+}
+
+}  // namespace marvek::history_view

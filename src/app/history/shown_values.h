@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+#include "history/history_records.h"
+
+// How the history window writes the values of the history's rows.
+namespace marvek::history_view {
+
+// A whole number as it is, otherwise at most two decimals, trailing zeros dropped.
+QString shownNumber(double value);
+QString shownNumber(const std::optional<double>& value);  // "" for none
+// Local date and time, to the minute, the same under every locale.
+QString shownDateTime(const QDateTime& time);
+QString shownState(history::CampaignState state);
+
+}  // namespace marvek::history_view

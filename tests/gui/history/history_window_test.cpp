@@ -1,0 +1,392 @@
+// The "CAMPAIGN HISTORY" window on real widgets, opened from the real main window: Ctrl+H and
+// the context menu, the running campaign's chart and battles, following the history as it
+// changes, the sortable campaign table, Esc and the close button, and the files it saves.
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedBarSeries>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "view_fixture.h"
+
+// Readable failures: GoogleTest finds these through the Qt types' namespace.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
+}
+inline void PrintTo(const QPointF& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+namespace marvek::testing {
+namespace {
+
+using history::BattleRecord;
+using history::CampaignRecord;
+using history::CampaignState;
+
+QDateTime at(int day, int hour) {
+    return QDateTime(QDate(2026, 3, day), QTime(hour, 0));
+}
+
+CampaignRecord campaign(qint64 id, const char* player, const char* game, int day,
+                        std::optional<double> finalScore, CampaignState state) {
+    CampaignRecord c;
+    c.id = id;
+    c.player = QString::fromUtf8(player);
+    c.game = QString::fromLatin1(game);
+    c.type = QStringLiteral("STANDARD");
+    c.difficulty = QStringLiteral("HARD");
+    c.started = at(day, 10);
+    c.ended = at(day, 18);
+    c.finalScore = finalScore;
+    c.state = state;
+    if (finalScore)
+        c.warOutcome = QStringLiteral("VICTORY");
+    return c;
+}
+
+BattleRecord battle(qint64 campaignId, int order, const char* outcome, double points,
+                    double score) {
+    BattleRecord b;
+    b.campaign = campaignId;
+    b.order = order;
+    b.battle = QString::number(order);
+    b.scenarioNumber = 10 + order;
+    b.scenario = QStringLiteral("SCENARIO %1").arg(order);
+    b.outcome = QString::fromLatin1(outcome);
+    b.points = points;
+    b.campaignScore = score;
+    b.recorded = at(1, 10 + order);
+    return b;
+}
+
+// A history of plain rows the test changes as it goes, read by the window like any other.
+struct SampleHistory {
+    std::vector<CampaignRecord> campaigns;
+    std::vector<BattleRecord> battles;
+    std::optional<qint64> running;
+
+    HistoryReader reader() {
+        HistoryReader r;
+        r.campaigns = [this] { return campaigns; };
+        r.battles = [this](qint64 id) {
+            std::vector<BattleRecord> of;
+            for (const BattleRecord& b : battles) {
+                if (b.campaign == id)
+                    of.push_back(b);
+            }
+            return of;
+        };
+        r.runningCampaign = [this] { return running; };
+        return r;
+    }
+};
+
+SampleHistory sampleHistory() {
+    SampleHistory h;
+    h.campaigns = {campaign(1, "E.V.MANSTEIN", "MARVEK I", 1, 6120, CampaignState::Entered),
+                   campaign(2, "W.MODEL", "MARVEK I", 2, 4385, CampaignState::Ended),
+                   campaign(3, "E.ROMMEL", "MARVEK II", 3, 3675, CampaignState::Entered),
+                   campaign(4, "H.HOTH", "MARVEK II", 4, std::nullopt, CampaignState::Open)};
+    h.campaigns[3].battles = 3;
+    h.battles = {battle(1, 1, "VICTORY", 300, 300), battle(1, 2, "LOSS", -50, 250),
+                 battle(4, 1, "MAJOR VICTORY", 400, 400), battle(4, 2, "RETREAT", 0, 400),
+                 battle(4, 3, "TAC.VICTORY", 150, 550)};
+    h.running = 4;
+    return h;
+}
+
+class HistoryWindowTest : public ViewFixture {
+protected:
+    // The window's remembered size goes to settings of this test's own.
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+    }
+
+    MainWindow& startWith(SampleHistory& history) {
+        MainWindow& main = start();
+        main.setHistoryReader(history.reader());
+        return main;
+    }
+    QWidget* openWithKeys() {
+        // As the desktop does when the history window closes.
+        window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(&window(), Qt::Key_H, Qt::ControlModifier);
+        QWidget* history = window().historyWindow();
+        EXPECT_NE(history, nullptr);
+        if (history) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(history));
+        }
+        return history;
+    }
+    template <typename W>
+    static W* part(QWidget* history, const char* name) {
+        W* found = history->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The texts of one column of a table, top to bottom as shown.
+    static QStringList column(QTableView* table, int column) {
+        QStringList texts;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            texts << table->model()->index(row, column).data().toString();
+        return texts;
+    }
+    static int headingColumn(QTableView* table, const char* heading) {
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            if (table->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String(heading))
+                return c;
+        }
+        ADD_FAILURE() << "no column " << heading;
+        return 0;
+    }
+    static QList<QPointF> chartScores(QWidget* history) {
+        QChart* chart = part<QChartView>(history, "scoreChart")->chart();
+        for (QAbstractSeries* series : chart->series()) {
+            if (auto* line = qobject_cast<QLineSeries*>(series))
+                return line->points();
+        }
+        ADD_FAILURE() << "no score line";
+        return {};
+    }
+    static void clickHeading(QTableView* table, int column) {
+        QHeaderView* header = table->horizontalHeader();
+        const QPoint middle(
+            header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    }
+    static void clickRow(QTableView* table, int row) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(table->model()->index(row, 0)).center());
+    }
+};
+
+TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    const FormSnapshot before = form().snapshot();
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), u"CAMPAIGN HISTORY");
+    EXPECT_TRUE(shown->isWindow());
+    EXPECT_FALSE(shown->isModal());
+
+    auto* battles = part<QTableView>(shown, "battleTable");
+    EXPECT_EQ(column(battles, headingColumn(battles, "Outcome")),
+              (QStringList{"MAJOR VICTORY", "RETREAT", "TAC.VICTORY"}));
+    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 400}, {1, 400}, {2, 550}}));
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(0).data().toString(), u"H.HOTH");
+    EXPECT_EQ(part<QLabel>(shown, "gameSummaries")->text(),
+              u"MARVEK I: 2 campaigns, best final score 6120, average 5252.5\n"
+              u"MARVEK II: 2 campaigns, best final score 3675, average 3675");
+    EXPECT_EQ(form().snapshot(), before);
+
+    // The next battle is shown as soon as the history has it.
+    history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
+    window().historyChanged();
+    EXPECT_EQ(battles->model()->rowCount(), 4);
+    EXPECT_EQ(chartScores(shown).last(), QPointF(3, 530));
+    // A new campaign begins: the window follows it.
+    history.campaigns.push_back(campaign(5, "F.PAULUS", "MARVEK II", 5, {}, CampaignState::Open));
+    history.battles.push_back(battle(5, 1, "VICTORY", 250, 250));
+    history.running = 5;
+    window().historyChanged();
+    EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(0).data().toString(), u"F.PAULUS");
+    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 250}}));
+}
+
+TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    QStringList outcomes;
+    QSet<QRgb> colours;
+    for (QAbstractSeries* series : part<QChartView>(shown, "scoreChart")->chart()->series()) {
+        if (auto* bars = qobject_cast<QStackedBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                outcomes << set->label();
+                colours << set->color().rgb();
+                // Each battle's points stand in its outcome's set alone.
+                EXPECT_EQ(set->count(), 3);
+            }
+        }
+    }
+    EXPECT_EQ(outcomes, (QStringList{"MAJOR VICTORY", "TAC.VICTORY", "RETREAT"}));
+    EXPECT_EQ(colours.size(), 3);
+}
+
+TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    const int players = headingColumn(campaigns, "Player");
+    const int scores = headingColumn(campaigns, "Final score");
+    EXPECT_EQ(column(campaigns, players),
+              (QStringList{"E.V.MANSTEIN", "W.MODEL", "E.ROMMEL", "H.HOTH"}));
+
+    // Scores sort as numbers, not as texts ("6120" < "3675" < "4385" as text is wrong too).
+    clickHeading(campaigns, scores);
+    const QStringList ascending = column(campaigns, scores);
+    clickHeading(campaigns, scores);
+    const QStringList descending = column(campaigns, scores);
+    EXPECT_EQ(ascending, (QStringList{"", "3675", "4385", "6120"}));
+    EXPECT_EQ(descending, (QStringList{"6120", "4385", "3675", ""}));
+    EXPECT_EQ(part<QComboBox>(shown, "sortChoice")->currentText(), u"Final score");
+
+    // A click on the best campaign, of the first game, shows its battles and chart.
+    clickRow(campaigns, 0);
+    auto* battles = part<QTableView>(shown, "battleTable");
+    EXPECT_EQ(column(battles, headingColumn(battles, "Outcome")), (QStringList{"VICTORY", "LOSS"}));
+    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 300}, {1, 250}}));
+    // The chosen campaign stays while the running one goes on.
+    history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
+    window().historyChanged();
+    EXPECT_EQ(battles->model()->rowCount(), 2);
+
+    // With the keyboard: the next row down, then sorted by player through the sort choice.
+    campaigns->setFocus();
+    QTest::keyClick(campaigns, Qt::Key_Down);
+    EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(players).data().toString(), u"W.MODEL");
+    EXPECT_EQ(battles->model()->rowCount(), 0);
+    auto* sortChoice = part<QComboBox>(shown, "sortChoice");
+    sortChoice->setFocus();
+    QTest::keyClick(sortChoice, Qt::Key_Home);
+    EXPECT_EQ(column(campaigns, players),
+              (QStringList{"E.ROMMEL", "E.V.MANSTEIN", "H.HOTH", "W.MODEL"}));
+}
+
+TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    shown->resize(820, 610);
+    QTest::keyClick(part<QTableView>(shown, "campaignTable"), Qt::Key_Escape);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(quitCalls(), 0);
+
+    ASSERT_EQ(openWithKeys(), shown);
+    QTest::mouseClick(part<QPushButton>(shown, "closeHistory"), Qt::LeftButton);
+    EXPECT_FALSE(shown->isVisible());
+
+    // The next start of the program opens it at the size it was left at.
+    restart().setHistoryReader(history.reader());
+    QWidget* again = openWithKeys();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), QSize(820, 610));
+}
+
+// Answers the next file dialog with `path`, once it shows.
+void answerFileDialog(const QString& path) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectFile(path);
+        // As the dialog's own button does; QFileDialog keeps its accept() protected.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+TEST_F(HistoryWindowTest, SavesTheChartAsPng) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    answerFileDialog(path(QStringLiteral("chart")));
+    QTest::mouseClick(part<QPushButton>(shown, "saveChartPng"), Qt::LeftButton);
+    const QImage picture(path(QStringLiteral("chart.png")));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(),
+              part<QChartView>(shown, "scoreChart")->size() * shown->devicePixelRatio());
+}
+
+TEST_F(HistoryWindowTest, ContextMenuOpensTheHistoryUndoesAndOpensTheDataFolder) {
+    SampleHistory history = sampleHistory();
+    MainWindow& main = startWith(history);
+    // A right click as the platform reports it: to the widget under the mouse, which passes it
+    // up to the window when it has no menu of its own.
+    const auto menuAt = [&main](QPoint where) {
+        QWidget* under = main.childAt(where) ? main.childAt(where) : &main;
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, under->mapFrom(&main, where),
+                                     main.mapToGlobal(where));
+        QApplication::sendEvent(under, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        return menu;
+    };
+    const auto entry = [](QMenu* menu, const char* name) {
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    };
+
+    QMenu* menu = menuAt(QPoint(5, 5));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(entry(menu, "undo")->isEnabled());
+    EXPECT_FALSE(entry(menu, "redo")->isEnabled());
+    entry(menu, "openHistory")->trigger();
+    menu->close();
+    ASSERT_NE(main.historyWindow(), nullptr);
+    EXPECT_TRUE(main.historyWindow()->isVisible());
+    main.historyWindow()->close();
+
+    // Undo and redo of a recorded battle, from the menu over a label of the window.
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button :
+         {"ComGAM", "ComGAM", "ComCAMP", "ComDIF", "ComLBT", "ComOUT", "ComSBAT"})
+        click(QString::fromLatin1(button));
+    const FormSnapshot recorded = form().snapshot();
+    const QPoint overLabel = widget("CSco")->geometry().center();
+    menu = menuAt(overLabel);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(entry(menu, "undo")->isEnabled());
+    entry(menu, "undo")->trigger();
+    menu->close();
+    EXPECT_NE(form().snapshot(), recorded);
+    menu = menuAt(overLabel);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(entry(menu, "redo")->isEnabled());
+    entry(menu, "redo")->trigger();
+    menu->close();
+    EXPECT_EQ(form().snapshot(), recorded);
+
+    menu = menuAt(QPoint(5, 5));
+    ASSERT_NE(menu, nullptr);
+    entry(menu, "openDataFolder")->trigger();
+    menu->close();
+    ASSERT_EQ(openedDocuments().size(), 1u);
+    EXPECT_EQ(openedDocuments()[0], QUrl::fromLocalFile(form().dataDirectory()));
+}
+
+}  // namespace
+}  // namespace marvek::testing
