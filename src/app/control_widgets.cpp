@@ -1,13 +1,17 @@
 #include "app/control_widgets.h"
 
-#include "app/qt_colour.h"
-
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <limits>
 #include <optional>
+
+#include "app/qt_colour.h"
 
 namespace marvek {
 
@@ -44,6 +48,13 @@ double pointsOf(const LayoutEntry& layout) {
 
 }  // namespace
 
+bool isPressKey(const QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 QFont controlFont(double points) {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
@@ -78,16 +89,108 @@ void CaptionLabel::showState(const Label& label) {
             setPalette(palette);
         shownColours_ = wanted;
     }
-    if (text() != label.caption())
-        setText(label.caption());
     placeAt(this, layout, label.left(), label.width());
+    if (text() != label.caption()) {
+        setText(label.caption());
+        if (elidedAtRight_)
+            setToolTip(elidedCaption() == text() ? QString() : text());
+        // A counter's "-" is described as none; the description follows the caption.
+        if (describe_ && QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void CaptionLabel::setPressHandler(std::function<void()> press) {
+    press_ = std::move(press);
+    updateFocusPolicy();
+}
+
+void CaptionLabel::press() {
+    if (press_)
+        press_();
+}
+
+void CaptionLabel::setCovered(bool covered) {
+    covered_ = covered;
+    updateFocusPolicy();
+}
+
+void CaptionLabel::updateFocusPolicy() {
+    // From the keyboard only: a click on the label does not take the focus from the name box.
+    setFocusPolicy(press_ && !covered_ ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void CaptionLabel::setElidedAtRight(bool elided) {
+    elidedAtRight_ = elided;
+    setToolTip(elided && elidedCaption() != text() ? text() : QString());
+    update();
+}
+
+QString CaptionLabel::elidedCaption() const {
+    const int room = contentsRect().width();
+    if (fontMetrics().horizontalAdvance(text()) <= room)
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+}
+
+void CaptionLabel::setAccessibleTexts(std::function<QString()> describe, QWidget* heading) {
+    describe_ = std::move(describe);
+    heading_ = heading;
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    const QString shown = elidedAtRight_ ? elidedCaption() : text();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter caption(this);
+        style()->drawItemText(&caption, contentsRect(), int(alignment()), palette(), isEnabled(),
+                              shown, foregroundRole());
+        caption.end();
+    }
+    // The frame's line is painted over in black. Filled edges rather than a stroked rectangle:
+    // at any scale they cover exactly the frame's logical pixel at each edge, so no line of the
+    // text's colour is left inside the black one.
     QPainter painter(this);
-    painter.setPen(QApplication::palette(this).color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor line = QApplication::palette(this).color(QPalette::WindowText);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(QRect(0, 0, w, 1), line);
+    painter.fillRect(QRect(0, h - 1, w, 1), line);
+    painter.fillRect(QRect(0, 0, 1, h), line);
+    painter.fillRect(QRect(w - 1, 0, 1, h), line);
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event) {
+    // The press is taken so that the release comes to the same label.
+    if (press_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a release over the label that was pressed.
+    if (press_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            press();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void CaptionLabel::keyPressEvent(QKeyEvent* event) {
+    if (press_ && isPressKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 ControlButton::ControlButton(const Button& button, QWidget* parent) : QPushButton(parent) {
@@ -107,6 +210,22 @@ void ControlButton::showState(const Button& button) {
     if (text() != shown)
         setText(shown);
     setEnabled(button.isEnabled());
+}
+
+void ControlButton::setCovered(bool covered) {
+    setFocusPolicy(covered ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void ControlButton::keyPressEvent(QKeyEvent* event) {
+    // Space presses on its release, as the toolkit has it; Enter presses at once.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && isPressKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat() && isEnabled())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 NameBox::NameBox(const TextBox& box, QWidget* parent) : QLineEdit(parent) {
@@ -129,13 +248,23 @@ void NameBox::showState(const TextBox& box) {
     if (text() != box.text())
         setText(box.text());
     setReadOnly(box.isLocked());
-    // Out of the tab order it can still be clicked into, as before.
-    setFocusPolicy(box.isTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    tabStop_ = box.isTabStop();
+    updateFocusPolicy();
     // Only a rise is a request: an undo that puts back an earlier count asks for nothing.
     const bool focusRequested = box.state().focusRequests > focusRequestsSeen_;
     focusRequestsSeen_ = box.state().focusRequests;
     if (focusRequested)
         setFocus(Qt::OtherFocusReason);
+}
+
+void NameBox::setCovered(bool covered) {
+    covered_ = covered;
+    updateFocusPolicy();
+}
+
+void NameBox::updateFocusPolicy() {
+    // Out of the tab order it can still be clicked into, as before.
+    setFocusPolicy(tabStop_ && !covered_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 PanelFrame::PanelFrame(const marvek::Panel& panel, QWidget* parent) : QFrame(parent) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -45,7 +46,10 @@ DocumentArea::DocumentArea(const ObjectArea& area, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setFocusPolicy(Qt::NoFocus);
+    // From the keyboard only, as the clickable labels.
+    setFocusPolicy(Qt::TabFocus);
+    // What it shows is its name.
+    setAccessibleName(caption_);
     setGeometry(pixels(layout.left), pixels(layout.top), pixels(layout.width),
                 pixels(layout.height));
     setToolTip(QStringLiteral("MarvekHOF.doc"));
@@ -69,10 +73,24 @@ void DocumentArea::paintEvent(QPaintEvent* event) {
 void DocumentArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         event->accept();
-        Q_EMIT doubleClicked();
+        Q_EMIT openRequested();
         return;
     }
     QFrame::mouseDoubleClickEvent(event);
+}
+
+void DocumentArea::keyPressEvent(QKeyEvent* event) {
+    if (isPressKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void DocumentArea::setCovered(bool covered) {
+    setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
 }
 
 }  // namespace marvek

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
+#include "app/command_line.h"
 #include "app/data_folder_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
@@ -11,9 +13,13 @@
 #include "core/form_setup.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
+#include "history/history_store.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
 int main(int argc, char* argv[]) {
+    if (int exitCode = 0; !marvek::wantsWindow(argc, argv, exitCode))
+        return exitCode;
+
     QApplication application(argc, argv);
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
@@ -40,11 +46,20 @@ int main(int argc, char* argv[]) {
     // program writes here while this one holds it.
     if (locked == marvek::DataFolderLock::Outcome::Taken)
         marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
+    // The campaign history outlives the form that tells it of every action.
+    marvek::history::HistoryStore campaignHistory(dataFolder, [&dialogs](const QString& message) {
+        dialogs.tell(message, marvek::warningTitle);
+    });
     const auto form = marvek::createMarvekCar(dataFolder, dialogs);
+    form->setCampaignHistory(&campaignHistory);
     // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
     // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
     marvek::startUp(window, *form);
+    // The history opens once the window is up, so that it costs the start nothing; it is
+    // brought in line with sav.dat then, and any trouble with it told at once.
+    QTimer::singleShot(0, &campaignHistory,
+                       [&campaignHistory] { campaignHistory.openIfPresent(); });
     return QApplication::exec();
 }

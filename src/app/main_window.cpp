@@ -1,17 +1,21 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "app/accessible_texts.h"
+#include "app/accessible_widgets.h"
 #include "app/control_widgets.h"
 #include "app/document_area.h"
+#include "app/focus_ring.h"
 #include "app/qt_colour.h"
 #include "app/read_me.h"
 #include "app/window_menu.h"
@@ -27,8 +31,45 @@ namespace {
 const QString exitButtonName = QStringLiteral("ComEXIT");
 const QString nameBoxName = QStringLiteral("Namtext");
 
-bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::TextBox;
+// The tab order: the name box and EXIT first, then block by block as the window reads: the
+// campaign data (title row, the left block, the right block), the personal record, the hall
+// of fame, and last the pop-up panels' own controls, reached only while their panel is shown.
+constexpr const char* tabOrder[] = {
+    "Namtext",   "ComEXIT",                                  //
+    "ComDELCAR", "ComCP",    "ComREAD",                      // title row
+    "ComGAM",    "ComCAMP",  "ComDIF",                       // name, game, type, difficulty
+    "ComLBT",    "ComOUT",   "ComSBAT",  "Warlab",           // battle, score, war phase
+    "ComECAMP",  "ret",                                      // personal record
+    "ComHOF",    "ComRESET", "ComTRANS",                     // hall of fame
+    "OLE1",      "ComCLOSE", "ComEX",    "ComBB",  "ComOK",  // the panels
+};
+
+// Where the focus goes back to when a pop-up panel that held it closes.
+struct PanelOpener {
+    const char* panel;
+    const char* opener;
+};
+constexpr PanelOpener panelOpeners[] = {
+    {"Frame1", "ComREAD"},
+    {"ColFr", "ComCP"},
+    {"MarvekFr", "ComECAMP"},
+};
+
+const char* openerOf(const QString& panel) {
+    for (const PanelOpener& row : panelOpeners)
+        if (panel == QLatin1String(row.panel))
+            return row.opener;
+    return nullptr;
+}
+
+bool focusIsInside(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+bool acceptsTab(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+           widget->isVisibleTo(widget->window());
 }
 
 }  // namespace
@@ -49,9 +90,13 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     setFont(controlFont(window.points));
     resize(layoutSize());
 
+    installAccessibleInterfaces();
     buildWidgets();
     stackByLayer();
     setTabOrder();
+    describeForScreenReaders();
+    updateCovering();
+    new FocusRing(this);
 
     // Esc ends the program wherever the focus is, the name box included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -101,10 +146,11 @@ void MainWindow::buildWidgets() {
         switch (control.kind()) {
             case ControlKind::Label: {
                 auto* label = new CaptionLabel(static_cast<const Label&>(control), container);
-                if (clickReaction(name)) {
-                    label->installEventFilter(this);
-                    clickableLabels_.emplace(label, name);
-                }
+                if (clickReaction(name))
+                    label->setPressHandler([this, name] { click(name); });
+                // Names in the hall of fame may be longer than their cell.
+                if (layout.name == std::string_view("hof") && layout.index % hofColumns == 1)
+                    label->setElidedAtRight(true);
                 widget = label;
                 break;
             }
@@ -128,7 +174,7 @@ void MainWindow::buildWidgets() {
                 break;
             case ControlKind::ObjectArea: {
                 auto* area = new DocumentArea(static_cast<const ObjectArea&>(control), container);
-                connect(area, &DocumentArea::doubleClicked, this, &MainWindow::openReadMe);
+                connect(area, &DocumentArea::openRequested, this, &MainWindow::openReadMe);
                 widget = area;
                 break;
             }
@@ -152,15 +198,102 @@ void MainWindow::stackByLayer() {
 }
 
 void MainWindow::setTabOrder() {
-    std::vector<QWidget*> chain{controlWidget(nameBoxName), controlWidget(exitButtonName)};
-    for (const Control* control : form_.controls()) {
-        QWidget* widget = widgets_.at(control);
-        if (takesFocus(control->kind()) &&
-            std::find(chain.begin(), chain.end(), widget) == chain.end())
-            chain.push_back(widget);
-    }
+    std::vector<QWidget*> chain;
+    for (const char* name : tabOrder)
+        chain.push_back(controlWidget(QString::fromLatin1(name)));
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::describeForScreenReaders() {
+    for (const auto& owned : form_.controls()) {
+        const Control& control = *owned;
+        QWidget* widget = widgets_.at(&control);
+        if (const QString name = marvek::accessibleName(form_, control); !name.isEmpty())
+            widget->setAccessibleName(name);
+        const QString heading = headingName(control.name());
+        if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+            // Asked for only when a screen reader reads the label: nothing is built at start.
+            label->setAccessibleTexts(
+                [this, &control] { return marvek::accessibleDescription(form_, control); },
+                heading.isEmpty() ? nullptr : controlWidget(heading));
+        } else {
+            if (const QString words = marvek::accessibleDescription(form_, control);
+                !words.isEmpty())
+                widget->setAccessibleDescription(words);
+            // The toolkit tells a screen reader which label names a text box through its buddy.
+            if (auto* headingLabel = qobject_cast<QLabel*>(controlWidget(heading)))
+                headingLabel->setBuddy(widget);
+        }
+    }
+}
+
+bool MainWindow::isCovered(const Control& control) const {
+    // Overlap is decided among the window's own children: a control inside a panel is as
+    // high as its panel.
+    const auto topLevel = [this](const Control& c) -> const Control& {
+        const char* container = c.layout().container;
+        return *container == '\0' ? c : *form_.control(QString::fromLatin1(container));
+    };
+    const Control& own = topLevel(control);
+    const QWidget* widget = widgets_.at(&control);
+    const QRect place(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    for (const auto& owned : form_.controls()) {
+        const Control& other = *owned;
+        if (*other.layout().container != '\0' || &other == &own ||
+            other.layout().layer <= own.layout().layer)
+            continue;
+        const QWidget* over = widgets_.at(&other);
+        if (!over->isHidden() && over->geometry().intersects(place))
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::updateCovering() {
+    bool focusCovered = false;
+    for (const char* name : tabOrder) {
+        const Control& control = *form_.control(QString::fromLatin1(name));
+        QWidget* widget = widgets_.at(&control);
+        const bool covered = isCovered(control);
+        if (auto* button = dynamic_cast<ControlButton*>(widget))
+            button->setCovered(covered);
+        else if (auto* box = dynamic_cast<NameBox*>(widget))
+            box->setCovered(covered);
+        else if (auto* area = qobject_cast<DocumentArea*>(widget))
+            area->setCovered(covered);
+        else if (auto* label = dynamic_cast<CaptionLabel*>(widget))
+            label->setCovered(covered);
+        focusCovered = focusCovered || (covered && widget->hasFocus());
+    }
+    if (focusCovered)
+        focusNextChild();
+}
+
+void MainWindow::followPanel(const Panel& panel, bool focusWasInside) {
+    QWidget* frame = widgets_.at(&panel);
+    if (panel.isVisible()) {
+        // An opened panel takes the focus to its first control, as a dialog would.
+        if (!focusIsInside(this))
+            return;
+        for (const char* name : tabOrder) {
+            QWidget* candidate = controlWidget(QString::fromLatin1(name));
+            if (frame->isAncestorOf(candidate) && acceptsTab(candidate)) {
+                candidate->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        return;
+    }
+    if (!focusWasInside)
+        return;
+    // A closed panel gives the focus back to the button that opens it.
+    const char* opener = openerOf(panel.name());
+    QWidget* back = opener ? controlWidget(QString::fromLatin1(opener)) : nullptr;
+    if (back && acceptsTab(back))
+        back->setFocus(Qt::TabFocusReason);
+    else
+        focusFirstInTabOrder();
 }
 
 void MainWindow::focusFirstInTabOrder() {
@@ -183,12 +316,23 @@ void MainWindow::showControl(const Control& control) {
         case ControlKind::TextBox:
             static_cast<NameBox*>(widget)->showState(static_cast<const TextBox&>(control));
             break;
-        case ControlKind::Panel:
-            static_cast<PanelFrame*>(widget)->showState(static_cast<const Panel&>(control));
+        case ControlKind::Panel: {
+            const auto& panel = static_cast<const Panel&>(control);
+            const bool wasShown = !widget->isHidden();
+            const bool focusWasInside = focusIsInside(widget);
+            static_cast<PanelFrame*>(widget)->showState(panel);
+            if (wasShown != panel.isVisible()) {
+                updateCovering();
+                followPanel(panel, focusWasInside);
+            }
             break;
+        }
         case ControlKind::ObjectArea:
             break;
     }
+    // FINAL SCORE moves over the retreats and off them again.
+    if (control.layout().layer == Layer::CoveringLabel && *control.layout().container == '\0')
+        updateCovering();
 }
 
 void MainWindow::click(const QString& controlName) {
@@ -260,25 +404,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void MainWindow::openReadMe() {
     marvek::openReadMe(form_.dataDirectory(), form_.dialogs(), openDocument_);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto it = clickableLabels_.find(watched);
-    if (it == clickableLabels_.end())
-        return QWidget::eventFilter(watched, event);
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return QWidget::eventFilter(watched, event);
-    // The press is taken so that the release comes to the same label; a click is a release
-    // over the label that was pressed.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
-        const QString name = it->second;
-        click(name);
-    }
-    return true;
 }
 
 }  // namespace marvek

@@ -48,7 +48,6 @@ public:
     QWidget* historyWindow() const { return historyWindow_.window(); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The window has no border to drag and no maximise button: once maximised it stays so.
     void changeEvent(QEvent* event) override;
     // A right click on the window's background, or the menu key, opens the window's menu.
@@ -58,7 +57,13 @@ private:
     void buildWidgets();
     void stackByLayer();
     void setTabOrder();
+    void describeForScreenReaders();
     void showControl(const Control& control);
+    // Takes the controls that an open panel or a covering label lies over out of the tab
+    // order, and puts the uncovered ones back.
+    void updateCovering();
+    bool isCovered(const Control& control) const;
+    void followPanel(const Panel& panel, bool focusWasInside);
     void click(const QString& controlName);
     void end();
     void openReadMe();
@@ -69,7 +74,6 @@ private:
     ActionHistory history_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QString, QWidget*> byName_;
-    std::map<const QObject*, QString> clickableLabels_;
     DocumentOpener openDocument_;
     HistoryWindowHost historyWindow_;
 };

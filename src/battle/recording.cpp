@@ -5,6 +5,7 @@
 #include "battle/collapse.h"
 #include "battle/played_mark.h"
 #include "campaign/campaign_file.h"
+#include "campaign/campaign_identity.h"
 #include "campaign/vocabulary.h"
 #include "form/find_row.h"
 #include "form/marvek_car.h"
@@ -130,8 +131,30 @@ void announceCampaignEnd(MarvekCar& form) {
     form.ComSBAT.disable();
 }
 
-void saveAndAnnounceEnd(MarvekCar& form) {
+// What the history keeps of the battle: the scenario and outcome as they were chosen, the
+// counters as the battle left them.
+RecordedBattle recordedBattle(const MarvekCar& form, RecordedBattle chosen,
+                              const ScoredOutcome& scored) {
+    chosen.campaign = campaignIdentity(form);
+    chosen.retreat = scored.retreat;
+    chosen.points = scored.points;
+    chosen.battles = form.Bat.caption();
+    chosen.retreats = form.ret.caption();
+    chosen.campaignScore = form.CSco.caption();
+    chosen.warPhase = form.war.caption();
+    chosen.medals = form.Med1.caption();
+    chosen.secondMedals = form.Med2.caption();
+    chosen.england = form.Ecp.caption();
+    chosen.russia = form.Rcp.caption();
+    chosen.usa = form.Acp.caption();
+    return chosen;
+}
+
+// The history is told before the save: a crash between the two leaves it one battle ahead of
+// sav.dat, which the next start finds and drops.
+void saveAndAnnounceEnd(MarvekCar& form, const RecordedBattle& battle) {
     form.BOut.setCaption(QString());
+    form.campaignHistory().battleRecorded(battle);
     saveCampaign(form);
     const QString& war = form.war.caption();
     if (war == warTexts::retired || war == warTexts::endOfWar)
@@ -144,6 +167,10 @@ void saveAndAnnounceEnd(MarvekCar& form) {
 }  // namespace
 
 void ComSBAT_Click(MarvekCar& form) {
+    RecordedBattle chosen;
+    chosen.scenarioNumber = form.ComLBT.caption();
+    chosen.scenario = form.LB.caption();
+    chosen.outcome = form.BOut.caption();
     const ScoredOutcome scored = scoreOutcome(form);
     if (!scored.retreat) {
         showCounters(form);
@@ -153,7 +180,7 @@ void ComSBAT_Click(MarvekCar& form) {
         if (form.Sav.caption() != dash)
             closeBattle(form);
     }
-    saveAndAnnounceEnd(form);
+    saveAndAnnounceEnd(form, recordedBattle(form, std::move(chosen), scored));
 }
 
 }  // namespace marvek

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_fields.h"
 #include "campaign/campaign_file.h"
+#include "campaign/campaign_identity.h"
 #include "campaign/game_labels.h"
 #include "campaign/scenarios.h"
 #include "form/find_row.h"
@@ -124,10 +125,12 @@ void ComDIF_Click(MarvekCar& form) {
 void ComDELCAR_Click(MarvekCar& form) {
     if (!form.dialogs().ask(QStringLiteral("OLD CAREER WIL BE DELETED"), warningTitle))
         return;
+    const CampaignIdentity campaign = campaignIdentity(form);
     // When the blank file cannot be written the old campaign is still on disk: the window
     // keeps showing it rather than pretend it is gone (the player has been warned).
     if (!writeBlankCampaignFile(form))
         return;
+    form.campaignHistory().campaignAbandoned(campaign);
 
     resetForNewCampaign(form, NewCampaignAfter::deletion);
 }

@@ -186,9 +186,12 @@ DamagedOnDisk keepDamagedAside(MarvekCar& form, const QString& fileName) {
 void loadDataFile(MarvekCar& form, TextArray& slots, const QString& fileName,
                   QString (*blank)(int k)) {
     const LineFileRead read = readLineFile(form.dataFile(fileName), slots.size());
-    if (read.fault != ReadFault::None) {
-        form.dialogs().tell(QStringLiteral("%1 %2. IT IS TAKEN AS EMPTY.")
-                                .arg(fileName, faultWords(read.fault, read.error)),
+    // Told once, not at every read of the same file (the hall of fame is read at many clicks).
+    if (read.fault != ReadFault::None && !form.knownFiles.lastSeenAs(fileName, read.content)) {
+        const QString why = read.fault == ReadFault::Failed
+                                ? QStringLiteral("COULD NOT BE READ (%1)").arg(read.error)
+                                : faultWords(read.fault, read.error);
+        form.dialogs().tell(QStringLiteral("%1 %2. IT IS TAKEN AS EMPTY.").arg(fileName, why),
                             warningTitle);
     }
     slots.load(read.lines, blank);

@@ -16,6 +16,11 @@ bool KnownDataFiles::changedOutside(const QString& fileName, const FileContent& 
     return known.state != FileContent::State::Present || !(known == now);
 }
 
+bool KnownDataFiles::lastSeenAs(const QString& fileName, const FileContent& content) const {
+    const auto it = files_.find(fileName);
+    return it != files_.end() && it->second.content && *it->second.content == content;
+}
+
 bool KnownDataFiles::unreadable(const QString& fileName) const {
     const auto it = files_.find(fileName);
     return it != files_.end() && it->second.content &&

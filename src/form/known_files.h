@@ -26,6 +26,8 @@ public:
     // or wrote. A file the program could not read is never known. A file never read nor
     // written here is taken as known: there is nothing to compare it with.
     bool changedOutside(const QString& fileName, const FileContent& now) const;
+    // Whether the program last read or wrote the file as `content`.
+    bool lastSeenAs(const QString& fileName, const FileContent& content) const;
     // Whether the last read of the file failed, so that what it holds is unknown.
     bool unreadable(const QString& fileName) const;
 

@@ -64,6 +64,15 @@ void MarvekCar::showHallOfFame() {
         showHallOfFame_(*this);
 }
 
+CampaignHistory& MarvekCar::noCampaignHistory() {
+    static CampaignHistory none;
+    return none;
+}
+
+void MarvekCar::setCampaignHistory(CampaignHistory* history) {
+    campaignHistory_ = history ? history : &noCampaignHistory();
+}
+
 QString MarvekCar::dataFile(const QString& fileName) const {
     return QDir(dataDirectory_).filePath(fileName);
 }

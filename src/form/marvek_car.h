@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "form/campaign_history.h"
 #include "form/controls.h"
 #include "form/dialogs.h"
 #include "form/known_files.h"
@@ -194,6 +195,10 @@ public:
     void showHallOfFame();
 
     Dialogs& dialogs() { return dialogs_; }
+    // The campaign history the reactions tell of their actions; a do-nothing one until the
+    // program gives it its own. The form does not own it.
+    CampaignHistory& campaignHistory() { return *campaignHistory_; }
+    void setCampaignHistory(CampaignHistory* history);
     const QString& dataDirectory() const { return dataDirectory_; }
     QString dataFile(const QString& fileName) const;
 
@@ -205,6 +210,8 @@ public:
     void restore(const FormSnapshot& snapshot);
 
 private:
+    // The history of a form that was given none: it hears every action and keeps nothing.
+    static CampaignHistory& noCampaignHistory();
     void controlBuilt(Control& control) override;
     void controlChanged(const Control& control) override;
     Label& indexed(Group group, int index);
@@ -218,6 +225,7 @@ private:
 
     QString dataDirectory_;
     Dialogs& dialogs_;
+    CampaignHistory* campaignHistory_ = &noCampaignHistory();
     ChangeObserver observer_;
     void (*showHallOfFame_)(MarvekCar& form) = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_fields.h"
 #include "campaign/campaign_file.h"
+#include "campaign/campaign_identity.h"
 #include "form/marvek_car.h"
 #include "halloffame/hof_file.h"
 #include "halloffame/insertion.h"
@@ -23,9 +24,10 @@ void fillRecord(MarvekCar& form) {
 
 void ComTRANS_Click(MarvekCar& form) {
     const FormSnapshot before = form.snapshot();
+    const CampaignIdentity campaign = campaignIdentity(form);
     const int offset = rowOffset(form.gam.caption());
     fillRecord(form);
-    insertRecord(form.hoftab, form.hofrec, offset);
+    const std::optional<int> row = insertRecord(form.hoftab, form.hofrec, offset);
     showGameRows(form, offset);
     if (!writeHallOfFameFile(form)) {
         // The record reached no file: clearing now would lose the campaign. Everything stays as
@@ -33,6 +35,9 @@ void ComTRANS_Click(MarvekCar& form) {
         form.restore(before);
         return;
     }
+    // Told before sav.dat is blanked: a crash in between leaves sav.dat holding the campaign,
+    // and the next start takes the entry back out of the history, as it is out of the window.
+    form.campaignHistory().campaignEntered(campaign, row);
     // The campaign stands in the hall of fame now; it is cleared even if sav.dat cannot be
     // blanked (the player has been warned), or it could be entered a second time. Its slots
     // are blanked in memory all the same, so that the next campaign does not save its marks.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "campaign/campaign_identity.h"
 #include "campaign/scenarios.h"
 #include "form/find_row.h"
 #include "form/marvek_car.h"
@@ -99,6 +100,8 @@ void war_end(MarvekCar& form) {
     form.LB.setCaption(QString());
     form.BOut.setCaption(QString());
     form.CSco.setCaption(QString());
+    form.campaignHistory().campaignEnded(
+        {campaignIdentity(form), form.war.caption(), form.FSco.caption()});
 }
 
 }  // namespace marvek

@@ -31,6 +31,8 @@ const std::array<const char*, 4> fileWritingClicks{"ComSBAT", "ComDELCAR", "ComR
 struct ActionHistory::State {
     FormSnapshot form;
     std::array<FileContent, trackedFileCount> files;
+    // What the campaign history held of the campaigns the action could change.
+    std::shared_ptr<const CampaignHistory::Checkpoint> campaignHistory;
 };
 
 // Counts a click, undo or redo as running for as long as it lasts.
@@ -102,7 +104,7 @@ void ActionHistory::run(const std::function<void(MarvekCar&)>& reaction, bool wr
         Running running(running_);
         reaction(form_);
     }
-    State after = capture();
+    State after = capture(before.campaignHistory.get());
     const bool filesChanged = before.files != after.files;
     const bool formChanged = before.form != after.form;
     if (!filesChanged && !(writesFiles && formChanged))
@@ -141,11 +143,12 @@ bool ActionHistory::redo() {
     return true;
 }
 
-ActionHistory::State ActionHistory::capture() const {
+ActionHistory::State ActionHistory::capture(const CampaignHistory::Checkpoint* before) const {
     State state;
     state.form = form_.snapshot();
     for (size_t i = 0; i < trackedFiles.size(); ++i)
         state.files[i] = readDataFileContent(form_, trackedFiles[i].name);
+    state.campaignHistory = form_.campaignHistory().checkpoint(before);
     return state;
 }
 
@@ -161,6 +164,8 @@ void ActionHistory::apply(const State& target, const State& other) {
             continue;
         restoreDataFileContent(form_, file.name, target.files[i], file.lines);
     }
+    if (target.campaignHistory)
+        form_.campaignHistory().restore(*target.campaignHistory);
 }
 
 }  // namespace marvek

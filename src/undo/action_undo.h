@@ -21,6 +21,9 @@ namespace marvek {
 // then. So undo and redo only ever bring back states the window really was in. The other
 // clicks are not steps of their own: undoing an action also drops what they changed since.
 //
+// The campaign history goes with the files: undo and redo put back what it held of the
+// campaigns the action changed, so undoing "OK" takes that battle out of it again.
+//
 // An action whose write failed is still a step: the window changed although the file did not,
 // and undo and redo put back the window and leave that file alone, as it is on disk both
 // before and after. A click that changes nothing (a question answered No) is no step. A file
@@ -65,7 +68,9 @@ private:
     struct State;
     class Running;
 
-    State capture() const;
+    // `before`: the campaign history's checkpoint taken before the action, when capturing
+    // after it, so that both sides cover the same campaigns.
+    State capture(const CampaignHistory::Checkpoint* before = nullptr) const;
     void apply(const State& target, const State& other);
 
     MarvekCar& form_;

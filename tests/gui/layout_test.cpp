@@ -61,7 +61,9 @@ TEST_F(LayoutTest, EveryControlHasItsWidgetPlacedAndDressedAsLaidOut) {
                           expected(entry.back, label, QPalette::Window));
                 EXPECT_EQ(label->palette().color(QPalette::WindowText),
                           expected(entry.fore, label, QPalette::WindowText));
-                EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+                // Only the war-phase heading is reached from the keyboard here: the retreat
+                // counter, the other clickable label, lies under FINAL SCORE at first.
+                EXPECT_EQ(label->focusPolicy(), name == u"Warlab" ? Qt::TabFocus : Qt::NoFocus);
                 break;
             }
             case ControlKind::Button: {

@@ -1,9 +1,12 @@
 // Starts the window on an empty data directory at whatever QT_SCALE_FACTOR the environment
 // gives, and prints as JSON what the screen would get: every control's place in device pixels,
-// its place in the layout table, and for each captioned label where its text was drawn and how
-// fine the drawing is. The high-DPI test runs it at two scales and compares.
+// its place in the layout table, for each label the colours of its border line and just inside
+// it, and for each captioned label where its text was drawn, how fine the drawing is, and its
+// tooltip. The first hall-of-fame name is one too wide for its cell. The high-DPI test runs it
+// at two scales and compares.
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,8 +72,53 @@ QJsonObject inkOf(QLabel* label, int scale) {
                 detailedBlocks += inked && !flat ? 1 : 0;
             }
     }
-    return {
-        {"rect", rectArray(ink)}, {"inkedBlocks", inkedBlocks}, {"detailedBlocks", detailedBlocks}};
+    // Whether the text ends low, as "…" does: in its last two logical pixels of width, ink only
+    // in the bottom third of its height.
+    bool endsLow = !ink.isEmpty();
+    for (int x = ink.right() - 2 * scale + 1; endsLow && x <= ink.right(); ++x)
+        for (int y = ink.top(); y < ink.bottom() - ink.height() / 3; ++y)
+            if (differs(image.pixel(x, y), back))
+                endsLow = false;
+    return {{"rect", rectArray(ink)},
+            {"inkedBlocks", inkedBlocks},
+            {"detailedBlocks", detailedBlocks},
+            {"endsLow", endsLow}};
+}
+
+// The colours of the label's border line, one logical pixel wide, and of the pixels just inside
+// it where no text reaches (beside the top and bottom edges, and the side edges near a corner).
+QJsonObject borderOf(QLabel* label, int scale) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList line;
+    QStringList inside;
+    const auto note = [](QStringList& seen, QRgb pixel) {
+        const QString name = QColor(pixel).name();
+        if (!seen.contains(name))
+            seen.append(name);
+    };
+    const int w = image.width();
+    const int h = image.height();
+    for (int d = 0; d < scale; ++d) {
+        for (int x = 0; x < w; ++x) {
+            note(line, image.pixel(x, d));
+            note(line, image.pixel(x, h - 1 - d));
+        }
+        for (int y = 0; y < h; ++y) {
+            note(line, image.pixel(d, y));
+            note(line, image.pixel(w - 1 - d, y));
+        }
+    }
+    for (int x = scale; x < w - scale; ++x) {
+        note(inside, image.pixel(x, scale));
+        note(inside, image.pixel(x, h - 1 - scale));
+    }
+    for (int y = scale; y < 2 * scale + 1; ++y) {
+        note(inside, image.pixel(scale, y));
+        note(inside, image.pixel(w - 1 - scale, y));
+    }
+    return {{"line", QJsonArray::fromStringList(line)},
+            {"inside", QJsonArray::fromStringList(inside)},
+            {"back", label->palette().color(QPalette::Window).name()}};
 }
 
 }  // namespace
@@ -88,6 +136,8 @@ int main(int argc, char* argv[]) {
     form->Frame1.setVisible(true);
     form->ColFr.setVisible(true);
     form->MarvekFr.setVisible(true);
+    form->hof(1).setCaption(QStringLiteral("GENERALFELDMARSCHALL VON WITZLEBEN"));
+    form->hof(9).setCaption(QStringLiteral("ROMMEL"));
     QApplication::processEvents();
 
     const qreal ratio = window.devicePixelRatioF();
@@ -110,8 +160,12 @@ int main(int argc, char* argv[]) {
             {"layout", QJsonArray{layout.left, layout.top, layout.width, layout.height}},
         };
         auto* label = qobject_cast<QLabel*>(widget);
-        if (label && !label->text().isEmpty())
+        if (label)
+            entry.insert("border", borderOf(label, scale));
+        if (label && !label->text().isEmpty()) {
             entry.insert("ink", inkOf(label, scale));
+            entry.insert("toolTip", label->toolTip());
+        }
         controls.append(entry);
     }
     const QJsonObject result{{"devicePixelRatio", ratio}, {"controls", controls}};

@@ -1,6 +1,8 @@
 // The window on a high-DPI screen: at twice the scale every control keeps its place and
-// proportions in device pixels, no controls overlap that the layout keeps apart, and captions
-// are drawn at the screen's resolution rather than blown up.
+// proportions in device pixels, no controls overlap that the layout keeps apart, captions are
+// drawn at the screen's resolution rather than blown up, label borders look as at scale 1 only
+// twice as thick, and a hall-of-fame name too wide for its cell is cut at the right as at
+// scale 1.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QStringList>
 #include <map>
 
 namespace {
@@ -23,6 +26,11 @@ struct Measured {
     QRect ink;  // device pixels inside the label
     int inkedBlocks = 0;
     int detailedBlocks = 0;
+    bool endsLow = false;      // the text ends in ink near its foot only, as "…" does
+    QStringList borderLine;    // colours of the border, one logical pixel wide
+    QStringList borderInside;  // colours just inside it, where no text reaches
+    QString back;
+    QString toolTip;
 };
 
 struct ProbeRun {
@@ -62,7 +70,17 @@ ProbeRun probeAt(const char* scaleFactor) {
             measured.ink = rectOf(ink.value(QStringLiteral("rect")));
             measured.inkedBlocks = ink.value(QStringLiteral("inkedBlocks")).toInt();
             measured.detailedBlocks = ink.value(QStringLiteral("detailedBlocks")).toInt();
+            measured.endsLow = ink.value(QStringLiteral("endsLow")).toBool();
         }
+        if (entry.contains(QStringLiteral("border"))) {
+            const QJsonObject border = entry.value(QStringLiteral("border")).toObject();
+            for (const QJsonValue& colour : border.value(QStringLiteral("line")).toArray())
+                measured.borderLine.append(colour.toString());
+            for (const QJsonValue& colour : border.value(QStringLiteral("inside")).toArray())
+                measured.borderInside.append(colour.toString());
+            measured.back = border.value(QStringLiteral("back")).toString();
+        }
+        measured.toolTip = entry.value(QStringLiteral("toolTip")).toString();
         run.controls.emplace(entry.value(QStringLiteral("name")).toString(), measured);
     }
     return run;
@@ -162,6 +180,42 @@ TEST_F(HighDpi, CaptionsAreDrawnAtTheScreensResolution) {
             continue;
         // Text blown up from a picture at scale 1 would have flat 2 x 2 blocks only.
         EXPECT_GT(measured.detailedBlocks * 4, measured.inkedBlocks) << name.toStdString();
+    }
+}
+
+TEST_F(HighDpi, LabelBordersAreOneBlackLineAtEitherScale) {
+    int borders = 0;
+    for (const ProbeRun* run : {normal, doubledScale}) {
+        for (const auto& [name, measured] : run->controls) {
+            if (measured.back.isEmpty())
+                continue;
+            ++borders;
+            // One colour all round, and the line no thicker than one logical pixel: just
+            // inside it the label's own back shows.
+            EXPECT_EQ(measured.borderLine, QStringList{QStringLiteral("#000000")})
+                << name.toStdString() << " at " << run->devicePixelRatio;
+            EXPECT_EQ(measured.borderInside, QStringList{measured.back})
+                << name.toStdString() << " at " << run->devicePixelRatio;
+        }
+    }
+    EXPECT_GT(borders, 200);
+}
+
+TEST_F(HighDpi, AHallOfFameNameTooWideIsCutAtTheRightAtEitherScale) {
+    const QString name = QStringLiteral("GENERALFELDMARSCHALL VON WITZLEBEN");
+    for (const ProbeRun* run : {normal, doubledScale}) {
+        const Measured& cell = run->controls.at(QStringLiteral("hof(1)"));
+        const int scale = qRound(run->devicePixelRatio);
+        EXPECT_EQ(cell.toolTip, name);
+        // The cut name ends in "…", starts and ends inside the cell, clear of its border, and
+        // fills it; a caption that fits ends as its last letter does.
+        ASSERT_TRUE(cell.hasInk);
+        EXPECT_TRUE(cell.endsLow) << run->devicePixelRatio;
+        EXPECT_FALSE(run->controls.at(QStringLiteral("label(9)")).endsLow);  // "SCORE"
+        EXPECT_GE(cell.ink.left(), scale);
+        EXPECT_LE(cell.ink.right(), cell.device.width() - 1 - scale);
+        EXPECT_GT(cell.ink.width(), cell.device.width() * 3 / 4);
+        EXPECT_EQ(run->controls.at(QStringLiteral("hof(9)")).toolTip, QString());
     }
 }
 

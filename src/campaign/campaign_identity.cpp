@@ -1,0 +1,11 @@
+#include "campaign/campaign_identity.h"
+
+#include "form/marvek_car.h"
+
+namespace marvek {
+
+CampaignIdentity campaignIdentity(const MarvekCar& form) {
+    return {form.Namtext.text(), form.gam.caption(), form.Camp.caption(), form.Dif.caption()};
+}
+
+}  // namespace marvek

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "form/campaign_history.h"
+
+namespace marvek {
+
+class MarvekCar;
+
+// The fields the campaign history knows the window's campaign by: the name, the game, the
+// campaign type and the difficulty, as they stand now.
+CampaignIdentity campaignIdentity(const MarvekCar& form);
+
+}  // namespace marvek

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+// The port through which the reactions tell the campaign history what happened, as they tell
+// Dialogs what to show. It only listens: nothing the window shows or writes depends on it, and
+// a form without a history of its own keeps this do-nothing one.
+namespace marvek {
+
+// Which campaign an action belongs to: the fields a campaign is known by.
+struct CampaignIdentity {
+    QString player;      // the text of Namtext
+    QString game;        // gam
+    QString type;        // Camp
+    QString difficulty;  // Dif
+    friend bool operator==(const CampaignIdentity&, const CampaignIdentity&) = default;
+};
+
+// A battle just recorded with "OK", as the fields read before and after it.
+struct RecordedBattle {
+    CampaignIdentity campaign;
+    // Before the battle: the scenario fought and the outcome chosen.
+    QString scenarioNumber;  // the caption of ComLBT
+    QString scenario;        // LB
+    QString outcome;         // BOut
+    bool retreat = false;
+    int points = 0;
+    // After the battle.
+    QString battles;        // Bat
+    QString retreats;       // ret
+    QString campaignScore;  // CSco
+    QString warPhase;       // war
+    QString medals;         // Med1
+    QString secondMedals;   // Med2
+    QString england;        // Ecp
+    QString russia;         // Rcp
+    QString usa;            // Acp
+};
+
+// A campaign just ended: its war outcome and final score as the window shows them.
+struct EndedCampaign {
+    CampaignIdentity campaign;
+    QString warOutcome;  // war
+    QString finalScore;  // FSco
+};
+
+class CampaignHistory {
+public:
+    // What undo takes of the history with a step, to put it back later.
+    class Checkpoint {
+    public:
+        virtual ~Checkpoint() = default;
+    };
+
+    virtual ~CampaignHistory() = default;
+
+    virtual void battleRecorded(const RecordedBattle&) {}
+    virtual void campaignEnded(const EndedCampaign&) {}
+    // Entered into the hall of fame at `row` (1 to 5 among its game's rows), or at none.
+    virtual void campaignEntered(const CampaignIdentity&, std::optional<int> /*row*/) {}
+    // Deleted with "DEL CAMPAIGN".
+    virtual void campaignAbandoned(const CampaignIdentity&) {}
+
+    // The part of the history one action can change. `since` is the checkpoint taken before
+    // the action, when this one is taken after it: both then cover the same campaigns.
+    virtual std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* /*since*/) {
+        return nullptr;
+    }
+    // Puts that part back as it was at the checkpoint.
+    virtual void restore(const Checkpoint&) {}
+};
+
+}  // namespace marvek

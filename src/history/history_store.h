@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "form/campaign_history.h"
+#include "history/history_csv.h"
+#include "history/history_records.h"
+
+// The campaign history: every recorded battle and every campaign, kept in history.db beside
+// sav.dat and hof.dat (SQLite through Qt SQL). The reactions tell it of their actions through
+// the form's CampaignHistory port; the history window and the export read it back. It only
+// records: sav.dat and hof.dat stay the authority, and at its first use in a run the history
+// is brought in line with sav.dat.
+//
+// The database is opened once the window is on screen, and created only by the first action
+// that records something; reading a history that does not exist yet finds it empty. When it
+// cannot be opened or written (read-only folder, full disk, held locked by another program)
+// the player is warned once and the history rests for the rest of the run; the window works as
+// it would without one. A damaged database is renamed aside, never deleted, and a new one
+// begun.
+namespace marvek::history {
+
+inline const QString historyFileName = QStringLiteral("history.db");
+
+class HistoryStore final : public QObject, public CampaignHistory {
+    Q_OBJECT
+public:
+    enum class Access {
+        Record,    // creates the database when there is none, reconciles it, records
+        ReadOnly,  // reads an existing database as it is, changes nothing and warns of nothing
+    };
+    using Warning = std::function<void(const QString& message)>;
+
+    // `warn` shows the one warning of a run; `directory` holds sav.dat and history.db.
+    HistoryStore(QString directory, Warning warn, Access access = Access::Record);
+    ~HistoryStore() override;
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    QString databasePath() const;
+    // Opens the database now if it is not yet open, creating it if there is none; false while
+    // the history rests.
+    bool open();
+    // The same where there is a database already; a start that records nothing writes nothing.
+    bool openIfPresent();
+
+    // Oldest first.
+    std::vector<CampaignRecord> campaigns() const;
+    std::vector<BattleRecord> battles(qint64 campaign) const;
+    std::vector<BattleRecord> allBattles() const;
+    // The campaign the window is running (open, or ended and not yet entered or deleted).
+    std::optional<qint64> runningCampaign() const;
+
+    // Writes campaigns.csv and battles.csv into `directory`.
+    ExportResult exportCsv(const QString& directory) const;
+
+    // CampaignHistory
+    void battleRecorded(const RecordedBattle& battle) override;
+    void campaignEnded(const EndedCampaign& ended) override;
+    void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override;
+    void campaignAbandoned(const CampaignIdentity& campaign) override;
+    std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
+    void restore(const Checkpoint& checkpoint) override;
+
+Q_SIGNALS:
+    // After every change of the history: an action, an undo or redo, the first reconciling.
+    void changed();
+
+private:
+    class Database;
+    std::unique_ptr<Database> database_;
+};
+
+// The command line's export: the history of `dataDirectory` into `targetDirectory`. No
+// history there is a problem too.
+ExportResult exportHistory(const QString& dataDirectory, const QString& targetDirectory);
+
+}  // namespace marvek::history

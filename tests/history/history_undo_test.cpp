@@ -1,0 +1,129 @@
+// Undo and redo take the campaign history along with the window and the files.
+
+#include <QFile>
+#include <optional>
+
+#include "history/history_csv.h"
+#include "history_fixture.h"
+#include "support/data_lines.h"
+#include "support/table_row_printer.h"
+#include "undo/action_undo.h"
+
+namespace marvek::testing {
+namespace {
+
+// All the history holds, every cell, and both data files.
+struct Seen {
+    QByteArray campaigns;
+    QByteArray battles;
+    QByteArray sav;
+    QByteArray hof;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << seen.campaigns.toStdString() << seen.battles.toStdString();
+}
+
+enum class Before { FreshAnna, AnnaAfterABattle, BertBroughtInAfterAnna, AnnaEnded, AnnaEntered };
+
+struct UndoCase {
+    const char* name;
+    Before before;
+    std::vector<const char*> choose;  // clicks that write nothing, before the action
+    std::vector<const char*> act;     // the action, and what follows it before the undo
+};
+MARVEK_PRINT_AS_TABLE_ROW(UndoCase)
+
+const UndoCase undoCases[] = {
+    {"FirstBattle", Before::FreshAnna, {"ComLBT", "ComOUT"}, {"ComSBAT"}},
+    {"NextBattle", Before::AnnaAfterABattle, {"ComLBT", "ComOUT"}, {"ComSBAT"}},
+    {"BattleThatReplacesTheOpenCampaign",
+     Before::BertBroughtInAfterAnna,
+     {"ComLBT", "ComOUT"},
+     {"ComSBAT"}},
+    // The ending writes no file: undoing goes back past it to before the battle.
+    {"BattleAndEnd", Before::AnnaAfterABattle, {"ComLBT", "ComOUT"}, {"ComSBAT", "ComECAMP"}},
+    {"Entry", Before::AnnaEnded, {}, {"ComTRANS"}},
+    {"Deletion", Before::AnnaAfterABattle, {}, {"ComDELCAR"}},
+    {"Reset", Before::AnnaEntered, {}, {"ComRESET"}},
+};
+
+class HistoryUndoTest : public HistoryFixture, public ::testing::WithParamInterface<UndoCase> {
+protected:
+    Seen seen() {
+        return {history::campaignsCsv(store().campaigns()),
+                history::battlesCsv(store().allBattles()), file("sav.dat"), file("hof.dat")};
+    }
+    QByteArray file(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+    void prepare(Before before) {
+        switch (before) {
+            case Before::FreshAnna:
+                return setUp(anna());
+            case Before::AnnaAfterABattle:
+                setUp(anna());
+                return record();
+            case Before::BertBroughtInAfterAnna: {
+                setUp(anna());
+                record();
+                QFile sav(path("sav.dat"));
+                ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
+                sav.write(joined(campaignSlots({{1, "BERT"},
+                                                {2, "MARVEK II"},
+                                                {3, "50"},
+                                                {5, "7"},
+                                                {29, "12"},
+                                                {30, "ALTERNATE"}})));
+                sav.close();
+                return restart();
+            }
+            case Before::AnnaEnded:
+                setUp(anna());
+                record();
+                return end();
+            case Before::AnnaEntered:
+                setUp(anna());
+                record();
+                end();
+                return enter();
+        }
+    }
+};
+
+TEST_P(HistoryUndoTest, UndoAndRedoPutBackHistoryAndFiles) {
+    prepare(GetParam().before);
+    ASSERT_FALSE(HasFatalFailure());
+    ActionHistory undo(form());
+    for (const char* name : GetParam().choose)
+        undo.click(QString::fromLatin1(name));
+    const Seen before = seen();
+    for (const char* name : GetParam().act)
+        undo.click(QString::fromLatin1(name));
+    const Seen after = seen();
+    ASSERT_NE(before.campaigns + before.battles + before.sav + before.hof,
+              after.campaigns + after.battles + after.sav + after.hof);
+
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(seen(), before) << "after undo";
+    ASSERT_TRUE(undo.redo());
+    if (GetParam().act.size() > 1) {
+        // Redo brings back the battle, not the ending that followed it.
+        EXPECT_NE(seen().campaigns, after.campaigns);
+        EXPECT_EQ(seen().battles, after.battles);
+    } else {
+        EXPECT_EQ(seen(), after) << "after redo";
+    }
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(seen(), before) << "after a second undo";
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, HistoryUndoTest, ::testing::ValuesIn(undoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace marvek::testing
