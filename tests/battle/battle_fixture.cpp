@@ -18,25 +18,17 @@ void BattleFixture::freshForm() {
 }
 
 QString BattleFixture::field(const char* name) {
-    Control* control = form().control(QString::fromLatin1(name));
-    if (auto* box = dynamic_cast<TextBox*>(control))
-        return box->text();
-    if (auto* button = dynamic_cast<Button*>(control))
-        return button->caption();
-    if (auto* label = dynamic_cast<Label*>(control))
-        return label->caption();
-    ADD_FAILURE() << "no field " << name;
-    return {};
+    const Control* control = form().control(QString::fromLatin1(name));
+    if (!control) {
+        ADD_FAILURE() << "no field " << name;
+        return {};
+    }
+    return control->text();
 }
 
 void BattleFixture::setField(const char* name, const QString& text) {
-    Control* control = form().control(QString::fromLatin1(name));
-    if (auto* box = dynamic_cast<TextBox*>(control))
-        box->setText(text);
-    else if (auto* button = dynamic_cast<Button*>(control))
-        button->setCaption(text);
-    else if (auto* label = dynamic_cast<Label*>(control))
-        label->setCaption(text);
+    if (Control* control = form().control(QString::fromLatin1(name)))
+        control->setText(text);
     else
         ADD_FAILURE() << "no field " << name;
 }
