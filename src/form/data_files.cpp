@@ -255,7 +255,7 @@ bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCoun
         present ? QStringLiteral(" %1 IS THEN KEPT AS %2.").arg(fileName, kept) : QString();
     const QString prompt =
         backupWhole ? QStringLiteral("%1. %2. LOAD THE BACKUP?%3").arg(file, spare, keeping)
-                    : QStringLiteral("%1%2. %3. LOAD THE BACKUP (NO READS %4 AS IT IS)?%5")
+                    : QStringLiteral("%1%2. %3. LOAD THE BACKUP?%5 NO READS %4 AS IT IS.")
                           .arg(both, file, spare, fileName, keeping);
     if (!form.dialogs().ask(prompt, warningTitle))
         return false;

@@ -2,12 +2,18 @@
 
 #include "undo/action_undo.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QTemporaryDir>
 #include <optional>
 
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "form/line_file.h"
 #include "halloffame/hof_file.h"
 #include "support/data_lines.h"
 #include "support/form_fixture.h"
@@ -65,6 +71,53 @@ protected:
 
     ActionHistory history{form()};
 };
+
+// Peak resident memory (KiB) of a process that starts on a hall of fame of `hofBytes` and
+// makes a full history of saves that leave it alone; -1 when the process failed.
+long peakOfFullHistory(qsizetype hofBytes) {
+    QTemporaryDir dir;
+    const pid_t child = fork();
+    if (child == 0) {
+        QList<QByteArray> rows(80);
+        rows[0] = QByteArray(hofBytes - 2 * 80, 'N');
+        QFile hof(QDir(dir.path()).filePath("hof.dat"));
+        if (!hof.open(QIODevice::WriteOnly) || hof.write(joined(rows)) != hofBytes)
+            _exit(2);
+        hof.close();
+        ScriptedDialogs dialogs;
+        auto form = createMarvekCar(dir.path(), dialogs);
+        form_show(*form);
+        ActionHistory history(*form);
+        for (int step = 1; step <= ActionHistory::depth; ++step) {
+            history.run(
+                [step](MarvekCar& form) {
+                    form.CSco.setCaption(QString::number(step));
+                    saveCampaign(form);
+                },
+                true, "ComSBAT");
+        }
+        _exit(history.stack().count() == ActionHistory::depth && dialogs.shown().empty() ? 0 : 1);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// A step keeps the bytes of the files it changed only: a hall of fame near the largest file
+// read costs the undo history nothing while the battles leave it alone (it would cost two
+// copies per step, 200 MiB, if every step kept both files).
+TEST(HistoryMemory, AHallOfFameTheStepsLeaveAloneIsNotKeptInThem) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory resident for a while";
+#endif
+    const long small = peakOfFullHistory(80 * 2 + 10);
+    const long large = peakOfFullHistory(dataFileBound - 1024);
+    ASSERT_GT(small, 0);
+    ASSERT_GT(large, 0);
+    EXPECT_LT(large - small, 30 * 1024) << "peak " << large << " KiB against " << small << " KiB";
+}
 
 TEST_F(HistoryTest, UndoAndRedoPutBackWindowAndFile) {
     writeFile("sav.dat", campaignLines({{1, "ANNA"}, {4, "100"}}));

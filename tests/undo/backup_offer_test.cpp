@@ -74,7 +74,7 @@ const OfferCase offerCases[] = {
      "BOTH sav.dat AND ITS BACKUP sav.dat.bak ARE DAMAGED. sav.dat HAS ONLY 40 OF ITS 100 LINES "
      "(PLAYER CARL, 1 BATTLES, SCORE 90, CHANGED 2026-03-01 10:00:05). sav.dat.bak HAS ONLY 50 "
      "OF ITS 100 LINES (PLAYER CARL, 0 BATTLES, SCORE 0, CHANGED 2026-02-28 09:30:00). LOAD THE "
-     "BACKUP (NO READS sav.dat AS IT IS)? sav.dat IS THEN KEPT AS sav.dat.damaged."},
+     "BACKUP? sav.dat IS THEN KEPT AS sav.dat.damaged. NO READS sav.dat AS IT IS."},
     {"Whole", joined(campaignSlots({{1, "BERT"}})), wholeCampaign, nullptr},
     {"WholeWithLfEndings", lfOnly(wholeCampaign), wholeCampaign, nullptr},
     // All 100 lines, the last without its CR LF: whole, a battle newer than the backup.
