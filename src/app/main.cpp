@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
+#include "app/history/store_reader.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
@@ -62,6 +63,11 @@ int main(int argc, char* argv[]) {
     // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
+    // The CAMPAIGN HISTORY window, made at its first opening, reads the history and follows
+    // it after every change.
+    window.setHistoryReader(marvek::storeReader(campaignHistory));
+    QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
+                     &marvek::MainWindow::historyChanged);
     marvek::startUp(window, *form);
     // The history opens once the window is up, so that it costs the start nothing; it is
     // brought in line with sav.dat then, and any trouble with it told at once.
