@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -24,7 +27,7 @@ namespace {
 
 using robustness::AnsweringDialogs;
 
-enum class Fault { ReadOnlyFolder, FullDisk, NotADatabase, DamagedPage, HeldLocked };
+enum class Fault { ReadOnlyFolder, FullDisk, NotADatabase, DamagedPage, HeldLocked, NewerSchema };
 
 struct FaultCase {
     const char* name;
@@ -41,6 +44,8 @@ const FaultCase faultCases[] = {
     {"NotADatabase", Fault::NotADatabase, true, "WAS DAMAGED"},
     {"DamagedPage", Fault::DamagedPage, true, "WAS DAMAGED"},
     {"HeldLockedByAnotherProgram", Fault::HeldLocked, true, "CANNOT BE USED"},
+    // Made by a later version of the program: left as it is, not taken for damaged.
+    {"NewerSchema", Fault::NewerSchema, true, "newer version"},
 };
 
 // One program on one directory, with or without the campaign history.
@@ -169,6 +174,18 @@ protected:
                 file.write(QByteArray(4096, '\xff'));
                 return {};
             }
+            case Fault::NewerSchema: {
+                {
+                    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                                      QStringLiteral("newer"));
+                    database.setDatabaseName(history("history.db"));
+                    if (!database.open())
+                        return database.lastError().text();
+                    QSqlQuery(database).exec(QStringLiteral("PRAGMA user_version = 99"));
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+                return {};
+            }
             case Fault::HeldLocked:
                 holder_.start(QStringLiteral(MARVEK_LOCK_HOLDER), {history("history.db")});
                 if (!holder_.waitForReadyRead(10000) || !holder_.readLine().startsWith("held"))
@@ -219,6 +236,9 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
         << warning.toStdString();
     EXPECT_FALSE(warning.contains(QLatin1Char('\n'))) << warning.toStdString();
 
+    if (GetParam().fault == Fault::NewerSchema) {
+        EXPECT_EQ(contentOf(history("history.db")), faulty);
+    }
     if (QString(GetParam().warned).contains(QLatin1String("DAMAGED"))) {
         // Kept aside, never deleted, and a new history begun with what followed.
         const QStringList aside = QDir(historyDir_).entryList({"history.db.damaged-*"});
