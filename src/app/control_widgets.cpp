@@ -93,7 +93,7 @@ void CaptionLabel::showState(const Label& label) {
     if (text() != label.caption()) {
         setText(label.caption());
         if (elidedAtRight_)
-            setToolTip(elidedCaption() == text() ? QString() : text());
+            updateElided();
         // A counter's "-" is described as none; the description follows the caption.
         if (describe_ && QAccessible::isActive()) {
             QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -124,15 +124,28 @@ void CaptionLabel::updateFocusPolicy() {
 
 void CaptionLabel::setElidedAtRight(bool elided) {
     elidedAtRight_ = elided;
-    setToolTip(elided && elidedCaption() != text() ? text() : QString());
-    update();
+    updateElided();
 }
 
-QString CaptionLabel::elidedCaption() const {
+int CaptionLabel::textWidth() {
+    // Measuring a text costs more than the rest of showing it; the hall of fame shows the two
+    // games' names in turn, so the last two measured are kept.
+    for (const Measured& known : measured_)
+        if (known.text == text())
+            return known.width;
+    measured_[1] = measured_[0];
+    measured_[0] = {text(), fontMetrics().horizontalAdvance(text())};
+    return measured_[0].width;
+}
+
+void CaptionLabel::updateElided() {
     const int room = contentsRect().width();
-    if (fontMetrics().horizontalAdvance(text()) <= room)
-        return text();
-    return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    const bool fits = !elidedAtRight_ || text().isEmpty() || textWidth() <= room;
+    elided_ = fits ? QString() : fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    const QString tip = fits ? QString() : text();
+    if (toolTip() != tip)
+        setToolTip(tip);
+    update();
 }
 
 void CaptionLabel::setAccessibleTexts(std::function<QString()> describe, QWidget* heading) {
@@ -141,13 +154,12 @@ void CaptionLabel::setAccessibleTexts(std::function<QString()> describe, QWidget
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
-    const QString shown = elidedAtRight_ ? elidedCaption() : text();
-    if (shown == text()) {
+    if (elided_.isEmpty()) {
         QLabel::paintEvent(event);
     } else {
         QPainter caption(this);
         style()->drawItemText(&caption, contentsRect(), int(alignment()), palette(), isEnabled(),
-                              shown, foregroundRole());
+                              elided_, foregroundRole());
         caption.end();
     }
     // The frame's line is painted over in black. Filled edges rather than a stroked rectangle:

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -65,13 +66,20 @@ protected:
 
 private:
     void updateFocusPolicy();
-    QString elidedCaption() const;
+    void updateElided();
+    int textWidth();
 
     // The back and fore colour the palette shows now.
     std::optional<std::pair<Colour, Colour>> shownColours_;
     std::function<void()> press_;
     bool covered_ = false;
     bool elidedAtRight_ = false;
+    QString elided_;  // what is drawn instead of a caption too wide, empty when it fits
+    struct Measured {
+        QString text;
+        int width = 0;
+    };
+    std::array<Measured, 2> measured_;
     std::function<QString()> describe_;
     QWidget* heading_ = nullptr;
 };

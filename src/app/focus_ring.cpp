@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <array>
 #include <cmath>
@@ -45,15 +46,18 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
             [this](QWidget*, QWidget* now) { follow(now); });
 }
 
+void FocusRing::watch(QWidget* control) {
+    control->installEventFilter(this);
+}
+
 void FocusRing::follow(QWidget* focus) {
-    if (target_)
-        target_->removeEventFilter(this);
     target_ =
         focus && focus != parentWidget() && parentWidget()->isAncestorOf(focus) ? focus : nullptr;
     if (!target_) {
         hide();
         return;
     }
+    // Installing again only moves the filter to the front.
     target_->installEventFilter(this);
     place();
 }
@@ -90,11 +94,25 @@ void FocusRing::place() {
     // Only the ring itself is the widget, so that nothing under its middle is drawn over.
     setMask(QRegion(o).subtracted(QRegion(i)));
     raise();
-    show();
+    setVisible(fromKeyboard_);
     update();
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Coming back to the window keeps the way the focus last came.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+                fromKeyboard_ = false;
+                break;
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason:
+                break;
+            default:
+                fromKeyboard_ = true;
+                break;
+        }
+    }
     if (watched == parentWidget() && event->type() == QEvent::Resize && target_)
         place();
     if (watched == target_) {

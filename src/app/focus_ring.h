@@ -11,6 +11,8 @@
 // the black panels are faint; the ring lies in the gap that the layout leaves between controls.
 // Where a control touches the window's edge ("READ ME" in the corner), the ring's side there
 // lies just inside the control instead, in a colour that stands out from the control's face.
+// As on the web's focus-visible: a click that gives a control the focus draws no ring; the
+// keyboard (and the window moving the focus itself) does.
 namespace marvek {
 
 // Contrast ratio of two colours for text and marks on screens, from 1 (same) to 21.
@@ -28,6 +30,8 @@ public:
     static QColor colourOn(QColor background);
 
     QWidget* target() const { return target_; }
+    // Learns how the focus comes to `control`: by a click or otherwise.
+    void watch(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +47,7 @@ private:
     };
 
     QPointer<QWidget> target_;
+    bool fromKeyboard_ = true;
     std::array<Band, 4> bands_;
 };
 

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
+#include "app/history/store_reader.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
@@ -17,9 +19,18 @@
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
 int main(int argc, char* argv[]) {
+    // The command line's requests only read, and take no lock.
     if (int exitCode = 0; !marvek::wantsWindow(argc, argv, exitCode))
         return exitCode;
 
+    const QString dataFolder = QDir::currentPath();
+    // Taken before anything reads or writes the data files, and held to the end: a second
+    // window on the same campaign says so and ends without touching a file. The toolkit syncs
+    // the lock file to disk, which takes as long as the disk takes (a millisecond or more), so
+    // the lock is taken while the toolkit starts up rather than after it.
+    marvek::DataFolderLock lock(dataFolder);
+    std::future<marvek::DataFolderLock::Outcome> taking =
+        std::async(std::launch::async, [&lock] { return lock.take(); });
     QApplication application(argc, argv);
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
@@ -33,11 +44,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
-    const QString dataFolder = QDir::currentPath();
-    // Taken before anything reads or writes the data files, and held to the end: a second
-    // window on the same campaign says so and ends without touching a file.
-    marvek::DataFolderLock lock(dataFolder);
-    const marvek::DataFolderLock::Outcome locked = lock.take();
+    const marvek::DataFolderLock::Outcome locked = taking.get();
     if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
@@ -56,6 +63,11 @@ int main(int argc, char* argv[]) {
     // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
+    // The CAMPAIGN HISTORY window, made at its first opening, reads the history and follows
+    // it after every change.
+    window.setHistoryReader(marvek::storeReader(campaignHistory));
+    QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
+                     &marvek::MainWindow::historyChanged);
     marvek::startUp(window, *form);
     // The history opens once the window is up, so that it costs the start nothing; it is
     // brought in line with sav.dat then, and any trouble with it told at once.

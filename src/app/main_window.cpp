@@ -96,7 +96,9 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     setTabOrder();
     describeForScreenReaders();
     updateCovering();
-    new FocusRing(this);
+    auto* ring = new FocusRing(this);
+    for (const char* name : tabOrder)
+        ring->watch(controlWidget(QString::fromLatin1(name)));
 
     // Esc ends the program wherever the focus is, the name box included.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -52,6 +52,13 @@ bool isDamage(const QSqlError& error) {
     return primary == sqliteCorrupt || primary == sqliteNotADatabase;
 }
 
+// SQLite's integrity report, on one line.
+QString integrityProblem(const QString& report) {
+    QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
+    return QStringLiteral("its integrity check failed: ") + lines.join(QStringLiteral("; "));
+}
+
 QString reasonOf(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     return text.isEmpty() ? QStringLiteral("unknown error") : text;
@@ -96,6 +103,17 @@ CampaignState stateFrom(const QString& text) {
     return CampaignState::Open;
 }
 
+// Whether two identities name the same campaign once sav.dat holds them: a line break pasted
+// into the name is saved, and read back, as a blank.
+QString asSaved(const QString& text) {
+    return decodeLine(encodeLine(text));
+}
+
+bool sameCampaign(const CampaignIdentity& a, const CampaignIdentity& b) {
+    return asSaved(a.player) == asSaved(b.player) && asSaved(a.game) == asSaved(b.game) &&
+           asSaved(a.type) == asSaved(b.type) && asSaved(a.difficulty) == asSaved(b.difficulty);
+}
+
 struct StoredCampaign {
     qint64 id = 0;
     CampaignIdentity identity;
@@ -126,7 +144,7 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database) {
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity) {
     std::optional<StoredCampaign> current = currentCampaign(database);
-    if (current && current->identity == identity)
+    if (current && sameCampaign(current->identity, identity))
         return current;
     return std::nullopt;
 }
@@ -187,7 +205,7 @@ void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaig
     if (!latest || latest->state == QLatin1String("replaced"))
         return;
     const bool savedHoldsIt =
-        !saved.identity.player.isEmpty() && saved.identity == latest->identity;
+        !saved.identity.player.isEmpty() && sameCampaign(saved.identity, latest->identity);
     if (savedHoldsIt) {
         // Battles beyond the counts sav.dat holds never reached it.
         while (const std::optional<LastBattle> last = lastBattle(database, latest->id)) {
@@ -343,7 +361,11 @@ public:
     }
 
     // Whether there is a history yet: reading creates none.
-    bool absent() const { return status_ == Status::Closed && !QFileInfo::exists(path()); }
+    // Reading without a database is finding it empty, except for a read of an existing
+    // history only, where it is the problem to report.
+    bool absent() const {
+        return access_ == Access::Record && status_ == Status::Closed && !QFileInfo::exists(path());
+    }
 
     // Runs `work` on the database outside any write; nothing happens while it rests or while
     // there is no database yet.
@@ -406,7 +428,7 @@ private:
             run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
             QSqlQuery check = run(database, QStringLiteral("PRAGMA quick_check(1)"));
             if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-                return problem(check.value(0).toString(), corruptCode);
+                return problem(integrityProblem(check.value(0).toString()), corruptCode);
             check.finish();
             if (const QSqlError error = migrateSchema(database); error.isValid())
                 return error;
@@ -603,7 +625,7 @@ void HistoryStore::battleRecorded(const RecordedBattle& battle) {
     database_->transact([&](const QSqlDatabase& database) {
         const std::optional<StoredCampaign> current = currentCampaign(database);
         qint64 campaign = 0;
-        if (current && current->identity == battle.campaign) {
+        if (current && sameCampaign(current->identity, battle.campaign)) {
             campaign = current->id;
             // A battle after an ending that never reached the files takes the campaign on.
             run(database,

@@ -266,6 +266,23 @@ const RingCase ringCases[] = {
 INSTANTIATE_TEST_SUITE_P(Controls, FocusRingTest, ::testing::ValuesIn(ringCases),
                          [](const auto& info) { return std::string(info.param.control); });
 
+TEST_F(KeyboardTest, AClickDrawsNoRingAndTheNextTabDoes) {
+    MainWindow& window = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto ring = [&window]() -> QWidget* {
+        for (QObject* child : window.children())
+            if (auto* found = dynamic_cast<FocusRing*>(child))
+                return found->isVisible() ? found->target() : nullptr;
+        return nullptr;
+    };
+    EXPECT_EQ(ring(), widget("Namtext"));  // the focus the window starts with
+    click("ComHOF");
+    ASSERT_EQ(focusName(), u"ComHOF");
+    EXPECT_EQ(ring(), nullptr);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(ring(), widget("ComRESET"));
+}
+
 TEST(FocusRingColour, StandsOutFromEveryBackOfTheWindowAndItsPanels) {
     const QColor backs[] = {QColor(0, 64, 0), QColor(0, 0, 0), QColor(255, 255, 255),
                             QColor(128, 128, 0), QColor(239, 239, 239)};

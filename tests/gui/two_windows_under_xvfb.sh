@@ -98,6 +98,8 @@ mkdir "$work/data"
   for _ in $(seq 35 100); do printf '0\r\n'; done
 } >"$work/data/sav.dat"
 
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+# The search for a free display starts at a random number: tests running side by side would
+# otherwise all try the same one first, and one of two servers started at once fails.
+QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 100)) -s "-screen 0 1024x768x24" \
   bash "$work/session.sh" "$program" "$work/data" "$work"
 echo "The second window ended with a warning; the first's battles are all in sav.dat"

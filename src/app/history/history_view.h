@@ -14,8 +14,8 @@ public:
     virtual ~HistoryView() = default;
     // The window itself, to show, raise and find its widgets.
     virtual QWidget* widget() = 0;
-    // Reads the history again and shows it; the program calls it after every action that
-    // changed the history. While the window is hidden it only notes that it must read again.
+    // The history changed: the program calls it after every action that changed it. A shown
+    // window reads it again as soon as the program is idle; a hidden one when it is shown.
     virtual void refresh() = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,6 +37,13 @@ const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
 const QString sizeKey = QStringLiteral("historyWindow/size");
 const QSize defaultSize(1100, 760);
 
+// The program's settings of its own user, ~/.config/marvek-general/marvek-general.conf on
+// freedesktop systems; the program's name stands for the organisation too.
+struct ProgramSettings : QSettings {
+    ProgramSettings()
+        : QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()) {}
+};
+
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
     auto* table = new QTableView(parent);
     table->setObjectName(name);
@@ -50,6 +59,9 @@ QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget*
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Columns are fitted to the rows in view and a few more, not to every row of a long
+    // history: measuring a thousand campaigns' cells cost more than reading them.
+    table->horizontalHeader()->setResizeContentsPrecision(40);
     return table;
 }
 
@@ -177,7 +189,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    resize(QSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
+    resize(ProgramSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }
@@ -190,8 +202,17 @@ HistoryWindow::~HistoryWindow() {
 
 void HistoryWindow::refresh() {
     stale_ = true;
-    if (isVisible())
-        reload();
+    // Read again once the action that changed the history has finished and the main window
+    // shows it: the action does not wait for the window, and a burst of changes (an undo of
+    // several files) is read once.
+    if (isVisible() && !reloadQueued_) {
+        reloadQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            reloadQueued_ = false;
+            if (stale_ && isVisible())
+                reload();
+        });
+    }
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
@@ -206,7 +227,7 @@ void HistoryWindow::closeEvent(QCloseEvent* event) {
 }
 
 void HistoryWindow::keepSize() const {
-    QSettings().setValue(sizeKey, size());
+    ProgramSettings().setValue(sizeKey, size());
 }
 
 void HistoryWindow::reload() {

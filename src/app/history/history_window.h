@@ -65,6 +65,7 @@ private:
     std::optional<qint64> shown_;
     bool followsRunning_ = true;
     bool stale_ = true;
+    bool reloadQueued_ = false;
     bool selecting_ = false;
     QString lastFolder_;
 };

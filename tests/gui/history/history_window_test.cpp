@@ -9,6 +9,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/history/store_reader.h"
+#include "history/history_store.h"
 #include "view_fixture.h"
 
 // Readable failures: GoogleTest finds these through the Qt types' namespace.
@@ -114,6 +118,22 @@ SampleHistory sampleHistory() {
     return h;
 }
 
+// Answers the next file dialog with `path`, once it shows.
+void answerFileDialog(const QString& path) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectFile(path);
+        // As the dialog's own button does; QFileDialog keeps its accept() protected.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
 class HistoryWindowTest : public ViewFixture {
 protected:
     // The window's remembered size goes to settings of this test's own.
@@ -121,15 +141,38 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
     }
 
+    // The program's own history on the test's folder, as the program wires it.
+    MainWindow& startWithStore() {
+        store_ = std::make_unique<history::HistoryStore>(
+            path(QString()), [this](const QString& message) { warnings_ << message; });
+        form().setCampaignHistory(store_.get());
+        MainWindow& main = start();
+        main.setHistoryReader(storeReader(*store_));
+        QObject::connect(store_.get(), &history::HistoryStore::changed, &main,
+                         &MainWindow::historyChanged);
+        store_->openIfPresent();
+        return main;
+    }
+    void recordBattle() {
+        for (const char* button : {"ComLBT", "ComOUT", "ComSBAT"})
+            click(QString::fromLatin1(button));
+    }
+    std::unique_ptr<history::HistoryStore> store_;
+    QStringList warnings_;
+
     MainWindow& startWith(SampleHistory& history) {
         MainWindow& main = start();
         main.setHistoryReader(history.reader());
         return main;
     }
-    QWidget* openWithKeys() {
-        // As the desktop does when the history window closes.
+    // As the desktop does when the player clicks the main window, or closes the history.
+    // (The main window counts as active while the history window above it is.)
+    void activateMainWindow() {
         window().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window(); }));
+    }
+    QWidget* openWithKeys() {
+        activateMainWindow();
         QTest::keyClick(&window(), Qt::Key_H, Qt::ControlModifier);
         QWidget* history = window().historyWindow();
         EXPECT_NE(history, nullptr);
@@ -205,15 +248,57 @@ TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
     // The next battle is shown as soon as the history has it.
     history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
     window().historyChanged();
-    EXPECT_EQ(battles->model()->rowCount(), 4);
+    EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 4; }));
     EXPECT_EQ(chartScores(shown).last(), QPointF(3, 530));
     // A new campaign begins: the window follows it.
     history.campaigns.push_back(campaign(5, "F.PAULUS", "MARVEK II", 5, {}, CampaignState::Open));
     history.battles.push_back(battle(5, 1, "VICTORY", 250, 250));
     history.running = 5;
     window().historyChanged();
-    EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(0).data().toString(), u"F.PAULUS");
+    EXPECT_TRUE(QTest::qWaitFor([campaigns] {
+        return campaigns->currentIndex().siblingAtColumn(0).data().toString() == u"F.PAULUS";
+    }));
     EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 250}}));
+}
+
+TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt) {
+    startWithStore();
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button : {"ComGAM", "ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    recordBattle();
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* battles = part<QTableView>(shown, "battleTable");
+    const int score = headingColumn(battles, "Score");
+    EXPECT_EQ(column(battles, score), QStringList{shownText("CSco")});
+
+    // OK in the main window, with the history open beside it.
+    recordBattle();
+    EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 2; }));
+    EXPECT_EQ(column(battles, score).last(), shownText("CSco"));
+    EXPECT_EQ(chartScores(shown).size(), 2);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    EXPECT_EQ(column(campaigns, headingColumn(campaigns, "Player")), QStringList{"K.ARNSBERG"});
+    EXPECT_EQ(column(campaigns, headingColumn(campaigns, "Battles")), QStringList{"2"});
+
+    activateMainWindow();
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 1; }));
+    EXPECT_EQ(column(battles, score), QStringList{shownText("CSco")});
+
+    const QString folder = path(QStringLiteral("export"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    answerFileDialog(folder);
+    QTest::mouseClick(part<QPushButton>(shown, "exportCsv"), Qt::LeftButton);
+    QFile campaignsCsv(QDir(folder).filePath(QStringLiteral("campaigns.csv")));
+    QFile battlesCsv(QDir(folder).filePath(QStringLiteral("battles.csv")));
+    ASSERT_TRUE(campaignsCsv.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(battlesCsv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(campaignsCsv.readAll().count("K.ARNSBERG"), 1);
+    EXPECT_EQ(battlesCsv.readAll().count("\r\n"), 2);  // the header and the one battle left
+    EXPECT_TRUE(part<QLabel>(shown, "historyStatus")->text().contains(QStringLiteral("Wrote")));
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
@@ -265,6 +350,7 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
     // The chosen campaign stays while the running one goes on.
     history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
     window().historyChanged();
+    QApplication::processEvents();
     EXPECT_EQ(battles->model()->rowCount(), 2);
 
     // With the keyboard: the next row down, then sorted by player through the sort choice.
@@ -299,22 +385,6 @@ TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->size(), QSize(820, 610));
-}
-
-// Answers the next file dialog with `path`, once it shows.
-void answerFileDialog(const QString& path) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->selectFile(path);
-        // As the dialog's own button does; QFileDialog keeps its accept() protected.
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
 }
 
 TEST_F(HistoryWindowTest, SavesTheChartAsPng) {

@@ -1,0 +1,206 @@
+// The CAMPAIGN HISTORY window opening on a long history, 1,000 campaigns of 50 battles each
+// with the last one running, read from history.db through the program's own store, against
+// the bare reads of the same rows (every campaign, and the running campaign's battles) in the
+// same run. Opening is from the call to the window on screen and painted whole; the window's
+// module is loaded once, before the measured runs, as it is at the first Ctrl+H, and that
+// first opening is reported apart (first_open_ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+#include "app/history/history_window_host.h"
+#include "app/history/store_reader.h"
+#include "click_meter.h"
+#include "history/history_schema.h"
+#include "history/history_store.h"
+
+namespace marvek::bench {
+
+namespace {
+
+constexpr int campaignCount = 1000;
+constexpr int battlesEach = 50;
+
+const char* const outcomes[] = {"BRIL.VICTORY", "MAJOR VICTORY", "VICTORY", "MINOR VICTORY",
+                                "TAC.VICTORY",  "LOSS",          "RETREAT"};
+
+// history.db in the program's schema, filled in one transaction with bound values.
+void fillHistory(const QString& file) {
+    const QString connection = QStringLiteral("fill");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(file);
+        if (!database.open() || history::migrateSchema(database).isValid())
+            qFatal("cannot make %s", qPrintable(file));
+        QSqlQuery(database).exec(QStringLiteral("BEGIN"));
+        QSqlQuery campaign(database);
+        campaign.prepare(QStringLiteral(
+            "INSERT INTO campaigns (id, player, game, type, difficulty, started, ended, "
+            "war_outcome, final_score, hall_of_fame_row, state) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery battle(database);
+        battle.prepare(QStringLiteral(
+            "INSERT INTO battles (campaign, \"order\", battle, scenario_number, scenario, "
+            "outcome, points, campaign_score, war_phase, medals, second_medals, england, "
+            "russia, usa, recorded, battles_after, retreats_after) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
+        for (int c = 1; c <= campaignCount; ++c) {
+            const bool running = c == campaignCount;
+            const QString day = start.addDays(c).toString(Qt::ISODateWithMs);
+            const QVariantList values{
+                c,
+                QStringLiteral("GENERAL %1").arg(c),
+                c % 2 ? QStringLiteral("MARVEK I") : QStringLiteral("MARVEK II"),
+                QStringLiteral("STANDARD"),
+                c % 2 ? QStringLiteral("HARD") : QStringLiteral("150"),
+                day,
+                day,
+                running ? QVariant() : QStringLiteral("VICTORY"),
+                running ? QVariant() : QVariant(1000.0 + c * 7 % 5000),
+                QVariant(),
+                running ? QStringLiteral("open") : QStringLiteral("ended")};
+            for (const QVariant& value : values)
+                campaign.addBindValue(value);
+            campaign.exec();
+            double score = 0;
+            for (int b = 1; b <= battlesEach; ++b) {
+                const QString outcome = QString::fromLatin1(outcomes[(c + b) % 7]);
+                const double points =
+                    outcome == QLatin1String("RETREAT") ? 0 : 50.0 + (b * 37) % 400;
+                score += points;
+                const QVariantList row{c,
+                                       b,
+                                       b,
+                                       b % 80 + 1,
+                                       QStringLiteral("SCENARIO %1").arg(b),
+                                       outcome,
+                                       points,
+                                       score,
+                                       QStringLiteral("BLITZKRIEG"),
+                                       b / 10,
+                                       b / 20,
+                                       0.0,
+                                       0.0,
+                                       0.0,
+                                       day,
+                                       b,
+                                       0};
+                for (const QVariant& value : row)
+                    battle.addBindValue(value);
+                battle.exec();
+            }
+        }
+        QSqlQuery(database).exec(QStringLiteral("COMMIT"));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+struct LongHistory {
+    QTemporaryDir folder;
+    std::unique_ptr<history::HistoryStore> store;
+    LongHistory() {
+        fillHistory(folder.filePath(history::historyFileName));
+        store = std::make_unique<history::HistoryStore>(
+            folder.path(), [](const QString& message) { qFatal("%s", qPrintable(message)); });
+        store->open();
+    }
+};
+
+LongHistory& longHistory() {
+    static LongHistory history;
+    return history;
+}
+
+// The rows the window shows, read bare: every campaign with its battle count, and the running
+// campaign's battles.
+std::size_t bareRead(const QSqlDatabase& database) {
+    std::size_t values = 0;
+    QSqlQuery campaigns(database);
+    campaigns.exec(
+        QStringLiteral("SELECT c.*, count(b.\"order\") FROM campaigns c LEFT JOIN battles b "
+                       "ON b.campaign = c.id GROUP BY c.id ORDER BY c.id"));
+    while (campaigns.next()) {
+        for (int i = 0; i < 13; ++i)
+            values += campaigns.value(i).isValid();
+    }
+    QSqlQuery battles(database);
+    battles.prepare(QStringLiteral("SELECT * FROM battles WHERE campaign = ? ORDER BY \"order\""));
+    battles.addBindValue(campaignCount);
+    battles.exec();
+    while (battles.next()) {
+        for (int i = 0; i < 17; ++i)
+            values += battles.value(i).isValid();
+    }
+    return values;
+}
+
+void BM_HistoryWindowOpening(benchmark::State& state) {
+    LongHistory& history = longHistory();
+    const HistoryReader reader = storeReader(*history.store);
+    QWidget mainWindow;
+    double firstOpening = 0;
+    {
+        // The module and the chart library, loaded at the first opening of a run.
+        HistoryWindowHost first(&mainWindow);
+        first.setReader(reader);
+        QString reason;
+        ClickMeter once;
+        firstOpening = once.measure([&] {
+            if (!first.open(&reason))
+                qFatal("%s", qPrintable(reason));
+            first.window()->repaint();
+            QApplication::processEvents();
+        });
+    }
+    const QString connection = QStringLiteral("bare");
+    {
+        QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        bare.setDatabaseName(history.folder.filePath(history::historyFileName));
+        bare.open();
+        ClickMeter read;
+        ClickMeter opening;
+        for (auto _ : state) {
+            read.measure([&] { benchmark::DoNotOptimize(bareRead(bare)); });
+            HistoryWindowHost host(&mainWindow);
+            host.setReader(reader);
+            state.SetIterationTime(opening.measure([&] {
+                host.open(nullptr);
+                host.window()->repaint();
+                QApplication::processEvents();
+            }));
+        }
+        read.report(state, "bare_read_");
+        opening.report(state, "open_");
+        state.counters["ratio"] = opening.median() / read.median();
+        state.counters["first_open_ms"] = firstOpening * 1e3;
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+BENCHMARK(BM_HistoryWindowOpening)
+    ->Name("history_window/open_on_1000_campaigns_of_50_battles")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+}  // namespace
+
+}  // namespace marvek::bench
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("marvek-general-bench"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "app/history/store_reader.h"
+
+#include "history/history_store.h"
+
+namespace marvek {
+
+HistoryReader storeReader(const history::HistoryStore& store) {
+    HistoryReader reader;
+    reader.campaigns = [&store] { return store.campaigns(); };
+    reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
+    reader.runningCampaign = [&store] { return store.runningCampaign(); };
+    reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
+    return reader;
+}
+
+}  // namespace marvek

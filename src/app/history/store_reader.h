@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/history/history_reader.h"
+
+namespace marvek::history {
+class HistoryStore;
+}
+
+namespace marvek {
+
+// The history window's reader over the program's campaign history; `store` must outlive it.
+HistoryReader storeReader(const history::HistoryStore& store);
+
+}  // namespace marvek

@@ -1,0 +1,185 @@
+// The export: campaigns.csv and battles.csv, cell by cell against what the window showed.
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "form/text_rules.h"
+#include "history_fixture.h"
+
+namespace marvek::testing {
+namespace {
+
+using Row = QStringList;
+
+// RFC 4180 read back: quoted fields may hold commas, doubled quotes and line breaks; every
+// record ends with CR LF.
+std::vector<Row> parseCsv(const QByteArray& bytes, bool* wellFormed) {
+    *wellFormed = true;
+    const QString text = QString::fromUtf8(bytes);
+    std::vector<Row> rows;
+    Row row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(field);
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            row.append(field);
+            field.clear();
+            rows.push_back(row);
+            row.clear();
+            ++i;
+        } else if (c == u'\r' || c == u'\n' || c == u'"') {
+            *wellFormed = false;
+            field += c;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty() || quoted)
+        *wellFormed = false;
+    return rows;
+}
+
+QString countText(const QString& counter) {
+    return numberText(lenientNumber(counter));
+}
+
+class HistoryExportTest : public HistoryFixture {
+protected:
+    // A battle as the window shows it, chosen and recorded.
+    void playBattle(int outcomeClicks, int points) {
+        ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComLBT")));
+        for (int i = 0; i < outcomeClicks; ++i)
+            ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComOUT")));
+        const QString number = form().ComLBT.caption();
+        const QString scenario = form().LB.caption();
+        const QString outcome = form().BOut.caption();
+        const bool retreat = outcome == u"RETREAT";
+        const double scoreBefore = lenientNumber(form().CSco.caption());
+        ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComSBAT")));
+        EXPECT_EQ(lenientNumber(form().CSco.caption()) - scoreBefore, points) << "points";
+        ++order_;
+        battles_.push_back({QString::number(campaign_), QString::number(order_),
+                            retreat ? QString() : form().Bat.caption(), number, scenario, outcome,
+                            QString::number(points), form().CSco.caption(), form().war.caption(),
+                            countText(form().Med1.caption()), countText(form().Med2.caption()),
+                            countText(form().Ecp.caption()), countText(form().Rcp.caption()),
+                            countText(form().Acp.caption())});
+        (retreat ? retreats_ : battleCount_) += 1;
+    }
+
+    // From the name to ENTER HOF.
+    void playCampaign(const robustness::CampaignSetup& setup,
+                      const std::vector<std::pair<int, int>>& battles) {
+        ++campaign_;
+        order_ = battleCount_ = retreats_ = 0;
+        setUp(setup);
+        for (const auto& [clicks, points] : battles)
+            playBattle(clicks, points);
+        end();
+        const Row identity{QString::number(campaign_), setup.name, form().gam.caption(),
+                           form().Camp.caption(), form().Dif.caption()};
+        campaigns_.push_back(identity + Row{QString::number(battleCount_),
+                                            QString::number(retreats_), form().war.caption(),
+                                            form().FSco.caption(), QStringLiteral("1"),
+                                            QStringLiteral("entered")});
+        enter();
+    }
+
+    std::vector<Row> readCsv(const QString& dir, const QString& name) {
+        QFile file(QDir(dir).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        bool wellFormed = false;
+        std::vector<Row> rows = parseCsv(file.readAll(), &wellFormed);
+        EXPECT_TRUE(wellFormed) << name.toStdString();
+        return rows;
+    }
+
+    qint64 campaign_ = 0;
+    int order_ = 0;
+    int battleCount_ = 0;
+    int retreats_ = 0;
+    std::vector<Row> campaigns_;  // without the dates
+    std::vector<Row> battles_;    // without the time recorded
+};
+
+const QString awkwardName = QStringLiteral("O'Brien, \"Ace\"\nZo\u00eb \u0141\u00f3d\u017a");
+
+TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
+    playCampaign({awkwardName, QStringLiteral("MARVEK I"), QStringLiteral("STANDARD"), 1},
+                 {{1, 1000}, {2, 600}, {3, 100}});
+    playCampaign({QStringLiteral("\u0141ukasz"), QStringLiteral("MARVEK II"),
+                  QStringLiteral("ALTERNATE"), 3},
+                 {{1, 1000}, {5, 0}, {3, 400}, {2, 700}});
+    ASSERT_FALSE(HasFatalFailure());
+
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    std::vector<Row> campaigns = readCsv(out.path(), "campaigns.csv");
+    std::vector<Row> battles = readCsv(out.path(), "battles.csv");
+
+    ASSERT_FALSE(campaigns.empty());
+    EXPECT_EQ(campaigns.front().join(','),
+              "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
+              "final_score,hall_of_fame_row,state");
+    ASSERT_FALSE(battles.empty());
+    EXPECT_EQ(battles.front().join(','),
+              "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,"
+              "war_phase,medals,second_medals,england,russia,usa,recorded");
+
+    ASSERT_EQ(battles.size(), battles_.size() + 1);
+    QDateTime last;
+    for (size_t i = 0; i < battles_.size(); ++i) {
+        Row row = battles[i + 1];
+        ASSERT_EQ(row.size(), 15) << "battle " << i + 1;
+        const QDateTime recorded = QDateTime::fromString(row.takeLast(), Qt::ISODate);
+        EXPECT_TRUE(recorded.isValid() && recorded >= last) << "battle " << i + 1;
+        last = recorded;
+        EXPECT_EQ(row, battles_[i]) << "battle " << i + 1;
+    }
+    ASSERT_EQ(campaigns.size(), campaigns_.size() + 1);
+    for (size_t i = 0; i < campaigns_.size(); ++i) {
+        Row row = campaigns[i + 1];
+        ASSERT_EQ(row.size(), 13) << "campaign " << i + 1;
+        const QDateTime started = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
+        const QDateTime ended = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
+        EXPECT_TRUE(started.isValid() && ended.isValid() && started <= ended);
+        EXPECT_EQ(row, campaigns_[i]) << "campaign " << i + 1;
+    }
+    // The awkward name whole, line break and all, in the first game's campaign.
+    EXPECT_EQ(campaigns[1][1], awkwardName);
+}
+
+TEST_F(HistoryExportTest, NameWithALineBreakIsTheSameCampaignAfterARestart) {
+    setUp({awkwardName, QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1});
+    record();
+    restart();
+    record();
+    ASSERT_EQ(store().campaigns().size(), 1u);
+    EXPECT_EQ(store().campaigns().front().battles, 2);
+}
+
+TEST_F(HistoryExportTest, EmptyHistoryHasTheHeadersOnly) {
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    EXPECT_EQ(readCsv(out.path(), "campaigns.csv").size(), 1u);
+    EXPECT_EQ(readCsv(out.path(), "battles.csv").size(), 1u);
+}
+
+}  // namespace
+}  // namespace marvek::testing

@@ -1,0 +1,35 @@
+// A second program holding history.db locked: takes an exclusive lock on the database named
+// on the command line, says "held" and keeps it until its standard input closes.
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    if (argc != 2)
+        return 2;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        database.setDatabaseName(QString::fromLocal8Bit(argv[1]));
+        if (!database.open())
+            return 1;
+        QSqlQuery query(database);
+        for (const char* statement :
+             {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE",
+              "CREATE TABLE IF NOT EXISTS held (x)", "INSERT INTO held VALUES (1)"}) {
+            if (!query.exec(QString::fromLatin1(statement))) {
+                std::fprintf(stderr, "%s: %s\n", statement, qPrintable(query.lastError().text()));
+                return 1;
+            }
+        }
+        std::puts("held");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    return 0;
+}
