@@ -46,20 +46,15 @@ QByteArray requireWhole(MarvekCar& form, const QString& name, int lineCount) {
 }  // namespace
 
 QList<QByteArray> readLines(const QByteArray& bytes, int maxLines) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size() && lines.size() < maxLines) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool terminated = end >= 0;
-        if (!terminated)
-            end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
+    // The pieces between the LFs; after a final LF, or in an empty file, there is no line.
+    QList<QByteArray> lines = bytes.split('\n');
+    if (bytes.isEmpty() || bytes.endsWith('\n'))
+        lines.removeLast();
+    for (QByteArray& line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
-        lines.push_back(line);
-        start = terminated ? end + 1 : end;
     }
-    return lines;
+    return lines.mid(0, maxLines);
 }
 
 void requireCampaignSaved(MarvekCar& form, const QByteArray& input) {

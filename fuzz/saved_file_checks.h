@@ -10,8 +10,8 @@ class MarvekCar;
 
 namespace marvek::fuzz {
 
-// The lines a file of these bytes gives, as the program reads them (LF ends a line, a CR
-// before it is dropped), at most `maxLines`.
+// The first `maxLines` lines of a file of these bytes: what stands between one LF and the
+// next, without a CR right before the LF (a last line may lack its LF).
 QList<QByteArray> readLines(const QByteArray& bytes, int maxLines);
 
 // sav.dat, just saved from `form`, is 100 CR LF lines that read back to the slots held, and

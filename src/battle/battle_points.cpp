@@ -1,7 +1,6 @@
 #include "battle/battle_points.h"
 
 #include "battle/battle_fields.h"
-#include "battle/battle_texts.h"
 #include "battle/collapse.h"
 #include "campaign/scenarios.h"
 #include "form/find_row.h"
@@ -15,7 +14,7 @@ namespace {
 enum class OutcomeRule { Plain, Loss, Retreat };
 
 struct OutcomePoints {
-    const char* outcome;
+    const QString* outcome;
     int points;
     Label MarvekCar::*counter;  // the field the outcome raises
     int specialPoints;          // the points at a special scenario; 0: the same as elsewhere
@@ -25,13 +24,13 @@ struct OutcomePoints {
 };
 
 constexpr OutcomePoints outcomePoints[] = {
-    {"BRIL.VICTORY", 1000, &MarvekCar::BVic, 0, false, "BV", OutcomeRule::Plain},
-    {"MAJOR VICTORY", 1000, &MarvekCar::BVic, 2000, true, nullptr, OutcomeRule::Plain},
-    {"VICTORY", 700, &MarvekCar::Vic, 0, false, "VIC", OutcomeRule::Plain},
-    {"MINOR VICTORY", 600, &MarvekCar::TVic, 1000, false, nullptr, OutcomeRule::Plain},
-    {"TAC.VICTORY", 400, &MarvekCar::TVic, 0, false, "TV", OutcomeRule::Plain},
-    {"LOSS", 100, &MarvekCar::Loss, 500, false, nullptr, OutcomeRule::Loss},
-    {"RETREAT", 0, &MarvekCar::ret, 0, false, nullptr, OutcomeRule::Retreat},
+    {&outcomes::brilVictory, 1000, &MarvekCar::BVic, 0, false, "BV", OutcomeRule::Plain},
+    {&outcomes::majorVictory, 1000, &MarvekCar::BVic, 2000, true, nullptr, OutcomeRule::Plain},
+    {&outcomes::victory, 700, &MarvekCar::Vic, 0, false, "VIC", OutcomeRule::Plain},
+    {&outcomes::minorVictory, 600, &MarvekCar::TVic, 1000, false, nullptr, OutcomeRule::Plain},
+    {&outcomes::tacVictory, 400, &MarvekCar::TVic, 0, false, "TV", OutcomeRule::Plain},
+    {&outcomes::loss, 100, &MarvekCar::Loss, 500, false, nullptr, OutcomeRule::Loss},
+    {&outcomes::retreat, 0, &MarvekCar::ret, 0, false, nullptr, OutcomeRule::Retreat},
 };
 
 // The first game's decisive battles, worth more.
@@ -44,8 +43,8 @@ constexpr const char* forgivingScenarios[] = {"MADRID", "CIECHANOW", "SUOMUSSAIM
 void dismissAfterLoss(MarvekCar& form) {
     if (isOneOf(form.LB.caption(), forgivingScenarios))
         return;
-    if (form.Camp.caption() == battle_texts::standardCampaign) {
-        form.war.setCaption(battle_texts::dismissed);
+    if (form.Camp.caption() == campaignTypes::standard) {
+        form.war.setCaption(warTexts::dismissed);
         return;
     }
     if (form.war.caption() == phases::blitzkrieg) {
@@ -53,10 +52,10 @@ void dismissAfterLoss(MarvekCar& form) {
             defensiveJump(form);
             return;
         }
-        form.war.setCaption(battle_texts::dismissed);
+        form.war.setCaption(warTexts::dismissed);
     }
     if (form.war.caption() == phases::onDefence)
-        form.war.setCaption(battle_texts::dismissed);
+        form.war.setCaption(warTexts::dismissed);
 }
 
 // A retreat adds no points, counts no battle and marks no scenario; the player may go on
@@ -81,7 +80,7 @@ ScoredOutcome scoreOutcome(MarvekCar& form) {
         if (row->specialMedal)
             raiseCounter(form.Med1);
     }
-    if (row->collapseGrade && form.Camp.caption() != battle_texts::standardCampaign)
+    if (row->collapseGrade && form.Camp.caption() != campaignTypes::standard)
         setCollapseMark(form, QString::fromLatin1(row->collapseGrade));
     switch (row->rule) {
         case OutcomeRule::Plain:

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "battle/battle_fields.h"
-#include "battle/battle_texts.h"
 #include "battle/country_captions.h"
 #include "campaign/scenarios.h"
 #include "form/find_row.h"
@@ -86,7 +85,7 @@ int markPoints(const CollapseScenario& row, const QString& mark) {
 void collapse(MarvekCar& form, const CountryRow& country) {
     (form.*country.caption).setCaption(QString::fromLatin1(country.defeated));
     for (const CollapseScenario& row : country.scenarios)
-        (form.*row.mark).setCaption(battle_texts::dash);
+        (form.*row.mark).setCaption(dash);
     raiseCounter(form.Med1);
 }
 
@@ -95,7 +94,7 @@ void countryStep(MarvekCar& form, const CountryRow& country) {
     bool first = true;
     for (const CollapseScenario& row : country.scenarios) {
         const QString& mark = (form.*row.mark).caption();
-        if (first && mark == battle_texts::dash)
+        if (first && mark == dash)
             return;
         first = false;
         if (row.tacticalJumps && mark == tacticalGrade)
@@ -133,7 +132,7 @@ void setCollapseMark(MarvekCar& form, const QString& grade) {
 
 void defensiveJump(MarvekCar& form) {
     form.war.setCaption(phases::onDefence);
-    form.LB.setCaption(battle_texts::winterStorm);
+    form.LB.setCaption(scenarioNames::winterStorm);
     form.ComLBT.setCaption(QStringLiteral("18"));
     form.ComOUT.enable();
 }
@@ -170,7 +169,7 @@ void ComEX_Click(MarvekCar& form) {
     form.ColFr.hide();
     form.BOut.setCaption(QString());
     const QString& war = form.war.caption();
-    if (war == battle_texts::dismissed || war == battle_texts::endOfWar)
+    if (war == warTexts::dismissed || war == warTexts::endOfWar)
         form.ComOUT.disable();
 }
 

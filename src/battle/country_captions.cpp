@@ -17,7 +17,11 @@ void showDefeat(Label& country, const DefeatLook& look) {
     country.setBackColour(colours::black);
 }
 
-constexpr DefeatLook englandDefeated{englandDefeatedCaption, {0, 200, 0}};
+// Intended: once its caption has changed England shows (0,200,0), where the layout gives the
+// label (0,192,0).
+constexpr Colour englandGreen{0, 200, 0};
+
+constexpr DefeatLook englandDefeated{englandDefeatedCaption, englandGreen};
 constexpr DefeatLook russiaDefeated{russiaDefeatedCaption, {200, 0, 0}};
 constexpr DefeatLook usaDefeated{usaDefeatedCaption, {0, 0, 255}};
 
@@ -29,7 +33,7 @@ void Eng_Change(Label& eng) {
         showDefeat(eng, englandDefeated);
     } else {
         eng.setForeColour(colours::black);
-        eng.setBackColour(Colour(0, 200, 0));
+        eng.setBackColour(englandGreen);
     }
 }
 

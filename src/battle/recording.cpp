@@ -2,11 +2,11 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_points.h"
-#include "battle/battle_texts.h"
 #include "battle/collapse.h"
 #include "battle/played_mark.h"
 #include "campaign/campaign_file.h"
 #include "campaign/campaign_identity.h"
+#include "campaign/vocabulary.h"
 #include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
@@ -14,6 +14,9 @@
 namespace marvek {
 
 namespace {
+
+const QString campaignEndedPrompt = QStringLiteral("PRESS END CAMPAIGN");
+const QString campaignEndedTitle = QStringLiteral("THE CAMPAIGN HAS ENDED");
 
 // Counters show "-" for zero; those never raised before show "-" too, except the victory
 // counters, which the recorder has already turned from "" into "0".
@@ -57,7 +60,7 @@ constexpr StandardScenarioRule standardScenarioRules[] = {
 };
 
 bool readsEmptyOrDash(const Label& label) {
-    return label.caption().isEmpty() || label.caption() == battle_texts::dash;
+    return label.caption().isEmpty() || label.caption() == dash;
 }
 
 // A best-victory count that is no number (only an edited campaign file holds one) counts as 0.
@@ -84,7 +87,7 @@ void showCounters(MarvekCar& form) {
     for (const ZeroDisplay& row : zeroDisplay) {
         Label& counter = form.*row.counter;
         if (counter.caption() == u"0" || (row.emptyToo && counter.caption().isEmpty()))
-            counter.setCaption(battle_texts::dash);
+            counter.setCaption(dash);
     }
 }
 
@@ -96,7 +99,7 @@ void addBattle(MarvekCar& form, int points) {
 void applyStandardScenarioRules(MarvekCar& form) {
     const StandardScenarioRule* rule =
         findRow(standardScenarioRules, &StandardScenarioRule::scenario, form.LB.caption());
-    if (rule && rule->tacticalVictoryJumps && form.BOut.caption() == battle_texts::tacVictory) {
+    if (rule && rule->tacticalVictoryJumps && form.BOut.caption() == outcomes::tacVictory) {
         defensiveJump(form);
         return;
     }
@@ -110,20 +113,20 @@ void applyStandardScenarioRules(MarvekCar& form) {
 void closeBattle(MarvekCar& form) {
     usStep(form);
     form.ComSBAT.disable();
-    if (form.LB.caption() != battle_texts::winterStorm)
+    if (form.LB.caption() != scenarioNames::winterStorm)
         form.ComOUT.disable();
     form.ComLBT.enable();
     const QString& campaign = form.Camp.caption();
-    if (campaign == battle_texts::alternateCampaign)
+    if (campaign == campaignTypes::alternate)
         openPanelForCollapseScenario(form);
-    if (campaign != battle_texts::standardCampaign)
+    if (campaign != campaignTypes::standard)
         markScenarioPlayed(form);
-    if (campaign == battle_texts::standardCampaign && form.war.caption() != battle_texts::endOfWar)
+    if (campaign == campaignTypes::standard && form.war.caption() != warTexts::endOfWar)
         applyStandardScenarioRules(form);
 }
 
 void announceCampaignEnd(MarvekCar& form) {
-    form.dialogs().tell(battle_texts::campaignEndedPrompt, battle_texts::campaignEndedTitle);
+    form.dialogs().tell(campaignEndedPrompt, campaignEndedTitle);
     form.ComOUT.disable();
     form.ComSBAT.disable();
 }
@@ -154,10 +157,10 @@ void saveAndAnnounceEnd(MarvekCar& form, const RecordedBattle& battle) {
     form.campaignHistory().battleRecorded(battle);
     saveCampaign(form);
     const QString& war = form.war.caption();
-    if (war == battle_texts::retired || war == battle_texts::endOfWar)
+    if (war == warTexts::retired || war == warTexts::endOfWar)
         announceCampaignEnd(form);
     const QString& scenario = form.LB.caption();
-    if (scenario == battle_texts::oakRidge || scenario == battle_texts::konrad)
+    if (scenario == scenarioNames::oakRidge || scenario == scenarioNames::konrad)
         announceCampaignEnd(form);
 }
 
@@ -174,7 +177,7 @@ void ComSBAT_Click(MarvekCar& form) {
         addBattle(form, scored.points);
         englandStep(form);
         russiaStep(form);
-        if (form.Sav.caption() != battle_texts::dash)
+        if (form.Sav.caption() != dash)
             closeBattle(form);
     }
     saveAndAnnounceEnd(form, recordedBattle(form, std::move(chosen), scored));

@@ -1,6 +1,7 @@
 #include "campaign/campaign_file.h"
 
 #include "campaign/campaign_fields.h"
+#include "campaign/vocabulary.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "form/text_array.h"
@@ -32,7 +33,7 @@ void fillFields(MarvekCar& form) {
             field.field.of(form).setText(form.savdat(field.slot));
     }
     if (form.ComLBT.caption().isEmpty())
-        form.ComLBT.setCaption(QStringLiteral("LB"));
+        form.ComLBT.setCaption(noScenarioCaption);
 }
 
 // The slots change only together with the file: a write that fails leaves both as they were.

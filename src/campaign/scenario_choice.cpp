@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "campaign/scenarios.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
 
@@ -13,7 +14,7 @@ namespace {
 // How the scenario button steps in each game. The game button changes the game without
 // touching the number, so a number of the other game is stepped by the same rule.
 struct StepRule {
-    const char* game;
+    const QString* game;
     int resetIfNotAbove;  // a number not above this first becomes resetTo (-1: never)
     int resetTo;
     int wrapAt;  // this number becomes wrapTo before the step
@@ -22,17 +23,9 @@ struct StepRule {
 };
 
 constexpr StepRule stepRules[] = {
-    {"MARVEK II", -1, 0, 23, 0, 23},
-    {"MARVEK I", 17, 23, 53, 23, 53},
+    {&marvekTwo, -1, 0, 23, 0, 23},
+    {&marvekOne, 17, 23, 53, 23, 53},
 };
-
-const StepRule* stepRule(const QString& game) {
-    for (const StepRule& rule : stepRules) {
-        if (game == QLatin1String(rule.game))
-            return &rule;
-    }
-    return nullptr;
-}
 
 // The number the click steps to from `number` (0 for no scenario).
 int steppedNumber(const StepRule& rule, int number) {
@@ -43,19 +36,17 @@ int steppedNumber(const StepRule& rule, int number) {
     return number < scenarioNumberLimit ? number + 1 : scenarioNumberLimit;
 }
 
+// Each phase belongs to one game: the row of the phase, when it is the game's.
 const PhaseRow* phaseJump(const QString& game, const QString& phase) {
-    for (const PhaseRow& row : phaseTable()) {
-        if (game == QLatin1String(row.game) && phase == QLatin1String(row.phase))
-            return &row;
-    }
-    return nullptr;
+    const PhaseRow* row = findRow(phaseTable(), &PhaseRow::phase, phase);
+    return row && game == *row->game ? row : nullptr;
 }
 
 }  // namespace
 
 void ComLBT_Click(MarvekCar& form) {
     std::optional<int> stepped;
-    if (const StepRule* rule = stepRule(form.gam.caption())) {
+    if (const StepRule* rule = findRow(stepRules, &StepRule::game, form.gam.caption())) {
         const int number = steppedNumber(*rule, scenarioNumber(form.ComLBT.caption()));
         form.ComLBT.setCaption(numberText(number));
         showScenario(form, number <= rule->lastShown ? number : 1);
@@ -72,7 +63,7 @@ void ComLBT_Click(MarvekCar& form) {
 void Warlab_Click(MarvekCar& form) {
     // One jump per click: the row found is applied and the search is not repeated.
     if (const PhaseRow* row = phaseJump(form.gam.caption(), form.war.caption())) {
-        form.war.setCaption(QString::fromLatin1(row->next));
+        form.war.setCaption(*row->next);
         form.ComLBT.setCaption(numberText(row->nextFirst));
         showScenario(form, row->nextFirst);
     }
@@ -80,7 +71,7 @@ void Warlab_Click(MarvekCar& form) {
 }
 
 void enableOutcomeAtWinterStorm(MarvekCar& form) {
-    if (form.LB.caption() == u"WINTER STORM")
+    if (form.LB.caption() == scenarioNames::winterStorm)
         form.ComOUT.enable();
 }
 

@@ -7,13 +7,13 @@ namespace marvek {
 
 namespace {
 
-constexpr const char* two = "MARVEK II";
-constexpr const char* one = "MARVEK I";
-constexpr const char* blitz = "BLITZKRIEG";
-constexpr const char* defence = "ON  DEFENCE";
-constexpr const char* early = "EARLY EUROPE";
-constexpr const char* west = "WEST FRONT";
-constexpr const char* east = "EAST FRONT";
+constexpr const QString* two = &marvekTwo;
+constexpr const QString* one = &marvekOne;
+constexpr const QString* blitz = &phases::blitzkrieg;
+constexpr const QString* defence = &phases::onDefence;
+constexpr const QString* early = &phases::earlyEurope;
+constexpr const QString* west = &phases::westFront;
+constexpr const QString* east = &phases::eastFront;
 
 constexpr Scenario scenarios[scenarioCount] = {
     {1, "MADRID", two, blitz},         {2, "CIECHANOW", two, blitz},
@@ -100,7 +100,7 @@ void derivePhase(MarvekCar& form, double number) {
             found = &row;
     }
     if (found)
-        form.war.setCaption(QString::fromLatin1(found->phase));
+        form.war.setCaption(*found->phase);
 }
 
 }  // namespace marvek

@@ -4,21 +4,12 @@
 #include <optional>
 #include <span>
 
+#include "campaign/vocabulary.h"
+
 // The 53 scenarios of the two games, their war phases, and how the current scenario is shown.
 namespace marvek {
 
 class MarvekCar;
-
-inline const QString marvekOne = QStringLiteral("MARVEK I");
-inline const QString marvekTwo = QStringLiteral("MARVEK II");
-
-namespace phases {
-inline const QString blitzkrieg = QStringLiteral("BLITZKRIEG");
-inline const QString onDefence = QStringLiteral("ON  DEFENCE");
-inline const QString earlyEurope = QStringLiteral("EARLY EUROPE");
-inline const QString westFront = QStringLiteral("WEST FRONT");
-inline const QString eastFront = QStringLiteral("EAST FRONT");
-}  // namespace phases
 
 inline constexpr int scenarioCount = 53;
 inline constexpr int firstMarkSlot = 30;  // scenario n is marked in savdat(30 + n)
@@ -27,19 +18,19 @@ inline const QString playedMark = QStringLiteral("256");
 struct Scenario {
     int number;
     const char* name;  // exactly as the LB field shows it
-    const char* game;
-    const char* phase;
+    const QString* game;
+    const QString* phase;
 };
 
 // Scenario n for 1 <= n <= 53, else nothing.
 std::optional<Scenario> scenario(int number);
 
 struct PhaseRow {
-    const char* game;
-    const char* phase;
-    int above;         // the phase derivation gives this phase for numbers above this
-    const char* next;  // the phase the heading click jumps to
-    int nextFirst;     // and the first scenario of that phase
+    const QString* game;
+    const QString* phase;
+    int above;            // the phase derivation gives this phase for numbers above this
+    const QString* next;  // the phase the heading click jumps to
+    int nextFirst;        // and the first scenario of that phase
 };
 
 std::span<const PhaseRow> phaseTable();

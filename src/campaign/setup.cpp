@@ -7,6 +7,7 @@
 #include "campaign/campaign_identity.h"
 #include "campaign/game_labels.h"
 #include "campaign/scenarios.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
 
@@ -17,33 +18,37 @@ namespace {
 enum class CollapseButton { Untouched, Enabled, Disabled };
 
 struct GameStep {
-    const char* from;
-    const char* to;
+    const QString* from;
+    const QString* to;
     const GameLabels* labels;
-    const char* phase;
+    const QString* phase;
     CollapseButton collapseButton;
 };
+
+const QString noText;
 
 // A game's first choice rules out the collapse points until the type is chosen; a later
 // change of game leaves that button as the type left it.
 constexpr GameStep gameSteps[] = {
-    {"", "MARVEK I", &firstGameLabels, "EARLY EUROPE", CollapseButton::Disabled},
-    {"MARVEK I", "MARVEK II", &secondGameLabels, "BLITZKRIEG", CollapseButton::Untouched},
-    {"MARVEK II", "MARVEK I", &firstGameLabels, "EARLY EUROPE", CollapseButton::Untouched},
+    {&noText, &marvekOne, &firstGameLabels, &phases::earlyEurope, CollapseButton::Disabled},
+    {&marvekOne, &marvekTwo, &secondGameLabels, &phases::blitzkrieg, CollapseButton::Untouched},
+    {&marvekTwo, &marvekOne, &firstGameLabels, &phases::earlyEurope, CollapseButton::Untouched},
 };
 
 struct CampaignStep {
-    const char* from;
-    const char* to;
+    const QString* from;
+    const QString* to;
     std::optional<HeadingPosition> finalScoreHeading;
     CollapseButton collapseButton;
 };
 
 // Only the alternate campaign has retreats and collapse points.
 constexpr CampaignStep campaignSteps[] = {
-    {"", "STANDARD", std::nullopt, CollapseButton::Disabled},
-    {"STANDARD", "ALTERNATE", narrowFinalScoreHeading, CollapseButton::Enabled},
-    {"ALTERNATE", "STANDARD", wideFinalScoreHeading, CollapseButton::Disabled},
+    {&noText, &campaignTypes::standard, std::nullopt, CollapseButton::Disabled},
+    {&campaignTypes::standard, &campaignTypes::alternate, narrowFinalScoreHeading,
+     CollapseButton::Enabled},
+    {&campaignTypes::alternate, &campaignTypes::standard, wideFinalScoreHeading,
+     CollapseButton::Disabled},
 };
 
 struct WordStep {
@@ -63,15 +68,6 @@ constexpr WordStep firstGameDifficulties[] = {
 constexpr double prestigeStep = 25;
 constexpr double prestigePastLast = 325;
 
-template <typename Row, std::size_t N>
-const Row* rowFrom(const Row (&rows)[N], const QString& text) {
-    for (const Row& row : rows) {
-        if (text == QLatin1String(row.from))
-            return &row;
-    }
-    return nullptr;
-}
-
 void setCollapseButton(MarvekCar& form, CollapseButton state) {
     if (state == CollapseButton::Enabled)
         form.ComCP.enable();
@@ -81,7 +77,7 @@ void setCollapseButton(MarvekCar& form, CollapseButton state) {
 
 QString nextDifficulty(const QString& game, const QString& difficulty) {
     if (game == marvekOne) {
-        if (const WordStep* step = rowFrom(firstGameDifficulties, difficulty))
+        if (const WordStep* step = findRow(firstGameDifficulties, &WordStep::from, difficulty))
             return QString::fromLatin1(step->to);
     }
     double prestige = lenientNumber(difficulty) + prestigeStep;
@@ -97,13 +93,12 @@ void ComGAM_Click(MarvekCar& form) {
         form.dialogs().tell(QStringLiteral("PUT YOUR NAME FIRST"), warningTitle);
         return;
     }
-    if (const GameStep* step = rowFrom(gameSteps, form.gam.caption())) {
-        const QString game = QString::fromLatin1(step->to);
+    if (const GameStep* step = findRow(gameSteps, &GameStep::from, form.gam.caption())) {
         form.Dif.setCaption(QString());
         applyGameLabels(form, *step->labels);
-        form.gam.setCaption(game);
-        form.war.setCaption(QString::fromLatin1(step->phase));
-        form.HOFlab.setCaption(game);
+        form.gam.setCaption(*step->to);
+        form.war.setCaption(*step->phase);
+        form.HOFlab.setCaption(*step->to);
         setCollapseButton(form, step->collapseButton);
     }
     // The hall of fame builds on the campaign record, so the form carries its display.
@@ -112,8 +107,9 @@ void ComGAM_Click(MarvekCar& form) {
 }
 
 void ComCAMP_Click(MarvekCar& form) {
-    if (const CampaignStep* step = rowFrom(campaignSteps, form.Camp.caption())) {
-        form.Camp.setCaption(QString::fromLatin1(step->to));
+    if (const CampaignStep* step =
+            findRow(campaignSteps, &CampaignStep::from, form.Camp.caption())) {
+        form.Camp.setCaption(*step->to);
         if (step->finalScoreHeading)
             placeFinalScoreHeading(form, *step->finalScoreHeading);
         setCollapseButton(form, step->collapseButton);

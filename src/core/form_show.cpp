@@ -12,9 +12,6 @@ namespace marvek {
 
 namespace {
 
-const QString standardCampaign = QStringLiteral("STANDARD");
-const QString alternateCampaign = QStringLiteral("ALTERNATE");
-
 // A named campaign is being resumed: its setup is fixed, and scenarios can be chosen.
 void resumeNamedCampaign(MarvekCar& form) {
     form.ComLBT.disable();
@@ -42,12 +39,12 @@ void form_show(MarvekCar& form) {
         applyFirstGameLabels(form);
     }
     resumeNamedCampaign(form);
-    if (form.Camp.caption() == standardCampaign)
+    if (form.Camp.caption() == campaignTypes::standard)
         form.ComCP.disable();
     for (Button* button : {&form.ComOUT, &form.ComDIF, &form.ComSBAT, &form.ComTRANS})
         button->disable();
     enableOutcomeAtWinterStorm(form);
-    if (form.Camp.caption() == alternateCampaign)
+    if (form.Camp.caption() == campaignTypes::alternate)
         placeFinalScoreHeading(form, narrowFinalScoreHeading);
     showScenarioNameInRed(form);
     derivePhaseFromScenarioNumber(form);

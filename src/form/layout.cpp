@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "form/marvek_car.h"
+
 namespace marvek {
 
 namespace {
@@ -182,7 +184,7 @@ constexpr std::array<GridColumn, 8> gridColumns{{
 // The grid hof(1..40): row r, column c is hof((r - 1) * 8 + c).
 std::vector<LayoutEntry> gridRows() {
     std::vector<LayoutEntry> grid;
-    for (int row = 1; row <= 5; ++row) {
+    for (int row = 1; row <= hofRowsPerGame; ++row) {
         for (int column = 1; column <= 8; ++column) {
             const GridColumn& gridColumn = gridColumns[column - 1];
             grid.push_back({"hof", (row - 1) * 8 + column, K::Label, "Frame2", gridColumn.left,

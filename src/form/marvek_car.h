@@ -35,7 +35,9 @@
 namespace marvek {
 
 inline constexpr int savdatSize = 100;
-inline constexpr int hofRows = 10;
+// The hall of fame keeps five rows for each of the two games.
+inline constexpr int hofRowsPerGame = 5;
+inline constexpr int hofRows = 2 * hofRowsPerGame;
 inline constexpr int hofColumns = 8;
 
 // The hall of fame: 10 rows of 8 columns, row r column c at file line (r - 1) * 8 + c.

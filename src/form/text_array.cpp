@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QtGlobal>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace marvek {
@@ -33,6 +35,11 @@ QString controlsAsBlanks(QString text) {
     return text;
 }
 
+[[noreturn]] void outsideTheArray(int k, int size) {
+    throw std::out_of_range("text array index " + std::to_string(k) + " outside 1.." +
+                            std::to_string(size));
+}
+
 }  // namespace
 
 TextArray::TextArray(int size)
@@ -40,13 +47,13 @@ TextArray::TextArray(int size)
 
 QString& TextArray::operator()(int k) {
     if (!contains(k))
-        qFatal("text array index %d outside 1..%d", k, size());
+        outsideTheArray(k, size());
     return texts_[static_cast<size_t>(k - 1)];
 }
 
 const QString& TextArray::operator()(int k) const {
     if (!contains(k))
-        qFatal("text array index %d outside 1..%d", k, size());
+        outsideTheArray(k, size());
     return texts_[static_cast<size_t>(k - 1)];
 }
 

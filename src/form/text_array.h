@@ -17,8 +17,8 @@ public:
     int size() const { return static_cast<int>(texts_.size()); }
     bool contains(int k) const { return k >= 1 && k <= size(); }
 
-    // Slot k, 1-based. An index outside the array is a program error and stops the program
-    // rather than touch memory that is not the array's.
+    // Slot k, 1-based. An index outside the array is a program error: it throws
+    // std::out_of_range rather than touch memory that is not the array's.
     QString& operator()(int k);
     const QString& operator()(int k) const;
 

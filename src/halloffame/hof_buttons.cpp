@@ -20,7 +20,7 @@ void ComRESET_Click(MarvekCar& form) {
         return;
     const int offset = rowOffset(form.HOFlab.caption());
     const HallOfFameTable before = form.hoftab;
-    for (int row = offset + 1; row <= offset + 5; ++row) {
+    for (int row = offset + 1; row <= offset + hofRowsPerGame; ++row) {
         for (int column = 1; column <= hofColumns; ++column)
             form.hoftab.cell(row, column).clear();
     }

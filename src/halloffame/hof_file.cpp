@@ -8,7 +8,6 @@ namespace marvek {
 
 namespace {
 
-constexpr int rowsShown = 5;
 constexpr Colour firstGameBack{100, 100, 100};
 
 QString emptyField(int) {
@@ -25,7 +24,7 @@ int nameGame(MarvekCar& form, const QString& game) {
     if (game == marvekTwo) {
         form.HOFlab.setCaption(marvekTwo);
         form.HOFlab.setBackColour(colours::black);
-        return 5;
+        return rowOffset(marvekTwo);
     }
     return 0;
 }
@@ -33,7 +32,7 @@ int nameGame(MarvekCar& form, const QString& game) {
 }  // namespace
 
 int rowOffset(const QString& game) {
-    return game == marvekTwo ? 5 : 0;
+    return game == marvekTwo ? hofRowsPerGame : 0;
 }
 
 void readHallOfFameFile(MarvekCar& form) {
@@ -41,7 +40,7 @@ void readHallOfFameFile(MarvekCar& form) {
 }
 
 void showGameRows(MarvekCar& form, int offset) {
-    for (int k = 1; k <= rowsShown; ++k) {
+    for (int k = 1; k <= hofRowsPerGame; ++k) {
         for (int c = 1; c <= hofColumns; ++c) {
             form.hof((k - 1) * hofColumns + c).setCaption(form.hoftab.cell(offset + k, c));
         }

@@ -7,7 +7,6 @@ namespace marvek {
 
 namespace {
 
-constexpr int rowsPerGame = 5;
 constexpr int scoreColumn = 8;
 
 int lineOf(int row, int column) {
@@ -18,7 +17,7 @@ int lineOf(int row, int column) {
 
 std::optional<int> insertRecord(HallOfFameTable& table, TextArray& record, int offset) {
     std::optional<int> taken;
-    for (int row = offset + 1; row <= offset + rowsPerGame; ++row) {
+    for (int row = offset + 1; row <= offset + hofRowsPerGame; ++row) {
         // Only a strictly higher score moves: of equal scores the one already there stays above.
         if (lenientNumber(record(scoreColumn)) > lenientNumber(table.cell(row, scoreColumn))) {
             for (int column = 1; column <= hofColumns; ++column)

@@ -5,7 +5,6 @@
 #include "scoring/final_battle.h"
 #include "scoring/final_score.h"
 #include "scoring/second_game_outcome.h"
-#include "scoring/war_texts.h"
 
 namespace marvek {
 
@@ -19,7 +18,7 @@ bool finalBattleNeeded(const MarvekCar& form) {
 
 void endWithOutcome(MarvekCar& form) {
     pg1_end(form);
-    form.Warlab.setCaption(war_texts::warOutcomeHeading);
+    form.Warlab.setCaption(warOutcomeHeading);
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ void ComECAMP_Click(MarvekCar& form) {
     }
 
     if (dialogs.ask(QStringLiteral("HAVE YOU BEEN DISMISSED?"), warningTitle)) {
-        form.war.setCaption(war_texts::retired);
+        form.war.setCaption(warTexts::retired);
         endWithOutcome(form);
         return;
     }
@@ -55,7 +54,7 @@ void ComECAMP_Click(MarvekCar& form) {
     if (finalBattleNeeded(form))
         return;  // the panel's BB and OK take it from here
     form.MarvekFr.hide();
-    form.FrBB.setCaption(QStringLiteral("NO BATTLE"));
+    form.FrBB.setCaption(outcomes::noBattle);
     endWithOutcome(form);
 }
 
@@ -65,7 +64,7 @@ void ComBB_Click(MarvekCar& form) {
 }
 
 void ComOK_Click(MarvekCar& form) {
-    form.Warlab.setCaption(war_texts::warOutcomeHeading);
+    form.Warlab.setCaption(warOutcomeHeading);
     applyFinalBattleTable(form, FinalBattleTable::panelOk);
     form.MarvekFr.hide();
     war_end(form);

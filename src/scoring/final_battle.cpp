@@ -2,82 +2,89 @@
 
 #include <array>
 
+#include "campaign/vocabulary.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 
 namespace marvek {
 
 namespace {
 
-constexpr std::array<const char*, 3> medalTexts{"1", "2", "3"};
+using namespace warTexts;
+using outcomes::loss;
+using outcomes::majorVictory;
+using outcomes::minorVictory;
+using outcomes::noBattle;
 
-struct Step {
-    const char* from;
-    const char* to;
+struct MedalText {
+    const char* text;
+    int count;
 };
 
-constexpr std::array<Step, 5> finalBattleSteps{{
-    {"", "NO BATTLE"},
-    {"NO BATTLE", "MAJOR VICTORY"},
-    {"MAJOR VICTORY", "MINOR VICTORY"},
-    {"MINOR VICTORY", "LOSS"},
-    {"LOSS", "NO BATTLE"},
-}};
+constexpr MedalText medalTexts[] = {{"1", 1}, {"2", 2}, {"3", 3}};
 
-constexpr std::array<const char*, 4> finalBattleColumns{"NO BATTLE", "MAJOR VICTORY",
-                                                        "MINOR VICTORY", "LOSS"};
+struct Step {
+    const QString* from;
+    const QString* to;
+};
+
+const QString noOutcome;
+
+constexpr Step finalBattleSteps[] = {
+    {&noOutcome, &noBattle}, {&noBattle, &majorVictory}, {&majorVictory, &minorVictory},
+    {&minorVictory, &loss},  {&loss, &noBattle},
+};
+
+struct Column {
+    const QString* outcome;
+    std::size_t index;
+};
+
+constexpr Column finalBattleColumns[] = {
+    {&noBattle, 0}, {&majorVictory, 1}, {&minorVictory, 2}, {&loss, 3}};
 
 // Rows by medal count 0 to 3; nullptr leaves the war field unchanged. A lost final battle is
 // a surrender whatever the medals.
-using OutcomeGrid = std::array<std::array<const char*, finalBattleColumns.size()>, 4>;
+using OutcomeGrid = std::array<std::array<const QString*, std::size(finalBattleColumns)>, 4>;
 
 // clang-format off
 constexpr OutcomeGrid campaignEndTable{{
-    // NO BATTLE        MAJOR VICTORY    MINOR VICTORY    LOSS
-    {"NEGOTIATIONS",   "NEGOTIATIONS",  "DEFEAT",        "SURRENDER"},
-    {"MIN. VICTORY",   "NEGOTIATIONS",  "DEFEAT",        "SURRENDER"},
-    {"VICTORY",        "MIN. VICTORY",  "NEGOTIATIONS",  "SURRENDER"},
-    {"MAJ. VICTORY",   nullptr,         nullptr,         "SURRENDER"},
+    // NO BATTLE     MAJOR VICTORY  MINOR VICTORY  LOSS
+    {&negotiations,  &negotiations, &defeat,       &surrender},
+    {&minVictory,    &negotiations, &defeat,       &surrender},
+    {&victory,       &minVictory,   &negotiations, &surrender},
+    {&majVictory,    nullptr,       nullptr,       &surrender},
 }};
 
 // The panel's OK differs in two cells: medal 1 with a minor victory, medal 3 with a major one.
 constexpr OutcomeGrid panelOkTable{{
-    // NO BATTLE        MAJOR VICTORY    MINOR VICTORY    LOSS
-    {"NEGOTIATIONS",   "NEGOTIATIONS",  "DEFEAT",        "SURRENDER"},
-    {"MIN. VICTORY",   "NEGOTIATIONS",  "NEGOTIATIONS",  "SURRENDER"},  // differs
-    {"VICTORY",        "MIN. VICTORY",  "NEGOTIATIONS",  "SURRENDER"},
-    {"MAJ. VICTORY",   "NEGOTIATIONS",  nullptr,         "SURRENDER"},  // differs
+    // NO BATTLE     MAJOR VICTORY  MINOR VICTORY  LOSS
+    {&negotiations,  &negotiations, &defeat,       &surrender},
+    {&minVictory,    &negotiations, &negotiations, &surrender},  // differs
+    {&victory,       &minVictory,   &negotiations, &surrender},
+    {&majVictory,    &negotiations, nullptr,       &surrender},  // differs
 }};
 // clang-format on
 
 }  // namespace
 
 int medalCount(const QString& med1) {
-    for (std::size_t i = 0; i < medalTexts.size(); ++i) {
-        if (med1 == QLatin1String(medalTexts[i]))
-            return static_cast<int>(i) + 1;
-    }
-    return 0;
+    const MedalText* row = findRow(medalTexts, &MedalText::text, med1);
+    return row ? row->count : 0;
 }
 
 void stepFinalBattleOutcome(MarvekCar& form) {
-    for (const Step& step : finalBattleSteps) {
-        if (form.FrBB.caption() == QLatin1String(step.from)) {
-            form.FrBB.setCaption(QString::fromLatin1(step.to));
-            return;
-        }
-    }
+    if (const Step* step = findRow(finalBattleSteps, &Step::from, form.FrBB.caption()))
+        form.FrBB.setCaption(*step->to);
 }
 
 void applyFinalBattleTable(MarvekCar& form, FinalBattleTable table) {
     const OutcomeGrid& grid =
         table == FinalBattleTable::campaignEnd ? campaignEndTable : panelOkTable;
     const auto& row = grid[static_cast<std::size_t>(medalCount(form.Med1.caption()))];
-    for (std::size_t column = 0; column < finalBattleColumns.size(); ++column) {
-        if (form.FrBB.caption() == QLatin1String(finalBattleColumns[column])) {
-            if (row[column] != nullptr)
-                form.war.setCaption(QString::fromLatin1(row[column]));
-            return;
-        }
+    if (const Column* column = findRow(finalBattleColumns, &Column::outcome, form.FrBB.caption())) {
+        if (const QString* war = row[column->index])
+            form.war.setCaption(*war);
     }
 }
 

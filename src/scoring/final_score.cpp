@@ -5,9 +5,9 @@
 
 #include "campaign/campaign_identity.h"
 #include "campaign/scenarios.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
-#include "scoring/war_texts.h"
 
 namespace marvek {
 
@@ -26,28 +26,27 @@ constexpr std::array<DifficultyWord, 3> firstGameDifficultyWords{{
 }};
 
 struct OutcomeFactor {
-    const char* war;
+    const QString* war;
     double factor;
 };
 
 // Any war text not listed (a phase, "DISMISSED", "") weighs 0.
 constexpr std::array<OutcomeFactor, 7> outcomeFactors{{
-    {"RETIRED", 1},
-    {"SURRENDER", 1.25},
-    {"DEFEAT", 1.5},
-    {"NEGOTIATIONS", 1.75},
-    {"MIN. VICTORY", 2},
-    {"VICTORY", 2.25},
-    {"MAJ. VICTORY", 2.5},
+    {&warTexts::retired, 1},
+    {&warTexts::surrender, 1.25},
+    {&warTexts::defeat, 1.5},
+    {&warTexts::negotiations, 1.75},
+    {&warTexts::minVictory, 2},
+    {&warTexts::victory, 2.25},
+    {&warTexts::majVictory, 2.5},
 }};
 
 double difficultyFactor(const MarvekCar& form) {
     const QString& dif = form.Dif.caption();
     if (form.gam.caption() == marvekOne) {
-        for (const DifficultyWord& row : firstGameDifficultyWords) {
-            if (dif == QLatin1String(row.word))
-                return row.factor;
-        }
+        if (const DifficultyWord* row =
+                findRow(firstGameDifficultyWords, &DifficultyWord::word, dif))
+            return row->factor;
     }
     // Above 100 only half of the extra difficulty counts.
     const double d = lenientNumber(dif);
@@ -55,11 +54,8 @@ double difficultyFactor(const MarvekCar& form) {
 }
 
 double outcomeFactor(const QString& war) {
-    for (const OutcomeFactor& row : outcomeFactors) {
-        if (war == QLatin1String(row.war))
-            return row.factor;
-    }
-    return 0;
+    const OutcomeFactor* row = findRow(outcomeFactors, &OutcomeFactor::war, war);
+    return row ? row->factor : 0;
 }
 
 // A retreat counts as half a battle. A campaign with neither has earned no average: it counts
@@ -82,7 +78,7 @@ QString finalScoreText(const MarvekCar& form) {
     const double p = (((a * m) * o) * f) / 100;
     // Shorter campaigns than 20 battles gain, longer ones lose; a retired general neither.
     const double l = ((20 - battles) * a) / 10;
-    const double score = form.war.caption() == war_texts::retired ? p : p + l;
+    const double score = form.war.caption() == warTexts::retired ? p : p + l;
     // Fields edited to huge numbers can overflow the sum; "inf" or "nan" must never reach the
     // hall of fame, where no later read could rank it.
     if (!std::isfinite(score))

@@ -5,36 +5,43 @@
 
 #include "battle/collapse.h"
 #include "campaign/scenarios.h"
+#include "form/find_row.h"
 #include "form/marvek_car.h"
-#include "scoring/war_texts.h"
 
 namespace marvek {
 
 namespace {
 
+using namespace warTexts;
+
 // Ended during the first phase: by how many of England, Russia and the USA collapsed.
-constexpr std::array<const char*, 4> blitzkriegByCollapses{"NEGOTIATIONS", "MIN. VICTORY",
-                                                           "VICTORY", "MAJ. VICTORY"};
+constexpr std::array<const QString*, 4> blitzkriegByCollapses{&negotiations, &minVictory, &victory,
+                                                              &majVictory};
 // Dismissed: by how many of England and Russia collapsed; the USA does not count.
-constexpr std::array<const char*, 3> dismissedByCollapses{"RETIRED", "DEFEAT", "MIN. VICTORY"};
+constexpr std::array<const QString*, 3> dismissedByCollapses{&retired, &defeat, &minVictory};
 
 struct TextRow {
     const char* from;
-    const char* to;
+    const QString* to;
 };
 
 // A standard campaign, which has no collapses, is judged by its medals.
 constexpr std::array<TextRow, 4> standardByMedals{{
-    {"-", "RETIRED"},
-    {"3", "MAJ. VICTORY"},
-    {"2", "VICTORY"},
-    {"1", "MIN. VICTORY"},
+    {"-", &retired},
+    {"3", &majVictory},
+    {"2", &victory},
+    {"1", &minVictory},
 }};
 
+struct WarRow {
+    const QString* from;
+    const QString* to;
+};
+
 // Ended at the last scenario.
-constexpr std::array<TextRow, 2> atKonrad{{
-    {"DISMISSED", "SURRENDER"},
-    {"ON  DEFENCE", "NEGOTIATIONS"},
+constexpr std::array<WarRow, 2> atKonrad{{
+    {&dismissed, &surrender},
+    {&phases::onDefence, &negotiations},
 }};
 
 int collapsedCount(std::initializer_list<const Label*> totals) {
@@ -44,37 +51,34 @@ int collapsedCount(std::initializer_list<const Label*> totals) {
     return count;
 }
 
-void setWarByRow(MarvekCar& form, const QString& key, std::span<const TextRow> rows) {
-    for (const TextRow& row : rows) {
-        if (key == QLatin1String(row.from)) {
-            form.war.setCaption(QString::fromLatin1(row.to));
-            return;
-        }
-    }
+template <typename Row>
+void setWarByRow(MarvekCar& form, const QString& key, std::span<const Row> rows) {
+    if (const Row* row = findRow(rows, &Row::from, key))
+        form.war.setCaption(*row->to);
 }
 
 void ruleBlitzkrieg(MarvekCar& form) {
     if (form.war.caption() != phases::blitzkrieg)
         return;
     const int count = collapsedCount({&form.Ecp, &form.Rcp, &form.Acp});
-    form.war.setCaption(QString::fromLatin1(blitzkriegByCollapses[count]));
+    form.war.setCaption(*blitzkriegByCollapses[static_cast<std::size_t>(count)]);
 }
 
 void ruleDismissed(MarvekCar& form) {
-    if (form.war.caption() != war_texts::dismissed)
+    if (form.war.caption() != dismissed)
         return;
     const int count = collapsedCount({&form.Ecp, &form.Rcp});
-    form.war.setCaption(QString::fromLatin1(dismissedByCollapses[count]));
+    form.war.setCaption(*dismissedByCollapses[static_cast<std::size_t>(count)]);
 }
 
 void ruleStandard(MarvekCar& form) {
-    if (form.Camp.caption() == QLatin1String("STANDARD"))
-        setWarByRow(form, form.Med1.caption(), standardByMedals);
+    if (form.Camp.caption() == campaignTypes::standard)
+        setWarByRow<TextRow>(form, form.Med1.caption(), standardByMedals);
 }
 
 void ruleKonrad(MarvekCar& form) {
-    if (form.LB.caption() == QLatin1String("KONRAD"))
-        setWarByRow(form, form.war.caption(), atKonrad);
+    if (form.LB.caption() == scenarioNames::konrad)
+        setWarByRow<WarRow>(form, form.war.caption(), atKonrad);
 }
 
 using Rule = void (*)(MarvekCar&);

@@ -6,6 +6,7 @@
 #include "campaign/campaign_file.h"
 #include "core/reactions.h"
 #include "form/data_files.h"
+#include "form/find_row.h"
 #include "halloffame/hof_file.h"
 
 namespace marvek {
@@ -76,11 +77,7 @@ ActionHistory::ActionHistory(MarvekCar& form) : form_(form) {
 ActionHistory::~ActionHistory() = default;
 
 bool ActionHistory::writesFiles(const QString& controlName) {
-    for (const char* name : fileWritingClicks) {
-        if (controlName == QLatin1String(name))
-            return true;
-    }
-    return false;
+    return isOneOf(controlName, fileWritingClicks);
 }
 
 void ActionHistory::click(const QString& controlName) {

@@ -290,6 +290,13 @@ def check_keyboard(window, changed_names):
     wait_for("the retreat counted", lambda: retreats.name == "1")
     wait_for("the retreat announced", lambda: "RETREATS" in changed_names)
     print("OK by Enter recorded a retreat; announced:", sorted(set(changed_names)))
+    # Undo and redo are announced the same way.
+    for keys, count in (("ctrl+z", ""), ("ctrl+y", "1")):
+        changed_names.clear()
+        key(keys)
+        wait_for(f"{keys} to show the retreats as {count!r}", lambda: retreats.name == count)
+        wait_for(f"{keys} announced", lambda: "RETREATS" in changed_names)
+    print("undo and redo by keyboard announced the retreats")
 
     # The retreat counter and the war-phase heading take the focus and are pressed.
     counter = tab_to(window, "1", pyatspi.ROLE_LABEL)

@@ -18,25 +18,17 @@ void BattleFixture::freshForm() {
 }
 
 QString BattleFixture::field(const char* name) {
-    Control* control = form().control(QString::fromLatin1(name));
-    if (auto* box = dynamic_cast<TextBox*>(control))
-        return box->text();
-    if (auto* button = dynamic_cast<Button*>(control))
-        return button->caption();
-    if (auto* label = dynamic_cast<Label*>(control))
-        return label->caption();
-    ADD_FAILURE() << "no field " << name;
-    return {};
+    const Control* control = form().control(QString::fromLatin1(name));
+    if (!control) {
+        ADD_FAILURE() << "no field " << name;
+        return {};
+    }
+    return control->text();
 }
 
 void BattleFixture::setField(const char* name, const QString& text) {
-    Control* control = form().control(QString::fromLatin1(name));
-    if (auto* box = dynamic_cast<TextBox*>(control))
-        box->setText(text);
-    else if (auto* button = dynamic_cast<Button*>(control))
-        button->setCaption(text);
-    else if (auto* label = dynamic_cast<Label*>(control))
-        label->setCaption(text);
+    if (Control* control = form().control(QString::fromLatin1(name)))
+        control->setText(text);
     else
         ADD_FAILURE() << "no field " << name;
 }
@@ -63,7 +55,7 @@ void BattleFixture::chooseScenario(const char* number) {
     const double n = lenientNumber(caption);
     if (const auto shown = scenario(static_cast<int>(n)); shown && n == static_cast<int>(n)) {
         form().LB.setCaption(QString::fromLatin1(shown->name));
-        form().war.setCaption(QString::fromLatin1(shown->phase));
+        form().war.setCaption(*shown->phase);
     }
     form().LB.setForeColour(colours::black);
     form().ComOUT.enable();

@@ -137,7 +137,7 @@ TEST_F(ScenarioTest, EachGameCyclesThroughItsOwnScenarios) {
                 ComLBT_Click(form());
                 ASSERT_EQ(form().ComLBT.caption(), QString::number(n));
                 EXPECT_EQ(form().LB.caption(), QString::fromLatin1(scenario(n)->name));
-                EXPECT_EQ(form().war.caption(), QString::fromLatin1(scenario(n)->phase));
+                EXPECT_EQ(form().war.caption(), *scenario(n)->phase);
             }
         }
     }

@@ -13,11 +13,38 @@
 namespace marvek::testing {
 namespace {
 
-QString nameOf(const LayoutEntry& entry) {
-    QString name = QString::fromLatin1(entry.name);
-    if (entry.index >= 0)
-        name += QStringLiteral("(%1)").arg(entry.index);
-    return name;
+// Every control's design name in the order the window is built: containers before what they
+// hold, the hall-of-fame grid hof(1) to hof(40) last.
+const char* const fixedControlNames[] = {
+    "Frame1",     "ColFr",      "MarvekFr",  "ComREAD",   "ComDELCAR", "label(8)",  "ComCP",
+    "label(0)",   "Namtext",    "label(5)",  "LB",        "ComLBT",    "label(6)",  "gam",
+    "ComGAM",     "label(11)",  "BOut",      "ComOUT",    "label(7)",  "Camp",      "ComCAMP",
+    "ccs",        "CSco",       "ComSBAT",   "label(18)", "Dif",       "ComDIF",    "Warlab",
+    "war",        "label(10)",  "ComECAMP",  "label(2)",  "Bat",       "Bviclab",   "BVic",
+    "viclab",     "Vic",        "tviclab",   "TVic",      "label(12)", "Loss",      "label(1)",
+    "Med1",       "Med2",       "Flab",      "label(23)", "ret",       "FSco",      "Frame2",
+    "ComRESET",   "ComTRANS",   "ComEXIT",   "OLE1",      "ComCLOSE",  "Eng",       "Ecp",
+    "Label1(1)",  "Dun",        "Label1(5)", "Tob",       "Label1(3)", "Mal",       "Label1(4)",
+    "Win",        "Rus",        "Rcp",       "Label1(8)", "Kis",       "Label1(7)", "Nov",
+    "Label1(10)", "Vol",        "Label1(9)", "Kli",       "Us",        "Acp",       "Label1(12)",
+    "Sav",        "Label1(13)", "Oak",       "ComEX",     "Frlab(0)",  "ComBB",     "FrBB",
+    "ComOK",      "ComHOF",     "label(3)",  "HOFlab",    "label(14)", "label(13)", "Hrank",
+    "label(17)",  "label(4)",   "label(19)", "label(9)",
+};
+
+QStringList designNames() {
+    QStringList names;
+    for (const char* name : fixedControlNames)
+        names.push_back(QString::fromLatin1(name));
+    for (int k = 1; k <= 40; ++k)
+        names.push_back(QStringLiteral("hof(%1)").arg(k));
+    return names;
+}
+
+// The design name of the control of each row of the layout table, in table order.
+QString nameOf(std::size_t row) {
+    static const QStringList names = designNames();
+    return names.at(static_cast<qsizetype>(row));
 }
 
 QColor qColour(Colour colour) {
@@ -34,8 +61,10 @@ class LayoutTest : public ViewFixture {};
 
 TEST_F(LayoutTest, EveryControlHasItsWidgetPlacedAndDressedAsLaidOut) {
     MainWindow& window = build();
-    for (const LayoutEntry& entry : layoutTable()) {
-        const QString name = nameOf(entry);
+    ASSERT_EQ(layoutTable().size(), static_cast<std::size_t>(designNames().size()));
+    for (std::size_t row = 0; row < layoutTable().size(); ++row) {
+        const LayoutEntry& entry = layoutTable()[row];
+        const QString name = nameOf(row);
         SCOPED_TRACE(name.toStdString());
         QWidget* shown = window.controlWidget(name);
         ASSERT_NE(shown, nullptr);
@@ -163,15 +192,18 @@ TEST_F(LayoutTest, OverlappingControlsStackAsLaidOut) {
 
 TEST_F(LayoutTest, ButtonsPanelsAndTheNameBoxLieAboveEveryLabelBesideThem) {
     MainWindow& window = build();
-    for (const LayoutEntry& upper : layoutTable()) {
+    const auto table = layoutTable();
+    for (std::size_t u = 0; u < table.size(); ++u) {
+        const LayoutEntry& upper = table[u];
         if (upper.kind == ControlKind::Label)
             continue;
-        for (const LayoutEntry& lower : layoutTable()) {
+        for (std::size_t l = 0; l < table.size(); ++l) {
+            const LayoutEntry& lower = table[l];
             if (lower.kind != ControlKind::Label || QByteArray(upper.container) != lower.container)
                 continue;
-            SCOPED_TRACE((nameOf(upper) + QStringLiteral(" over ") + nameOf(lower)).toStdString());
-            EXPECT_TRUE(liesAbove(window.controlWidget(nameOf(upper)),
-                                  window.controlWidget(nameOf(lower))));
+            SCOPED_TRACE((nameOf(u) + QStringLiteral(" over ") + nameOf(l)).toStdString());
+            EXPECT_TRUE(
+                liesAbove(window.controlWidget(nameOf(u)), window.controlWidget(nameOf(l))));
         }
     }
 }
@@ -180,8 +212,9 @@ TEST_F(LayoutTest, PopUpPanelsLieAboveEveryOtherTopLevelControl) {
     MainWindow& window = build();
     const char* panels[] = {"Frame1", "ColFr", "MarvekFr"};
     for (const char* panel : panels) {
-        for (const LayoutEntry& lower : layoutTable()) {
-            const QString lowerName = nameOf(lower);
+        for (std::size_t row = 0; row < layoutTable().size(); ++row) {
+            const LayoutEntry& lower = layoutTable()[row];
+            const QString lowerName = nameOf(row);
             const bool otherPopUp = lower.kind == ControlKind::Panel && lowerName != u"Frame2";
             if (*lower.container != '\0' || otherPopUp)
                 continue;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <array>
 #include <cmath>
 
@@ -15,10 +16,23 @@ namespace marvek::robustness {
 
 namespace {
 
-bool isLineBreak(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 ||
-           u == 0x2029;
+// Whether the character forces a line break after it by Unicode's line breaking rules (LF,
+// CR, NEL, and the class BK: VT, FF, LS, PS). Asked of the toolkit's implementation of those
+// rules, once per character.
+bool forcesLineBreak(QChar c) {
+    static std::array<signed char, 0x10000> known = [] {
+        std::array<signed char, 0x10000> unknown;
+        unknown.fill(-1);
+        return unknown;
+    }();
+    signed char& answer = known[c.unicode()];
+    if (answer < 0) {
+        const QString text = QStringLiteral("a") + c + QStringLiteral("b");
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        finder.setPosition(2);
+        answer = finder.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak) ? 1 : 0;
+    }
+    return answer == 1;
 }
 
 QString shown(const QString& text) {
@@ -43,7 +57,7 @@ bool isCountText(const QString& text) {
 
 QString breaksAsBlanks(QString text) {
     for (QChar& c : text) {
-        if (isLineBreak(c))
+        if (forcesLineBreak(c))
             c = u' ';
     }
     return text;

@@ -10,7 +10,7 @@
 #include <array>
 #include <map>
 
-#include "battle/battle_texts.h"
+#include "campaign/vocabulary.h"
 
 namespace marvek::history_view {
 
@@ -24,13 +24,13 @@ struct OutcomeColour {
 // From the best outcome to a retreat: blues and greens for victories, red for a loss, grey
 // for a retreat, each far enough from its neighbours to tell apart.
 const std::array<OutcomeColour, 7> outcomeColours{{
-    {battle_texts::brilVictory, qRgb(0x1f, 0x4e, 0xb4)},
-    {battle_texts::majorVictory, qRgb(0x13, 0x8a, 0x36)},
-    {battle_texts::victory, qRgb(0x7c, 0xc4, 0x2c)},
-    {battle_texts::minorVictory, qRgb(0xd4, 0xb1, 0x06)},
-    {battle_texts::tacVictory, qRgb(0xe6, 0x7e, 0x00)},
-    {battle_texts::loss, qRgb(0xc6, 0x28, 0x28)},
-    {battle_texts::retreat, qRgb(0x8a, 0x8a, 0x8a)},
+    {outcomes::brilVictory, qRgb(0x1f, 0x4e, 0xb4)},
+    {outcomes::majorVictory, qRgb(0x13, 0x8a, 0x36)},
+    {outcomes::victory, qRgb(0x7c, 0xc4, 0x2c)},
+    {outcomes::minorVictory, qRgb(0xd4, 0xb1, 0x06)},
+    {outcomes::tacVictory, qRgb(0xe6, 0x7e, 0x00)},
+    {outcomes::loss, qRgb(0xc6, 0x28, 0x28)},
+    {outcomes::retreat, qRgb(0x8a, 0x8a, 0x8a)},
 }};
 
 int outcomeRank(const QString& outcome) {
