@@ -18,7 +18,9 @@ if(TARGET ${MARVEK_PROGRAM_NAME})
     BUNDLE DESTINATION .)
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html DESTINATION ${MARVEK_INSTALL_DATADIR})
+# With the picture the guide shows of the history window.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html ${PROJECT_SOURCE_DIR}/docs/screenshot-history.png
+  DESTINATION ${MARVEK_INSTALL_DATADIR})
 
 if(UNIX AND NOT APPLE)
   # The menu entry starts the program through a launcher that gives it a per-user data

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
 
 #include "form/window_reactions.h"
 #include "support/form_fixture.h"
@@ -79,6 +80,37 @@ TEST_F(FormTest, ObserverHearsEveryChangeAndSnapshotPutsTheWindowBack) {
     form().restore(before);
     EXPECT_EQ(form().snapshot(), before);
     EXPECT_TRUE(form().ComSBAT.isEnabled());
+}
+
+// The file code reads and sets every field through Control, whatever its kind; a label still
+// runs its change reaction, and a panel has no text to take.
+TEST_F(FormTest, EveryKindOfControlTakesItsTextThroughControl) {
+    const struct {
+        Control& control;
+        const char* set;
+        const char* reads;
+    } cases[] = {
+        {form().Med1, "0", "-"},
+        {form().ComLBT, "12", "12"},
+        {form().Namtext, "Rommel", "Rommel"},
+        {form().Frame1, "x", ""},
+    };
+    for (const auto& c : cases) {
+        c.control.setText(QString::fromLatin1(c.set));
+        EXPECT_EQ(c.control.text(), QString::fromLatin1(c.reads)) << c.control.name().toStdString();
+    }
+    EXPECT_EQ(form().ComLBT.caption(), u"12");
+    EXPECT_EQ(form().Namtext.text(), u"Rommel");
+}
+
+TEST(Colour, ComponentsStayWithin0To255HoweverTheColourIsMade) {
+    static_assert(!std::is_aggregate_v<Colour>, "only the clamping constructor sets components");
+    constexpr Colour clamped(300, -5, 128);
+    static_assert(clamped.red() == 255 && clamped.green() == 0 && clamped.blue() == 128);
+    Colour assigned;
+    assigned = clamped;
+    EXPECT_EQ(assigned, Colour(255, 0, 128));
+    EXPECT_EQ(Colour(), colours::black);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/control_widgets.h"
+#include "app/qt_colour.h"
 #include "view_fixture.h"
 
 namespace marvek::testing {
@@ -47,14 +48,10 @@ QString nameOf(std::size_t row) {
     return names.at(static_cast<qsizetype>(row));
 }
 
-QColor qColour(Colour colour) {
-    return QColor(colour.red(), colour.green(), colour.blue());
-}
-
 // The colour a widget must show for a table colour: the table's, or the toolkit's own.
 QColor expected(const std::optional<Colour>& designed, const QWidget* widget,
                 QPalette::ColorRole role) {
-    return designed ? qColour(*designed) : QApplication::palette(widget).color(role);
+    return designed ? toQColor(*designed) : QApplication::palette(widget).color(role);
 }
 
 class LayoutTest : public ViewFixture {};
@@ -120,7 +117,7 @@ TEST_F(LayoutTest, EveryControlHasItsWidgetPlacedAndDressedAsLaidOut) {
                 auto* panel = qobject_cast<QFrame*>(shown);
                 ASSERT_NE(panel, nullptr);
                 EXPECT_TRUE(panel->autoFillBackground());
-                EXPECT_EQ(panel->palette().color(QPalette::Window), qColour(*entry.back));
+                EXPECT_EQ(panel->palette().color(QPalette::Window), toQColor(*entry.back));
                 EXPECT_NE(panel->frameShape(), QFrame::NoFrame);
                 EXPECT_EQ(!panel->isHidden(), name == u"Frame2");
                 break;
