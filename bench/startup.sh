@@ -15,7 +15,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build-bench}" && pwd)
 runs=${2:-30}
 # MARVEK_PROGRAM measures another build of the program against the same minimal window;
-# MARVEK_ALSO adds one more that takes turns with both (a change under test, say).
+# MARVEK_ALSO adds one more that takes turns with both (a change under test, say);
+# MARVEK_HISTORY_DB names a history.db put beside the data files, to measure a start that
+# opens a campaign history.
 program=${MARVEK_PROGRAM:-$build/src/app/marvek-general}
 also=${MARVEK_ALSO:-}
 minimal="$build/bench/marvek_minimal_window"
@@ -67,6 +69,9 @@ mkdir "$data"
     printf '%s\r\n' "GENERAL $row" HARD VICTORY 30 1 2 1 $((5000 - 300 * row))
   done
 } >"$data/hof.dat"
+if [ -n "${MARVEK_HISTORY_DB:-}" ]; then
+  cp "$MARVEK_HISTORY_DB" "$data/history.db"
+fi
 
 # One start: prints the milliseconds to the first shown window and the peak resident KiB.
 start_once() {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTimer>
 #include <future>
 
 #include "app/command_line.h"
@@ -53,7 +52,9 @@ int main(int argc, char* argv[]) {
     // program writes here while this one holds it.
     if (locked == marvek::DataFolderLock::Outcome::Taken)
         marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
-    // The campaign history outlives the form that tells it of every action.
+    // The campaign history outlives the form that tells it of every action. It opens when
+    // first needed (the first action that writes a file, or the history window), so that the
+    // start and the first moments of the window, Esc included, are as without it.
     marvek::history::HistoryStore campaignHistory(dataFolder, [&dialogs](const QString& message) {
         dialogs.tell(message, marvek::warningTitle);
     });
@@ -69,9 +70,5 @@ int main(int argc, char* argv[]) {
     QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
                      &marvek::MainWindow::historyChanged);
     marvek::startUp(window, *form);
-    // The history opens once the window is up, so that it costs the start nothing; it is
-    // brought in line with sav.dat then, and any trouble with it told at once.
-    QTimer::singleShot(0, &campaignHistory,
-                       [&campaignHistory] { campaignHistory.openIfPresent(); });
     return QApplication::exec();
 }

@@ -3,48 +3,100 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringList>
-#include <array>
-
-#include "form/text_rules.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace marvek::history {
 
 namespace {
 
-const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+// The rows are appended straight into the file's bytes: an export of a long history writes
+// hundreds of thousands of cells, and a string made for each cost most of it.
 
-QByteArray field(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') ||
-        bytes.contains('\n')) {
-        bytes.replace('"', QByteArrayLiteral("\"\""));
-        bytes.prepend('"');
-        bytes.append('"');
+void appendLatin1(QByteArray& out, const char* text, qsizetype size) {
+    out.append(text, size);
+}
+
+bool needsQuotes(char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+void appendField(QByteArray& out, const QString& text) {
+    bool plain = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || needsQuotes(static_cast<char>(u))) {
+            plain = false;
+            break;
+        }
     }
-    return bytes;
-}
-
-void appendRow(QByteArray& out, const QStringList& cells) {
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            out.append(',');
-        out.append(field(cells[i]));
+    if (plain) {
+        const qsizetype at = out.size();
+        out.resize(at + text.size());
+        char* bytes = out.data() + at;
+        for (const QChar c : text)
+            *bytes++ = static_cast<char>(c.unicode());
+        return;
     }
-    out.append(lineEnd);
+    const QByteArray bytes = text.toUtf8();
+    if (!std::any_of(bytes.begin(), bytes.end(), needsQuotes)) {
+        out.append(bytes);
+        return;
+    }
+    out.append('"');
+    for (const char c : bytes) {
+        if (c == '"')
+            out.append('"');
+        out.append(c);
+    }
+    out.append('"');
 }
 
-QString dateText(const QDateTime& time) {
-    return time.isValid() ? time.toString(Qt::ISODate) : QString();
+// As the window writes numbers: the shortest decimal form, no exponent.
+void appendNumber(QByteArray& out, double value) {
+    if (!std::isfinite(value) || value == 0.0) {
+        out.append('0');
+        return;
+    }
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    appendLatin1(out, buffer, result.ptr - buffer);
 }
 
-template <typename T>
-QString optionalNumber(const std::optional<T>& value) {
-    return value ? numberText(static_cast<double>(*value)) : QString();
+void appendWhole(QByteArray& out, qint64 value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    appendLatin1(out, buffer, result.ptr - buffer);
 }
 
-QString number(double value) {
-    return numberText(value);
+// ISO 8601 to the second, with the offset from UTC the time was recorded in.
+void appendDate(QByteArray& out, const QDateTime& time) {
+    if (!time.isValid())
+        return;
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    const int offset = time.offsetFromUtc();
+    const int offsetMinutes = std::abs(offset) / 60;
+    char buffer[48];
+    const int size = std::snprintf(
+        buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(),
+        date.month(), date.day(), clock.hour(), clock.minute(), clock.second(),
+        offset < 0 ? '-' : '+', offsetMinutes / 60, offsetMinutes % 60);
+    appendLatin1(out, buffer, size);
+}
+
+void appendOptional(QByteArray& out, const std::optional<double>& value) {
+    if (value)
+        appendNumber(out, *value);
+}
+
+void appendOptional(QByteArray& out, const std::optional<int>& value) {
+    if (value)
+        appendWhole(out, *value);
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString& problem) {
@@ -83,14 +135,32 @@ QString stateName(CampaignState state) {
 QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns) {
     QByteArray out = QByteArrayLiteral(
         "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-        "final_score,hall_of_fame_row,state");
-    out.append(lineEnd);
+        "final_score,hall_of_fame_row,state\r\n");
+    out.reserve(out.size() + static_cast<qsizetype>(campaigns.size()) * 160);
     for (const CampaignRecord& campaign : campaigns) {
-        appendRow(out, {QString::number(campaign.id), campaign.player, campaign.game, campaign.type,
-                        campaign.difficulty, dateText(campaign.started), dateText(campaign.ended),
-                        QString::number(campaign.battles), QString::number(campaign.retreats),
-                        campaign.warOutcome, optionalNumber(campaign.finalScore),
-                        optionalNumber(campaign.hallOfFameRow), stateName(campaign.state)});
+        appendWhole(out, campaign.id);
+        for (const QString* text :
+             {&campaign.player, &campaign.game, &campaign.type, &campaign.difficulty}) {
+            out.append(',');
+            appendField(out, *text);
+        }
+        out.append(',');
+        appendDate(out, campaign.started);
+        out.append(',');
+        appendDate(out, campaign.ended);
+        out.append(',');
+        appendWhole(out, campaign.battles);
+        out.append(',');
+        appendWhole(out, campaign.retreats);
+        out.append(',');
+        appendField(out, campaign.warOutcome);
+        out.append(',');
+        appendOptional(out, campaign.finalScore);
+        out.append(',');
+        appendOptional(out, campaign.hallOfFameRow);
+        out.append(',');
+        appendField(out, stateName(campaign.state));
+        out.append("\r\n", 2);
     }
     return out;
 }
@@ -98,15 +168,37 @@ QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns) {
 QByteArray battlesCsv(const std::vector<BattleRecord>& battles) {
     QByteArray out = QByteArrayLiteral(
         "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,war_phase,"
-        "medals,second_medals,england,russia,usa,recorded");
-    out.append(lineEnd);
+        "medals,second_medals,england,russia,usa,recorded\r\n");
+    out.reserve(out.size() + static_cast<qsizetype>(battles.size()) * 120);
     for (const BattleRecord& battle : battles) {
-        appendRow(out, {QString::number(battle.campaign), QString::number(battle.order),
-                        battle.battle, QString::number(battle.scenarioNumber), battle.scenario,
-                        battle.outcome, number(battle.points), number(battle.campaignScore),
-                        battle.warPhase, QString::number(battle.medals),
-                        QString::number(battle.secondMedals), number(battle.england),
-                        number(battle.russia), number(battle.usa), dateText(battle.recorded)});
+        appendWhole(out, battle.campaign);
+        out.append(',');
+        appendWhole(out, battle.order);
+        out.append(',');
+        appendField(out, battle.battle);
+        out.append(',');
+        appendWhole(out, battle.scenarioNumber);
+        out.append(',');
+        appendField(out, battle.scenario);
+        out.append(',');
+        appendField(out, battle.outcome);
+        out.append(',');
+        appendNumber(out, battle.points);
+        out.append(',');
+        appendNumber(out, battle.campaignScore);
+        out.append(',');
+        appendField(out, battle.warPhase);
+        out.append(',');
+        appendWhole(out, battle.medals);
+        out.append(',');
+        appendWhole(out, battle.secondMedals);
+        for (const double total : {battle.england, battle.russia, battle.usa}) {
+            out.append(',');
+            appendNumber(out, total);
+        }
+        out.append(',');
+        appendDate(out, battle.recorded);
+        out.append("\r\n", 2);
     }
     return out;
 }

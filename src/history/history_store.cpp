@@ -70,8 +70,34 @@ QString now() {
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
+// The times as this program writes them, "2026-05-01T20:15:02.125+02:00", read without the
+// general parser, which cost most of reading a long history; anything else through it.
 QDateTime timeFrom(const QVariant& value) {
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    const QString text = value.toString();
+    const auto digits = [&text](qsizetype from, qsizetype count, int& number) {
+        number = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            number = number * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year, month, day, hour, minute, second, millisecond, offsetHours, offsetMinutes;
+    if (text.size() == 29 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' &&
+        text[13] == u':' && text[16] == u':' && text[19] == u'.' &&
+        (text[23] == u'+' || text[23] == u'-') && text[26] == u':' && digits(0, 4, year) &&
+        digits(5, 2, month) && digits(8, 2, day) && digits(11, 2, hour) && digits(14, 2, minute) &&
+        digits(17, 2, second) && digits(20, 3, millisecond) && digits(24, 2, offsetHours) &&
+        digits(27, 2, offsetMinutes)) {
+        const int offset = (text[23] == u'-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+        const QDateTime time(QDate(year, month, day), QTime(hour, minute, second, millisecond),
+                             Qt::OffsetFromUTC, offset);
+        if (time.isValid())
+            return time;
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 const QString campaignColumns = QStringLiteral(

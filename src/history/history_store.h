@@ -17,8 +17,9 @@
 // records: sav.dat and hof.dat stay the authority, and at its first use in a run the history
 // is brought in line with sav.dat.
 //
-// The database is opened once the window is on screen, and created only by the first action
-// that records something; reading a history that does not exist yet finds it empty. When it
+// The database is opened when first needed, and created only by the first action that
+// records something; reading a history that does not exist yet finds it empty. Its first
+// use in a run comes before anything of that run is written. When it
 // cannot be opened or written (read-only folder, full disk, held locked by another program)
 // the player is warned once and the history rests for the rest of the run; the window works as
 // it would without one. A damaged database is renamed aside, never deleted, and a new one
