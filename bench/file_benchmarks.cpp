@@ -1,6 +1,10 @@
 // The durable-write floor of the disk, recording a battle against it, and the start-up logic.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFileInfo>
 #include <QSaveFile>
 #include <memory>
 
@@ -17,9 +21,19 @@ namespace {
 
 // The least any durable save can cost: a 100-line file written to a temporary file beside
 // it, flushed to disk and renamed over the old one, as QSaveFile does it.
+// A durable write at its simplest: QSaveFile's write, flush and rename, and the folder synced so
+// that the rename itself survives a power cut.
 bool writeFloorFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
 }
 
 // Two 100-line contents that take turns, so that every write changes the file.

@@ -2,10 +2,14 @@
 // showing the same change: the same button clicked, its click setting the same widgets
 // directly to what the program's click leaves them showing. Both include the paint that
 // follows, so the difference is what the program adds to a click.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -184,6 +188,14 @@ void BM_ViewRecordingOverToolkit(benchmark::State& state) {
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
         file.commit();
+        // The folder synced too, as a durable save does, so that the rename survives.
+        const int folder =
+            ::open(QFile::encodeName(QFileInfo(floorPath).absolutePath()).constData(),
+                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
     });
     QAbstractButton* programButton = program.button(click.button);
     QAbstractButton* toolkitButton = toolkit.button(click.button);

@@ -22,7 +22,19 @@ void setError(QString* error, const QString& text) {
         *error = text;
 }
 
-bool commitAtomically(const QString& path, const QByteArray& content, QString* error) {
+// Makes the renames of a write of `path` durable: the rename took place where a link in `path`
+// leads, if it is one, and the backup's beside `path` itself.
+void syncFoldersOf(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.isEmpty() && QFileInfo(target).absolutePath() != QFileInfo(path).absolutePath())
+        syncDirectoryOf(target);
+    syncDirectoryOf(path);
+}
+
+// With `syncFolder`, the new name is durable on return; without, the caller syncs the folder
+// once for this and the renames that follow.
+bool commitAtomically(const QString& path, const QByteArray& content, QString* error,
+                      bool syncFolder = true) {
     QSaveFile file(path);
     // Unbuffered, so that a full disk fails the write itself instead of a flush that
     // commit() would not notice.
@@ -44,9 +56,8 @@ bool commitAtomically(const QString& path, const QByteArray& content, QString* e
         setError(error, file.errorString());
         return false;
     }
-    // The rename took place where a link in `path` leads, if it is one.
-    const QString target = QFileInfo(path).canonicalFilePath();
-    syncDirectoryOf(target.isEmpty() ? path : target);
+    if (syncFolder)
+        syncFoldersOf(path);
     return true;
 }
 
@@ -88,10 +99,8 @@ void keepBackup(const QString& path, const FileContent& old, const QString& asid
     const QString backup = backupPath(path);
     if (!aside.isEmpty()) {
         if (std::rename(QFile::encodeName(aside).constData(),
-                        QFile::encodeName(backup).constData()) == 0) {
-            syncDirectoryOf(backup);
+                        QFile::encodeName(backup).constData()) == 0)
             return;
-        }
         QFile::remove(aside);
     }
     commitAtomically(backup, old.bytes, nullptr);
@@ -101,13 +110,15 @@ bool writeContent(const QString& path, const QByteArray& content, int wholeLines
     const FileContent old = readFileContent(path);
     const bool backup = backupWanted(old, &content, wholeLines);
     const QString aside = backup ? linkAside(path) : QString();
-    if (!commitAtomically(path, content, error)) {
+    if (!commitAtomically(path, content, error, false)) {
         if (!aside.isEmpty())
             QFile::remove(aside);
         return false;
     }
     if (backup)
         keepBackup(path, old, aside);
+    // One wait for the folder, for the new file and its backup alike.
+    syncFoldersOf(path);
     return true;
 }
 

@@ -17,13 +17,14 @@ QVariant orLowest(const std::optional<double>& value) {
     return value ? *value : std::numeric_limits<double>::lowest();
 }
 
-const std::array<RecordColumn<CampaignRecord>, 11> campaignTable{{
+const std::array<RecordColumn<CampaignRecord>, 12> campaignTable{{
     {"Player", [](const CampaignRecord& c) -> QVariant { return c.player; }, nullptr, false},
     {"Game", [](const CampaignRecord& c) -> QVariant { return c.game; }, nullptr, false},
     {"Type", [](const CampaignRecord& c) -> QVariant { return c.type; }, nullptr, false},
     {"Difficulty", [](const CampaignRecord& c) -> QVariant { return c.difficulty; }, nullptr,
      false},
     {"Battles", [](const CampaignRecord& c) -> QVariant { return c.battles; }, nullptr, true},
+    {"Retreats", [](const CampaignRecord& c) -> QVariant { return c.retreats; }, nullptr, true},
     {"War outcome", [](const CampaignRecord& c) -> QVariant { return c.warOutcome; }, nullptr,
      false},
     {"Final score", [](const CampaignRecord& c) -> QVariant { return shownNumber(c.finalScore); },
