@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QThread>
 #include <future>
 
 #include "app/command_line.h"
@@ -28,6 +29,10 @@ int main(int argc, char* argv[]) {
     // the lock file to disk, which takes as long as the disk takes (a millisecond or more), so
     // the lock is taken while the toolkit starts up rather than after it.
     marvek::DataFolderLock lock(dataFolder);
+    // The toolkit takes the first thread that asks for its thread data as its main thread; the
+    // lock's thread must not be that one, or the application would be made off its main thread
+    // and its events (keys among them) could be lost.
+    QThread::currentThread();
     std::future<marvek::DataFolderLock::Outcome> taking =
         std::async(std::launch::async, [&lock] { return lock.take(); });
     QApplication application(argc, argv);

@@ -33,11 +33,11 @@ record_battle() {
 wait_end() {  # waits for pid $1 to end and sets `status` to its exit status
   status=0
   for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$1" 2>/dev/null && { echo "FAIL: the program did not end"; exit 1; }
+  kill -0 "$1" 2>/dev/null && { echo "FAIL: the program ($2) did not end"; cat "$work/program.log"; xdotool search --all --onlyvisible --pid "$1" --name . getwindowname %@ 2>/dev/null; exit 1; }
   wait "$1" || status=$?
 }
 
-"$program" >/dev/null 2>&1 &
+"$program" >>"$work/program.log" 2>&1 &
 first=$!
 pids+=("$first")
 window=$(main_window "$first")
@@ -48,7 +48,7 @@ record_battle "$window"
 mkdir "$work/before"
 cp -a . "$work/before/"
 sleep 1.1  # a file touched now would show a later modification time
-"$program" >/dev/null 2>&1 &
+"$program" >>"$work/program.log" 2>&1 &
 second=$!
 pids+=("$second")
 box=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$second" --name '^WARNING$' |
@@ -58,7 +58,7 @@ if xdotool search --all --onlyvisible --pid "$second" --name '^MARVEK GENERAL$' 
   exit 1
 fi
 xdotool windowfocus --sync "$box" key Return
-wait_end "$second"
+wait_end "$second" "second start"
 [ "$status" = 1 ] || { echo "FAIL: the second start ended with status $status, not 1"; exit 1; }
 diff -r "$work/before" . || { echo "FAIL: the second start changed the folder"; exit 1; }
 for name in $(ls -A); do
@@ -78,15 +78,21 @@ done
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 [ -e .marvek-general.lock ] || { echo "FAIL: no lock file was left by the killed program"; exit 1; }
-"$program" >/dev/null 2>&1 &
+"$program" >>"$work/program.log" 2>&1 &
 third=$!
 pids+=("$third")
 window=$(main_window "$third")
 [ -n "$window" ] || { echo "FAIL: the start after a kill did not open the campaign"; exit 1; }
 xdotool windowfocus --sync "$window" key Escape
-wait_end "$third"
+wait_end "$third" "start after the kill"
 [ "$status" = 0 ] || { echo "FAIL: the start after a kill ended with status $status"; exit 1; }
 [ ! -e .marvek-general.lock ] || { echo "FAIL: the lock file stayed after the end"; exit 1; }
+# The lock is taken on a thread of its own while the toolkit starts: the application must
+# still be made on the main thread, or its keys can be lost.
+if grep -q "not created in the main() thread" "$work/program.log"; then
+  echo "FAIL: the application was made off the main thread"
+  exit 1
+fi
 SESSION
 
 # A second-game standard campaign after four battles (scenarios 1 to 4 played).
