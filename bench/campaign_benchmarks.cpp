@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole campaigns, from the name to the hall of fame, and campaigns of growing length.
 #include <benchmark/benchmark.h>
 

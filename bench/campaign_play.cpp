@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "campaign_play.h"
 
 #include "campaign/scenarios.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every click reaction of the window on its own, each from a state in which it does its work.
 #include <benchmark/benchmark.h>
 

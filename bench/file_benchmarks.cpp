@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The durable-write floor of the disk, recording a battle against it, and the start-up logic.
 #include <benchmark/benchmark.h>
 

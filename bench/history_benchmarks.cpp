@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign history: recording a battle with its history row against the same durable
 // steps done bare, reading a long history for the window, and the export.
 #include <benchmark/benchmark.h>

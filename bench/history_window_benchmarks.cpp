@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CAMPAIGN HISTORY window opening on a long history, 1,000 campaigns of 50 battles each
 // with the last one running, read from history.db through the program's own store, against
 // the bare reads of the same rows (every campaign, and the running campaign's battles) in the

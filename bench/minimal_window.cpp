@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program needs to show the MARVEK GENERAL window's content: one plain
 // widget per control of the layout table (the same labels, buttons, text box and panels, with
 // the same captions, places, fonts and colours), shown maximised, ended by Esc. Start-up of the

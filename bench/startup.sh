@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of MARVEK GENERAL against a minimal Qt Widgets window with the same labels,
 # buttons, text box and panels (bench/minimal_window.cpp), under Xvfb: from the start of the
 # process to its window first shown, then ended with Esc. The two run alternately in one run;

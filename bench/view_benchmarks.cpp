@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks through the Qt view on real widgets (offscreen platform), against the toolkit alone
 // showing the same change: the same button clicked, its click setting the same widgets
 // directly to what the program's click leaves them showing. Both include the paint that

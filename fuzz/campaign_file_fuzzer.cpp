@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as sav.dat: reading them and filling the campaign fields never crashes, and saving
 // writes a whole file that reads back to what the program holds.
 #include "campaign/campaign_file.h"

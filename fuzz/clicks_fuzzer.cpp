@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on any pair of files: start-up from fuzzed sav.dat and hof.dat, then a fuzzed
 // sequence of clicks on what a player can click, names typed and restarts. No reaction may
 // crash (an index outside savdat, hoftab or hofrec stops the program), every file written is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as hof.dat: reading and showing either game's rows never crashes, the grid shows
 // the rows read, and writing gives a whole file that reads back to the table held.
 #include "campaign/campaign_file.h"

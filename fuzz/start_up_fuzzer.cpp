@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any pair of files, sav.dat and hof.dat, with or without backups, at start-up: form_show
 // never crashes, asks nothing but whether to load the backup of a damaged file, and saving
 // both files afterwards writes whole files that read back to what the program holds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs MARVEK GENERAL the way a desktop application is installed: the program, the
 # player's guide and, on freedesktop systems, the menu entry with its launcher, the icons and
 # the AppStream metainfo, each in the place GNUInstallDirs names. Also describes the Debian

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the window's own widgets tell a screen reader beyond the toolkit's defaults: a label

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The first step of recording a battle: what the outcome in BOut is worth and what it counts.

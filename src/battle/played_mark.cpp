@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/played_mark.h"
 
 #include "campaign/scenarios.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "campaign/campaign_file.h"
 
 #include "campaign/campaign_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "campaign/game_labels.h"
 
 #include "form/marvek_car.h"

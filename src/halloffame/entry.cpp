@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "halloffame/entry.h"
 
 #include "campaign/campaign_fields.h"

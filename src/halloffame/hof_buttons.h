@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hall of fame's own buttons: switching the game shown and resetting its rows.

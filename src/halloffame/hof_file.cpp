@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "halloffame/hof_file.h"
 
 #include "campaign/scenarios.h"

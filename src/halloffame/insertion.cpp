@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "halloffame/insertion.h"
 
 #include "form/marvek_car.h"

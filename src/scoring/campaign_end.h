@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Ending a campaign: the war outcome of either game and the final-battle panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The war outcome of the second game, from its phase, the collapsed countries, the medals and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "undo/undo_keys.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running MARVEK GENERAL window through the accessibility bus, as a screen reader
 or a switch device would: every button is found by the caption it shows, buttons are pressed
 through their accessible action, and a message box is read and answered. With the keyboard

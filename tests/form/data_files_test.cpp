@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folder as the program finds it: what is not a data file is written over only with
 // the player's consent, and only the program's own leftovers are cleared away.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file changed from outside between two writes (by another program, or by hand) is
 // overwritten only when the player says Yes; a No leaves the file and memory as a failed save
 // does, and EXIT then asks before ending.

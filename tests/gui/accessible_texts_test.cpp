@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told beside the captions, on the form alone: value fields by their
 // headings (also where a heading's caption changes with the game), a counter's "-" as none,
 // hall-of-fame cells by row and column, buttons by what they do, and the names of the

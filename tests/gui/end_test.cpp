@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EXIT and Esc end the program at once after good saves; after a save that failed they ask
 // first, and a No keeps the window and its unsaved battle.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb, with no window manager to activate its window: Esc ends it
 # from the first moment, also while typing in the name box, and nothing is written.
 #   exit_under_xvfb.sh PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole stretches of play by clicks on the real window: setting a campaign up, recording
 // battles up to the end notice, ending a campaign of each game and entering it into the hall
 // of fame, the hall-of-fame buttons. The saved files are checked byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of an X window, by its window id, as the screen shows it:
 //   grab_window WINDOW-ID FILE.png
 // Used to take the README's screenshot of the program running under Xvfb.

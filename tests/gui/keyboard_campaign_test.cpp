@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole campaign by keyboard alone on the real window with its real message boxes: the name
 // typed, every button reached with Tab and pressed with Space or Enter, the question answered
 // from the keyboard, up to the campaign's row in the hall of fame.

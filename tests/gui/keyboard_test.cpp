@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard on real widgets: the tab order block by block, skipping what an
 // open panel covers; Space and Enter on buttons, the clickable labels and the read-me document;
 // the focus ring on every background; and hall-of-fame names too wide for their cell.

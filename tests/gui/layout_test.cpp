@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control's widget where the layout table puts it, looking as the
 // table says, and stacked so that the right control lies on top where controls overlap.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-me document behind the icon of the read-me panel.
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: the title bars read exactly as the program names its window and
 # its message boxes, with nothing added by the toolkit.
 #   titles_under_xvfb.sh PROGRAM

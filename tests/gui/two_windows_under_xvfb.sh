@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two starts of the real program in one data folder, under Xvfb: the second shows a warning,
 # ends with a non-zero exit and touches nothing, while the first goes on saving its battles;
 # once the first has been killed, its lock is stale and the next start opens the campaign.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own behaviour on real widgets: the view follows every change of the form,
 // forwards clicks and typing, and EXIT or Esc end the program without writing anything.
 

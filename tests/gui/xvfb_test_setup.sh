@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the real program under Xvfb, with the program as $1: sets
 # `program`, skips (exit 77) where the X tools are missing, and makes a scratch directory
 # `work` that is removed at the end.

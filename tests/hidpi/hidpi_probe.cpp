@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the window on an empty data directory at whatever QT_SCALE_FACTOR the environment
 // gives, and prints as JSON what the screen would get: every control's place in device pixels,
 // its place in the layout table, for each label the colours of its border line and just inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a high-DPI screen: at twice the scale every control keeps its place and
 // proportions in device pixels, no controls overlap that the layout keeps apart, captions are
 // drawn at the screen's resolution rather than blown up, label borders look as at scale 1 only

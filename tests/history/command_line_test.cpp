@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, run as a real process: help, version, refusals and the export,
 // none of which opens a window (no display is given).
 

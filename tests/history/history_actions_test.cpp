@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows each action of the window leaves in the campaign history, on a real history.db.
 
 #include <QFile>

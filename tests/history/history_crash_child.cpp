@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a campaign with the campaign history on the folder named first and is killed the
 // moment the history has written the action named second, before the data file it goes with.
 //   history_crash_child DIR FirstBattle|NextBattle|Entry

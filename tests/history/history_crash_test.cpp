@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kill between the two writes of an action, the history's and the data file's: at the next
 // start the history is brought in line with sav.dat, and the window is as without a history.
 

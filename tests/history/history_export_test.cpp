@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export: campaigns.csv and battles.csv, cell by cell against what the window showed.
 
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When history.db cannot be used the window works exactly as it does without a history: the
 // same window after every click, the same message boxes, the same files; the history adds
 // one warning naming the file and the reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second program holding history.db locked: takes an exclusive lock on the database named
 // on the command line, says "held" and keeps it until its standard input closes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo take the campaign history along with the window and the files.
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process the crash test kills: starts the program on a data directory and plays on,
 // logging each step it has finished, until it is killed or has made the steps asked.
 //

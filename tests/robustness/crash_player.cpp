@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "robustness/crash_player.h"
 
 #include "form/marvek_car.h"

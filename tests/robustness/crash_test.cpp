@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process killed at any moment while it writes leaves each data file exactly as it was
 // before the write or exactly as the write meant it, never a mix, and the program starts from
 // what it left.

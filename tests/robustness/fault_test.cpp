@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that cannot be written — the file's name taken by a directory, the data directory
 // gone or read-only, the device full — is told to the player, leaves the old files whole and
 // the campaign in memory as if the save had worked, and the next save that can be written

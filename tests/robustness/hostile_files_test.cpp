@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started on a data folder where sav.dat, hof.dat or a backup is what no data file
 // should be: a pipe, a link to an endless device, a directory, a huge sparse file, one huge
 // line, NUL bytes. Each start ends (no wait on a pipe, no read without end), stays small, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning of a save that cannot be written says what became of the old file, and names
 // the folder when the folder is what cannot be written (a file in it may well be writable).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as main() runs it, on the real window and message boxes, in the
 // current directory: the hostile-files test starts it as a process of its own. Every message
 // box is written to standard output as it opens and then answered No (or OK); once the start

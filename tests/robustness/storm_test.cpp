@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click storms: from files the program wrote itself, long seeded random sequences of clicks on
 // whatever a player can click, names typed, questions answered Yes or No at random and the
 // program now and then closed and started again. After every step nothing impossible may

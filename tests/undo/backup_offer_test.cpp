@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At start-up a damaged data file with a whole backup beside it: the player may load the backup.
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every write of a data file keeps the file's earlier whole content as <name>.bak.
 
 #include <sys/stat.h>

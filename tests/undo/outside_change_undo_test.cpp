@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo put a data file back only as a save would write it: a file changed from
 // outside since the program last read or wrote it is overwritten only on Yes.
 

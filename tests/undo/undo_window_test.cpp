@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo keys on the real window, on the offscreen platform.
 
 #include <QAbstractButton>

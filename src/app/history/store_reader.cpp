@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/store_reader.h"
 
 #include "history/history_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "CAMPAIGN HISTORY" window on real widgets, opened from the real main window: Ctrl+H and
 // the context menu, the running campaign's chart and battles, following the history as it
 // changes, the sortable campaign table, Esc and the close button, and the files it saves.
