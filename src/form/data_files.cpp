@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 
 #include "form/line_file.h"
@@ -281,17 +281,41 @@ bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCoun
     return false;
 }
 
+namespace {
+
+// QSaveFile's temporary file: the file's name, a dot and six letters; and the name a backup is
+// linked to before it takes the backup's place. Checked by hand: a regular expression would
+// load its engine into every start for these few names.
+bool isLeftoverName(const QString& name) {
+    for (const char* file : {"sav.dat", "hof.dat"}) {
+        const QString base = QLatin1String(file);
+        for (const QString& stem : {base + QLatin1Char('.'), base + QStringLiteral(".bak.")}) {
+            if (!name.startsWith(stem))
+                continue;
+            const QStringView rest = QStringView(name).mid(stem.size());
+            const bool sixLetters =
+                rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](QChar c) {
+                    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+                });
+            if (sixLetters)
+                return true;
+        }
+        if (name == base + QStringLiteral(".bak.new"))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int removeLeftovers(const QString& directory, const QDateTime& before) {
-    // QSaveFile's temporary file: the file's name, a dot and six letters; and the name a
-    // backup is linked to before it takes the backup's place.
-    static const QRegularExpression leftover(
-        QStringLiteral("^(sav|hof)\\.dat(\\.bak)?\\.[A-Za-z]{6}$|^(sav|hof)\\.dat\\.bak\\.new$"));
     int removed = 0;
     const QDir dir(directory);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        if (!leftover.match(entry.fileName()).hasMatch() || entry.isSymLink() || !entry.isFile())
+        if (!isLeftoverName(entry.fileName()) || entry.isSymLink() || !entry.isFile())
             continue;
         if (entry.lastModified() >= before)
             continue;
