@@ -10,10 +10,39 @@ namespace marvek {
 
 namespace {
 
-class LabelAccessible final : public QAccessibleWidget {
+// A widget that Space or Enter presses: the same press offered to screen readers.
+class PressableAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (offersPress())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !press())
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+protected:
+    virtual bool offersPress() const = 0;
+    // Presses the widget where it can be pressed; false where it cannot.
+    virtual bool press() = 0;
+};
+
+class LabelAccessible final : public PressableAccessible {
 public:
     explicit LabelAccessible(CaptionLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+        : PressableAccessible(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -37,49 +66,29 @@ public:
         return found;
     }
 
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isPressable() && label()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction() && label()->isPressable())
-            label()->press();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(action);
+protected:
+    bool offersPress() const override { return label()->isPressable() && label()->isEnabled(); }
+    bool press() override {
+        if (!label()->isPressable())
+            return false;
+        label()->press();
+        return true;
     }
 
 private:
     CaptionLabel* label() const { return static_cast<CaptionLabel*>(widget()); }
 };
 
-class DocumentAccessible final : public QAccessibleWidget {
+class DocumentAccessible final : public PressableAccessible {
 public:
-    explicit DocumentAccessible(DocumentArea* area) : QAccessibleWidget(area, QAccessible::Link) {}
+    explicit DocumentAccessible(DocumentArea* area)
+        : PressableAccessible(area, QAccessible::Link) {}
 
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction())
-            static_cast<DocumentArea*>(widget())->press();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action == pressAction())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(action);
+protected:
+    bool offersPress() const override { return true; }
+    bool press() override {
+        static_cast<DocumentArea*>(widget())->press();
+        return true;
     }
 };
 

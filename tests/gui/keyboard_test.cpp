@@ -51,6 +51,15 @@ protected:
         for (const char* name : {"ComGAM", "ComGAM", "ComCAMP", "ComCAMP"})
             click(QString::fromLatin1(name));
     }
+    // The window active, in an alternate campaign where asked, with `panel` shown unless "".
+    void startIn(bool alternate, const char* panel) {
+        MainWindow& window = start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (alternate)
+            setUpAlternateCampaign();
+        if (*panel)
+            static_cast<Panel*>(form().control(QString::fromLatin1(panel)))->show();
+    }
 };
 
 struct TabCase {
@@ -65,12 +74,9 @@ MARVEK_PRINT_AS_TABLE_ROW(TabCase)
 class TabOrderTest : public KeyboardTest, public ::testing::WithParamInterface<TabCase> {};
 
 TEST_P(TabOrderTest, TabGoesBlockByBlockAndSkipsCoveredControls) {
-    MainWindow& window = start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    if (GetParam().alternate)
-        setUpAlternateCampaign();
-    if (*GetParam().panel)
-        static_cast<Panel*>(form().control(QString::fromLatin1(GetParam().panel)))->show();
+    startIn(GetParam().alternate, GetParam().panel);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(tabCycleFrom("ComEXIT"), GetParam().cycle);
 }
 
@@ -215,12 +221,10 @@ MARVEK_PRINT_AS_TABLE_ROW(RingCase)
 class FocusRingTest : public KeyboardTest, public ::testing::WithParamInterface<RingCase> {};
 
 TEST_P(FocusRingTest, TheFocusIsARingOfTwoPixelsThatStandsOutThreeToOne) {
-    MainWindow& window = start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    if (GetParam().alternate)
-        setUpAlternateCampaign();
-    if (*GetParam().panel)
-        static_cast<Panel*>(form().control(QString::fromLatin1(GetParam().panel)))->show();
+    startIn(GetParam().alternate, GetParam().panel);
+    if (HasFatalFailure())
+        return;
+    MainWindow& window = this->window();
     QWidget* target = widget(QString::fromLatin1(GetParam().control));
     form().ComDIF.enable();
     form().ComLBT.enable();
