@@ -23,6 +23,8 @@ public:
         Unavailable,
     };
     Outcome take();
+    // Gives the lock back before the program ends, when it must end without unwinding.
+    void release() { lock_.unlock(); }
 
     QString path() const { return path_; }
 

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "app/toolkit_start.h"
 #include "core/form_setup.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
@@ -36,7 +37,13 @@ int main(int argc, char* argv[]) {
     QThread::currentThread();
     std::future<marvek::DataFolderLock::Outcome> taking =
         std::async(std::launch::async, [&lock] { return lock.take(); });
-    QApplication application(argc, argv);
+    // Without a display the program ends in one line, the lock given back: a lock file left
+    // behind would stand until the next start.
+    const std::unique_ptr<QApplication> application =
+        marvek::startToolkit(argc, argv, [&taking, &lock] {
+            taking.wait();
+            lock.release();
+        });
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
     QApplication::setApplicationName(QStringLiteral("marvek-general"));
