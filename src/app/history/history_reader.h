@@ -22,6 +22,8 @@ struct HistoryReader {
     // Writes campaigns.csv and battles.csv into the folder; the reason when it could not,
     // empty when both were written.
     std::function<QString(const QString& folder)> exportCsv;
+    // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
+    QString dataFolder;
 };
 
 }  // namespace marvek

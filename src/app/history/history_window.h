@@ -6,12 +6,13 @@
 
 #include "app/history/history_columns.h"
 #include "app/history/history_view.h"
+#include "app/history/sorted_records.h"
 
 class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
+class QStackedWidget;
 class QTableView;
 
 namespace marvek {
@@ -27,8 +28,9 @@ struct HistoryReader;
 // another campaign in the table; selecting the running one again follows it again.
 //
 // It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
-// window of its own, closed with Esc or its close button and opened again as it was; its size
-// is kept in the program's settings.
+// window of its own, closed with Esc or its close button and opened again as it was. It first
+// opens beside the main window's controls; its place, size and sort are kept in the program's
+// settings, and it is never larger than its screen.
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
     explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
@@ -40,6 +42,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void reload();
@@ -49,16 +52,22 @@ private:
     void sortChosen(int column);
     void exportCsv();
     void saveChartPng();
+    // Where the file dialogs begin: the folder last chosen, else the data folder.
+    QString startFolder() const;
     void warn(const QString& text);
-    void keepSize() const;
+    void keepPlace() const;
+    void takePlace();
+    void keepSelectedInView();
 
     const HistoryReader& reader_;
     history_view::CampaignTableModel* campaigns_;
-    QSortFilterProxyModel* sortedCampaigns_;
+    history_view::SortedRecords* sortedCampaigns_;
     history_view::BattleTableModel* battles_;
     QTableView* campaignTable_;
     QTableView* battleTable_;
     QChartView* chartView_;
+    QStackedWidget* chartPlace_;
+    QLabel* noBattles_;
     QLabel* battlesHeading_;
     QLabel* summary_;
     QLabel* status_;
@@ -68,6 +77,7 @@ private:
     bool stale_ = true;
     bool reloadQueued_ = false;
     bool selecting_ = false;
+    bool placed_ = false;
     QString lastFolder_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/store_reader.h"
 
+#include <QFileInfo>
+
 #include "history/history_store.h"
 
 namespace marvek {
@@ -11,6 +13,7 @@ HistoryReader storeReader(const history::HistoryStore& store) {
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
+    reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();
     return reader;
 }
 
