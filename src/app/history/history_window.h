@@ -19,18 +19,23 @@ namespace marvek {
 
 struct HistoryReader;
 
+namespace history_view {
+class CampaignFilterBar;
+class CampaignFilterModel;
+}  // namespace history_view
+
 // "CAMPAIGN HISTORY": every recorded campaign of both games and the battles of one of them.
 //
 // Above, the shown campaign: the chart of its score after each battle and the points of each
 // battle (score_chart.h), beside it the table of its battles. Below, the table of all
-// campaigns, sortable by any column, and a line per game. The window shows the campaign the
-// main window is playing and follows it from action to action, until the player selects
-// another campaign in the table; selecting the running one again follows it again.
+// campaigns the filter above it shows, sortable by any column, and a line per game. The window
+// shows the campaign the main window is playing and follows it from action to action, until the
+// player selects another campaign in the table; selecting the running one again follows it again.
 //
 // It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
 // window of its own, closed with Esc or its close button and opened again as it was. It first
-// opens beside the main window's controls; its place, size and sort are kept in the program's
-// settings, and it is never larger than its screen.
+// opens beside the main window's controls; its place, size, sort and filter are kept in the
+// program's settings (history_settings.h), and it is never larger than its screen.
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
     explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
@@ -50,6 +55,9 @@ private:
     void selectCampaignRow(std::optional<qint64> campaign);
     void campaignChosen(const QModelIndex& current);
     void sortChosen(int column);
+    void filterChosen();
+    std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
+                                         std::optional<qint64> running) const;
     void exportCsv();
     void saveChartPng();
     // Where the file dialogs begin: the folder last chosen, else the data folder.
@@ -61,7 +69,8 @@ private:
 
     const HistoryReader& reader_;
     history_view::CampaignTableModel* campaigns_;
-    history_view::SortedRecords* sortedCampaigns_;
+    history_view::CampaignFilterModel* sortedCampaigns_;
+    history_view::CampaignFilterBar* filterBar_;
     history_view::BattleTableModel* battles_;
     QTableView* campaignTable_;
     QTableView* battleTable_;
