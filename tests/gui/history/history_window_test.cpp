@@ -308,6 +308,33 @@ TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
     EXPECT_EQ(chartScores(shown), (QList<QPointF>{{2, 250}}));
 }
 
+TEST_F(HistoryWindowTest, CtrlZAndCtrlYInTheHistoryWindowUndoAndRedoTheMainWindowsAction) {
+    startWithStore();
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button : {"ComGAM", "ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    recordBattle();
+    recordBattle();
+    const FormSnapshot recorded = form().snapshot();
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* battles = part<QTableView>(shown, "battleTable");
+    ASSERT_EQ(battles->model()->rowCount(), 2);
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
+
+    QTest::keyClick(battles, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form().snapshot(), recorded);
+    EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 1; }));
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        QTest::keySequence(shown, QKeySequence(redo));
+        EXPECT_EQ(form().snapshot(), recorded);
+        EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 2; }));
+        QTest::keyClick(battles, Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt) {
     startWithStore();
     typeName(QStringLiteral("K.ARNSBERG"));
@@ -822,9 +849,15 @@ TEST_F(HistoryWindowTest, ContextMenuOpensTheHistoryUndoesAndOpensTheDataFolder)
         EXPECT_NE(menu, nullptr);
         return menu;
     };
-    const auto entry = [](QMenu* menu, const char* name) {
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    // The menu's entries are the main window's own actions, whose keys work everywhere.
+    const auto entry = [&main](QMenu* menu, const char* name) {
+        QAction* action = nullptr;
+        for (QAction* each : menu->actions()) {
+            if (each->objectName() == QLatin1String(name))
+                action = each;
+        }
         EXPECT_NE(action, nullptr) << name;
+        EXPECT_TRUE(main.actions().contains(action)) << name;
         return action;
     };
 
