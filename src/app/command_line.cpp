@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdio>
 
@@ -62,6 +63,8 @@ int exportHistoryTo(const QString& target) {
                  .arg(quoted(data)));
         return 0;
     }
+    // The refusal names the problem in its one line; the history's log would repeat it.
+    QLoggingCategory::setFilterRules(QStringLiteral("marvek.history.warning=false"));
     const history::ExportResult result = history::exportHistory(data, target);
     return result.ok() ? 0 : refuse(result.problem);
 }
