@@ -25,6 +25,7 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/score_chart.h"
+#include "app/history/shown_values.h"
 
 namespace marvek {
 
@@ -78,7 +79,8 @@ QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
     about.removeAll(QString());
-    return QStringLiteral("%1 (%2)").arg(campaign.player, about.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 (%2)").arg(shownName(campaign.player),
+                                         about.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -288,9 +290,11 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     shown_ = campaign;
     std::vector<BattleRecord> battles;
     QString title = QStringLiteral("No campaign recorded yet");
+    QString wholeName;
     for (const CampaignRecord& record : campaigns_->records()) {
         if (campaign && record.id == *campaign) {
             title = campaignTitle(record);
+            wholeName = wholeNameTip(record.player);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
             break;
@@ -302,6 +306,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     chartView_->setAccessibleDescription(title);
     battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
                                       : QStringLiteral("&Battles"));
+    battlesHeading_->setToolTip(wholeName);
+    chartView_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
     battleTable_->resizeColumnsToContents();
     if (battles_->rowCount() > 0)

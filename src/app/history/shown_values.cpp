@@ -42,4 +42,18 @@ QString shownState(history::CampaignState state) {
     return QString();
 }
 
+QString shownName(const QString& player) {
+    if (player.size() <= shownNameLength)
+        return player;
+    qsizetype kept = shownNameLength - 1;
+    // A pair of surrogates stays whole.
+    if (player[kept - 1].isHighSurrogate())
+        --kept;
+    return player.left(kept) + QChar(0x2026);
+}
+
+QString wholeNameTip(const QString& player) {
+    return player.size() > shownNameLength ? player : QString();
+}
+
 }  // namespace marvek::history_view
