@@ -338,12 +338,12 @@ public:
     ~Database() { closeConnection(); }
 
     QString path() const { return QDir(directory_).filePath(historyFileName); }
-    const QString& lastProblem() const { return lastProblem_; }
+    const QString& disabledReason() const { return disabledReason_; }
 
     bool ensureOpen() {
         if (status_ == Status::Open)
             return true;
-        if (status_ == Status::Resting)
+        if (status_ == Status::Disabled)
             return false;
         const QSqlError error = openFile();
         if (!error.isValid()) {
@@ -352,12 +352,12 @@ public:
         }
         if (isDamage(error) && access_ == Access::Record)
             return renew(error);
-        rest(error);
+        disable(error);
         return false;
     }
 
     // Runs `work` as one transaction. A damaged database is set aside and the work done on
-    // the new one; any other failure leaves the history resting.
+    // the new one; any other failure disables the history.
     bool transact(const std::function<void(const QSqlDatabase&)>& work) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!ensureOpen())
@@ -380,7 +380,7 @@ public:
                         return false;
                     continue;
                 }
-                rest(failure.error);
+                disable(failure.error);
                 return false;
             }
         }
@@ -394,7 +394,7 @@ public:
         return access_ == Access::Record && status_ == Status::Closed && !QFileInfo::exists(path());
     }
 
-    // Runs `work` on the database outside any write; nothing happens while it rests or while
+    // Runs `work` on the database outside any write; nothing happens while it is disabled or while
     // there is no database yet.
     bool read(const std::function<void(const QSqlDatabase&)>& work) {
         if (absent() || !ensureOpen())
@@ -406,13 +406,13 @@ public:
             if (isDamage(failure.error) && access_ == Access::Record)
                 renew(failure.error);
             else
-                rest(failure.error);
+                disable(failure.error);
             return false;
         }
     }
 
 private:
-    enum class Status { Closed, Open, Resting };
+    enum class Status { Closed, Open, Disabled };
 
     QSqlDatabase connection() const { return QSqlDatabase::database(connectionName_, false); }
 
@@ -491,13 +491,13 @@ private:
         status_ = Status::Closed;
         QString aside;
         if (const QString trouble = setAside(aside); !trouble.isEmpty()) {
-            rest(problem(QStringLiteral("%1; it could not be renamed aside: %2")
-                             .arg(reasonOf(damage), trouble)));
+            disable(problem(QStringLiteral("%1; it could not be renamed aside: %2")
+                                .arg(reasonOf(damage), trouble)));
             return false;
         }
         const QSqlError error = openFile();
         if (error.isValid()) {
-            rest(error);
+            disable(error);
             return false;
         }
         status_ = Status::Open;
@@ -526,15 +526,15 @@ private:
         return {};
     }
 
-    void rest(const QSqlError& error) {
+    void disable(const QSqlError& error) {
         closeConnection();
-        status_ = Status::Resting;
-        lastProblem_ = reasonOf(error);
+        status_ = Status::Disabled;
+        disabledReason_ = reasonOf(error);
         if (access_ == Access::Record)
             warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). IT RECORDS "
                                     "NOTHING MORE UNTIL THE NEXT START; THE CAMPAIGN AND THE HALL "
                                     "OF FAME ARE SAVED AS ALWAYS.")
-                         .arg(QDir::toNativeSeparators(path()), lastProblem_));
+                         .arg(QDir::toNativeSeparators(path()), disabledReason_));
     }
 
     void warnOnce(const QString& message) {
@@ -553,7 +553,7 @@ private:
     QString connectionName_;
     Status status_ = Status::Closed;
     bool warned_ = false;
-    QString lastProblem_;
+    QString disabledReason_;
 };
 
 HistoryStore::HistoryStore(QString directory, Warning warn, Access access)
@@ -642,8 +642,8 @@ std::optional<qint64> HistoryStore::runningCampaign() const {
 ExportResult HistoryStore::exportCsv(const QString& directory) const {
     std::vector<CampaignRecord> all = campaigns();
     std::vector<BattleRecord> battles = allBattles();
-    if (!database_->lastProblem().isEmpty())
-        return {database_->lastProblem()};
+    if (!database_->disabledReason().isEmpty())
+        return {database_->disabledReason()};
     return writeHistoryCsv(all, battles, directory);
 }
 
