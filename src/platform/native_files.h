@@ -40,8 +40,8 @@ BoundedRead::Result entryType(const QString& path, qint64 bound);
 // with every write through them. False when it has, or the file system has no hard links.
 bool linkIfSingleNamed(const QString& path, const QString& link);
 
-// Renames `from` to `to`, replacing a file at `to`. False (and lastError() says why) when the
-// system refused.
+// Renames `from` (a file, a link, a folder) to `to`, replacing a file at `to`. False (and
+// lastError() says why) when the system refused.
 bool renameReplacing(const QString& from, const QString& to);
 
 // Makes the renames and removals in the folder `directory` durable where the system needs

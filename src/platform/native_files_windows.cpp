@@ -151,8 +151,13 @@ bool linkIfSingleNamed(const QString& path, const QString& link) {
 }
 
 bool renameReplacing(const QString& from, const QString& to) {
-    if (MoveFileExW(win32Path(from).c_str(), win32Path(to).c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const std::wstring source = win32Path(from);
+    // A folder is moved only where nothing is: Windows refuses to move one "replacing".
+    const DWORD attributes = GetFileAttributesW(source.c_str());
+    const bool folder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    const DWORD replacing = folder ? 0 : MOVEFILE_REPLACE_EXISTING;
+    if (MoveFileExW(source.c_str(), win32Path(to).c_str(), replacing | MOVEFILE_WRITE_THROUGH))
         return true;
     noteFailure();
     return false;

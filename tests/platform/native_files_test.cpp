@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/native_files.h"
@@ -82,6 +83,16 @@ TEST_P(NativeFilesTest, RenamesOverAnExistingFile) {
     EXPECT_FALSE(renameReplacing(file(QStringLiteral(".new")), file()));
     EXPECT_FALSE(lastError().isEmpty());
     EXPECT_EQ(read(file()), QByteArray("new"));
+}
+
+// A folder in a data file's place is kept aside under a free name, as a damaged file is.
+TEST_P(NativeFilesTest, MovesAFolderToAFreeName) {
+    ASSERT_TRUE(QDir().mkdir(file()));
+    write(file(QStringLiteral("/inside")), "kept");
+    ASSERT_TRUE(renameReplacing(file(), file(QStringLiteral(".damaged"))))
+        << qPrintable(lastError());
+    EXPECT_FALSE(QFileInfo::exists(file()));
+    EXPECT_EQ(read(file(QStringLiteral(".damaged/inside"))), QByteArray("kept"));
 }
 
 TEST_P(NativeFilesTest, LinksAFileOnlyWhileItHasOneName) {
