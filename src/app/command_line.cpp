@@ -12,6 +12,7 @@
 #include "app/command_line_texts.h"
 #include "app/toolkit_options.h"
 #include "history/history_store.h"
+#include "platform/start_folder.h"
 
 namespace marvek {
 
@@ -45,6 +46,11 @@ QString quoted(const QString& name) {
 }
 
 int exportHistoryTo(const QString& target) {
+    const native::StartFolder start = native::startFolder();
+    if (!start.unnamableAs.isEmpty())
+        return refuse(QStringLiteral("the name of the folder %1 is not valid text, so its "
+                                     "history cannot be reached; nothing was exported")
+                          .arg(QDir::toNativeSeparators(start.unnamableAs)));
     const QFileInfo folder(target);
     if (target.isEmpty() || !folder.exists())
         return refuse(QStringLiteral("cannot export the history to %1: it does not exist")
@@ -52,7 +58,7 @@ int exportHistoryTo(const QString& target) {
     if (!folder.isDir())
         return refuse(QStringLiteral("cannot export the history to %1: it is not a folder")
                           .arg(quoted(target)));
-    const QString data = QDir::currentPath();
+    const QString data = start.path;
     // No history yet is an empty one, as the history window shows it: scripts get both files
     // with their headers and a note, not a failure.
     if (!QFileInfo::exists(QDir(data).filePath(history::historyFileName))) {
