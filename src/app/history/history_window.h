@@ -78,6 +78,7 @@ private:
     QStackedWidget* chartPlace_;
     QLabel* noBattles_;
     QLabel* battlesHeading_;
+    QLabel* gapsLine_;  // what of the shown campaign was not recorded
     QLabel* summary_;
     QLabel* status_;
     QComboBox* sortChoice_;
