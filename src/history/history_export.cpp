@@ -16,6 +16,7 @@
 #include "history/campaign_rows.h"
 #include "history/history_csv.h"
 #include "history/history_database.h"
+#include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 
 // The export: every file of it read in one snapshot of the history, streamed to a temporary
@@ -96,11 +97,50 @@ private:
     bool placed_ = false;
 };
 
-void writeCampaigns(const QSqlDatabase& database, PendingFile& file) {
+// The battles of the running campaign that never reached sav.dat (a crash between the
+// history's write and the file's): the export agrees with sav.dat, as the next start will.
+struct NotSaved {
+    std::optional<qint64> campaign;
+    std::vector<int> orders;
+    int battles = 0;
+    int retreats = 0;
+
+    NotSaved(const QSqlDatabase& database, const QString& directory) {
+        const SavedCampaign saved = readSavedCampaign(directory);
+        campaign = campaignSavedIn(database, saved);
+        if (!campaign)
+            return;
+        orders = battlesNotSaved(database, *campaign, saved);
+        if (orders.empty())
+            return;
+        QSqlQuery query = queryBattleRecords(database, *campaign);
+        while (query.next()) {
+            const BattleRecord battle = battleFrom(query);
+            if (holds(battle))
+                ++(battle.battle.isEmpty() ? retreats : battles);
+        }
+        endOfRows(query);
+    }
+
+    bool holds(const BattleRecord& battle) const {
+        return campaign && battle.campaign == *campaign &&
+               std::find(orders.begin(), orders.end(), battle.order) != orders.end();
+    }
+};
+
+void writeCampaigns(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file) {
     QByteArray out = campaignsCsvHeader;
     QSqlQuery query = queryCampaignRecords(database);
     while (query.next()) {
-        appendCampaignRow(out, campaignFrom(query));
+        CampaignRecord campaign = campaignFrom(query);
+        if (notSaved.campaign == campaign.id) {
+            campaign.battles -= notSaved.battles;
+            campaign.retreats -= notSaved.retreats;
+            // Without a battle it never began.
+            if (campaign.battles + campaign.retreats == 0)
+                continue;
+        }
+        appendCampaignRow(out, campaign);
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -108,11 +148,14 @@ void writeCampaigns(const QSqlDatabase& database, PendingFile& file) {
     file.writeOut(out);
 }
 
-void writeBattles(const QSqlDatabase& database, PendingFile& file) {
+void writeBattles(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file) {
     QByteArray out = battlesCsvHeader;
     QSqlQuery query = queryAllBattleRecords(database);
     while (query.next()) {
-        appendBattleRow(out, battleFrom(query));
+        const BattleRecord battle = battleFrom(query);
+        if (notSaved.holds(battle))
+            continue;
+        appendBattleRow(out, battle);
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -125,7 +168,7 @@ struct ExportFile {
     const QString& name;
     const QByteArray& header;
     // The header and every row.
-    void (*rows)(const QSqlDatabase& database, PendingFile& file);
+    void (*rows)(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file);
 };
 
 const std::array<ExportFile, 2> exportFiles{{
@@ -165,10 +208,13 @@ ExportResult HistoryStore::exportCsv(const QString& directory) const {
     // its header only.
     const auto writeAll = [&](const QSqlDatabase* database) {
         try {
+            const std::optional<NotSaved> notSaved =
+                database ? std::optional<NotSaved>(std::in_place, *database, database_->directory())
+                         : std::nullopt;
             for (size_t i = 0; i < exportFiles.size(); ++i) {
                 files[i]->open();
                 if (database)
-                    exportFiles[i].rows(*database, *files[i]);
+                    exportFiles[i].rows(*database, *notSaved, *files[i]);
                 else
                     files[i]->write(exportFiles[i].header);
                 files[i]->commit();

@@ -2,8 +2,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "form/text_rules.h"
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
+#include "history/saved_campaign_reconciling.h"
+#include "history/sql_statements.h"
 
 // What the history window and the export read back.
 namespace marvek::history {
@@ -42,6 +45,36 @@ std::optional<qint64> HistoryStore::runningCampaign() const {
             running = current->id;
     });
     return running;
+}
+
+std::vector<GapRecord> HistoryStore::gaps(qint64 campaign) const {
+    std::vector<GapRecord> gaps;
+    database_->read([&](const QSqlDatabase& database) {
+        QSqlQuery query = run(database,
+                              QStringLiteral("SELECT before_order, battles_from, battles_to, "
+                                             "retreats FROM gaps WHERE campaign = ? "
+                                             "ORDER BY before_order"),
+                              {campaign});
+        while (query.next())
+            gaps.push_back({campaign, query.value(0).toInt(), query.value(1).toInt(),
+                            query.value(2).toInt(), query.value(3).toInt()});
+    });
+    return gaps;
+}
+
+bool HistoryStore::enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
+                                  const QString& retreats) {
+    bool entered = false;
+    database_->read([&](const QSqlDatabase& database) {
+        const std::optional<StoredCampaign> latest = latestCampaign(database);
+        if (!latest || latest->state != QLatin1String("entered") ||
+            !sameCampaign(latest->identity, campaign))
+            return;
+        const Counts known = knownCounts(database, latest->id);
+        entered =
+            known.battles == lenientNumber(battles) && known.retreats == lenientNumber(retreats);
+    });
+    return entered;
 }
 
 }  // namespace marvek::history
