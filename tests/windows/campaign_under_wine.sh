@@ -6,11 +6,14 @@
 # of its own; sav.dat, hof.dat and the exported CSV files (date and time cells aside) must be
 # the same bytes.
 #   campaign_under_wine.sh ZIP LINUX-PROGRAM
-# Needs MARVEK_WINDOWS_PREFIX and MARVEK_WINEPREFIX as tests/windows/wine_env.sh says.
+# Needs MARVEK_WINDOWS_PREFIX as tests/windows/wine_env.sh says; the program runs in a fresh
+# Wine prefix of its own, where nothing is installed.
 set -euo pipefail
 zip=$(realpath "$1")
 linux_program=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export MARVEK_WINEPREFIX=$work/wine
 source "$here/wine_env.sh"
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || {
@@ -18,10 +21,8 @@ for tool in xvfb-run xdotool; do
     exit 1
   }
 done
-wine_prefix_ready
-
-work=$(mktemp -d)
 trap 'wine_server -k; rm -rf "$work"' EXIT
+wine_prefix_ready
 
 mkdir "$work/unzipped" "$work/linux"
 (cd "$work/unzipped" && cmake -E tar xf "$zip")
@@ -46,7 +47,7 @@ sleep 2
 xdotool windowfocus --sync "$window"
 press() { # press KEY [TIMES]: a key, as often as asked, each answered before the next
   for _ in $(seq "${2:-1}"); do
-    xdotool key --window "$window" --clearmodifiers "$1" 2>/dev/null || xdotool key "$1"
+    xdotool key "$1"
     sleep 0.15
   done
 }
@@ -96,7 +97,7 @@ play() { # play FOLDER COMMAND...
 }
 
 # Nothing of the toolkit on the Windows program's paths: it runs from its folder alone.
-windows() { env -u WINEPATH -u QT_PLUGIN_PATH "$wine" "$windows_folder/marvek-general.exe" "$@"; }
+windows() { env -u WINEPATH "$wine" "$windows_folder/marvek-general.exe" "$@"; }
 play "$work/linux" "$linux_program"
 play "$windows_folder" windows
 (cd "$work/linux" && "$linux_program" --export-history "$work/linux/export")

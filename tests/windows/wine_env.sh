@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Windows tests: `wine_run PROGRAM ARGS...` runs a Windows program of the cross
-# build under Wine in a private WINEPREFIX, with the toolkit's DLLs and plugins on its paths.
-# Needs MARVEK_WINDOWS_PREFIX (the toolkit) and MARVEK_WINEPREFIX (the Wine folder, made on
-# first use).
+# build under Wine in a private WINEPREFIX, with the toolkit's DLLs on its path (Qt finds its
+# plugins beside its own DLLs). Needs MARVEK_WINDOWS_PREFIX (the toolkit) and
+# MARVEK_WINEPREFIX (the Wine folder, made on first use).
 wine=${MARVEK_WINE:-/usr/lib/wine/wine64}
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine || true)
 [ -n "$wine" ] || {
@@ -36,8 +36,14 @@ wine_prefix_ready() {
   touch "$WINEPREFIX/.marvek-ready"
 }
 
-wine_run() {
-  local program=$1
-  shift
-  QT_PLUGIN_PATH=$(windows_path "$MARVEK_WINDOWS_PREFIX/plugins") "$wine" "$program" "$@"
+# Wine hands no QT_ variable of Linux on to a Windows program: those go into the prefix's own
+# environment, which every program started in it has.
+wine_setenv() {
+  "$wine" reg add 'HKCU\Environment' /v "$1" /d "$2" /f >>"$WINEPREFIX/wineboot.log" 2>&1 || {
+    echo "FAILED: could not set $1 in $WINEPREFIX" >&2
+    return 1
+  }
+  wine_server -w
 }
+
+wine_run() { "$wine" "$@"; }
