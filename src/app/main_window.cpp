@@ -19,11 +19,11 @@
 #include "app/focus_ring.h"
 #include "app/qt_colour.h"
 #include "app/read_me.h"
+#include "app/undo_keys.h"
 #include "app/window_menu.h"
 #include "core/reactions.h"
 #include "form/marvek_car.h"
 #include "form/window_reactions.h"
-#include "undo/undo_keys.h"
 
 namespace marvek {
 
@@ -79,7 +79,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       form_(form),
       quit_(std::move(quit)),
-      history_(form),
+      undo_(form),
       openDocument_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       historyWindow_(this) {
     const WindowLayout& window = windowLayout();
@@ -105,7 +105,7 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &MainWindow::end);
-    installUndoKeys(this, history_);
+    installUndoKeys(this, undo_);
     auto* historyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
     historyKey->setContext(Qt::WindowShortcut);
     connect(historyKey, &QShortcut::activated, this, &MainWindow::openHistory);
@@ -347,7 +347,7 @@ void MainWindow::click(const QString& controlName) {
     if (button && !button->isEnabled())
         return;
     // Through the history, so that the actions that write files can be undone.
-    history_.click(controlName);
+    undo_.click(controlName);
 }
 
 void MainWindow::end() {
@@ -394,11 +394,11 @@ void MainWindow::openDataFolder() {
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     WindowMenuActions actions;
     actions.openHistory = [this] { openHistory(); };
-    actions.undo = [this] { history_.undo(); };
-    actions.redo = [this] { history_.redo(); };
+    actions.undo = [this] { undo_.undo(); };
+    actions.redo = [this] { undo_.redo(); };
     actions.openDataFolder = [this] { openDataFolder(); };
-    actions.canUndo = history_.canUndo() && !history_.busy();
-    actions.canRedo = history_.canRedo() && !history_.busy();
+    actions.canUndo = undo_.canUndo() && !undo_.busy();
+    actions.canRedo = undo_.canRedo() && !undo_.busy();
     QMenu* menu = windowMenu(actions, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -72,7 +72,7 @@ private:
 
     MarvekCar& form_;
     std::function<void()> quit_;
-    ActionHistory history_;
+    UndoHistory undo_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QString, QWidget*> byName_;
     DocumentOpener openDocument_;

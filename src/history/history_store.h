@@ -20,10 +20,10 @@
 //
 // The database is opened when first needed, and created only by the first action that
 // records something; reading a history that does not exist yet finds it empty. Its first
-// use in a run comes before anything of that run is written. When it
-// cannot be opened or written (read-only folder, full disk, held locked by another program)
-// the player is warned once and the history rests for the rest of the run; the window works as
-// it would without one. A damaged database is renamed aside, never deleted, and a new one
+// use in a run comes before anything of that run is written. When it cannot be opened or
+// written (read-only folder, full disk, held locked by another program) the player is warned
+// once and the history is disabled for the rest of the run, with the reason; the window works
+// as it would without one. A damaged database is renamed aside, never deleted, and a new one
 // begun.
 namespace marvek::history {
 
@@ -46,7 +46,7 @@ public:
 
     QString databasePath() const;
     // Opens the database now if it is not yet open, creating it if there is none; false while
-    // the history rests.
+    // the history is disabled.
     bool open();
     // The same where there is a database already; a start that records nothing writes nothing.
     bool openIfPresent();

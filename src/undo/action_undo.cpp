@@ -29,7 +29,7 @@ const std::array<const char*, 4> fileWritingClicks{"ComSBAT", "ComDELCAR", "ComR
 
 }  // namespace
 
-struct ActionHistory::State {
+struct UndoHistory::State {
     FormSnapshot form;
     std::array<FileContent, trackedFileCount> files;
     // What the campaign history held of the campaigns the action could change.
@@ -37,7 +37,7 @@ struct ActionHistory::State {
 };
 
 // Counts a click, undo or redo as running for as long as it lasts.
-class ActionHistory::Running {
+class UndoHistory::Running {
 public:
     explicit Running(int& count) : count_(count) { ++count_; }
     ~Running() { --count_; }
@@ -48,9 +48,9 @@ private:
     int& count_;
 };
 
-class ActionHistory::Step final : public QUndoCommand {
+class UndoHistory::Step final : public QUndoCommand {
 public:
-    Step(ActionHistory& history, State before, State after, const QString& name)
+    Step(UndoHistory& history, State before, State after, const QString& name)
         : QUndoCommand(name),
           history_(history),
           before_(std::move(before)),
@@ -65,29 +65,29 @@ public:
     }
 
 private:
-    ActionHistory& history_;
+    UndoHistory& history_;
     State before_;
     State after_;
     bool pushed_ = false;
 };
 
-ActionHistory::ActionHistory(MarvekCar& form) : form_(form) {
+UndoHistory::UndoHistory(MarvekCar& form) : form_(form) {
     stack_.setUndoLimit(depth);
 }
 
-ActionHistory::~ActionHistory() = default;
+UndoHistory::~UndoHistory() = default;
 
-bool ActionHistory::writesFiles(const QString& controlName) {
+bool UndoHistory::writesFiles(const QString& controlName) {
     return isOneOf(controlName, fileWritingClicks);
 }
 
-void ActionHistory::click(const QString& controlName) {
+void UndoHistory::click(const QString& controlName) {
     if (Reaction reaction = clickReaction(controlName))
         run(reaction, writesFiles(controlName), controlName);
 }
 
-void ActionHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
-                        const QString& name) {
+void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
+                      const QString& name) {
     // A click inside a running one is part of that one's step.
     if (busy()) {
         reaction(form_);
@@ -120,15 +120,15 @@ void ActionHistory::run(const std::function<void(MarvekCar&)>& reaction, bool wr
     stack_.push(new Step(*this, std::move(before), std::move(after), name));
 }
 
-bool ActionHistory::canUndo() const {
+bool UndoHistory::canUndo() const {
     return !busy() && stack_.canUndo();
 }
 
-bool ActionHistory::canRedo() const {
+bool UndoHistory::canRedo() const {
     return !busy() && stack_.canRedo() && settled_ && form_.snapshot() == *settled_;
 }
 
-bool ActionHistory::undo() {
+bool UndoHistory::undo() {
     if (!canUndo())
         return false;
     Running running(running_);
@@ -136,7 +136,7 @@ bool ActionHistory::undo() {
     return true;
 }
 
-bool ActionHistory::redo() {
+bool UndoHistory::redo() {
     if (!canRedo())
         return false;
     Running running(running_);
@@ -144,7 +144,7 @@ bool ActionHistory::redo() {
     return true;
 }
 
-ActionHistory::State ActionHistory::capture(const CampaignHistory::Checkpoint* before) const {
+UndoHistory::State UndoHistory::capture(const CampaignHistory::Checkpoint* before) const {
     State state;
     state.form = form_.snapshot();
     for (size_t i = 0; i < trackedFiles.size(); ++i)
@@ -154,7 +154,7 @@ ActionHistory::State ActionHistory::capture(const CampaignHistory::Checkpoint* b
 }
 
 // Puts back the window and each file the step changed; `other` is the step's other side.
-void ActionHistory::apply(const State& target, const State& other) {
+void UndoHistory::apply(const State& target, const State& other) {
     form_.restore(target.form);
     settled_ = target.form;
     for (size_t i = 0; i < trackedFiles.size(); ++i) {

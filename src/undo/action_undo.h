@@ -10,7 +10,7 @@
 
 namespace marvek {
 
-// The session's history of the actions that write the data files: recording a battle ("OK"),
+// The run's history of the actions that write the data files: recording a battle ("OK"),
 // deleting the campaign, resetting and entering the hall of fame.
 //
 // Every click runs through click() or run(). For an action that writes files the history
@@ -35,14 +35,14 @@ namespace marvek {
 // message boxes they show (a box runs its own event loop, so keys can reach the window while
 // it is open). Redo is only offered while the window is as the last undo or redo left it: a
 // change made after an undo would otherwise be lost without a word.
-class ActionHistory {
+class UndoHistory {
 public:
     static constexpr int depth = 100;
 
-    explicit ActionHistory(MarvekCar& form);
-    ~ActionHistory();
-    ActionHistory(const ActionHistory&) = delete;
-    ActionHistory& operator=(const ActionHistory&) = delete;
+    explicit UndoHistory(MarvekCar& form);
+    ~UndoHistory();
+    UndoHistory(const UndoHistory&) = delete;
+    UndoHistory& operator=(const UndoHistory&) = delete;
 
     // Runs the click reaction of the named control, if it has one; the four actions that
     // write files are recorded.

@@ -98,7 +98,7 @@ protected:
 TEST_P(HistoryUndoTest, UndoAndRedoPutBackHistoryAndFiles) {
     prepare(GetParam().before);
     ASSERT_FALSE(HasFatalFailure());
-    ActionHistory undo(form());
+    UndoHistory undo(form());
     for (const char* name : GetParam().choose)
         undo.click(QString::fromLatin1(name));
     const Seen before = seen();

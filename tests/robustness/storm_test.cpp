@@ -124,7 +124,7 @@ private:
         form_ = createMarvekCar(dir_.path(), dialogs_);
         form_show(*form_);
         if (undo_)
-            history_ = std::make_unique<ActionHistory>(*form_);
+            history_ = std::make_unique<UndoHistory>(*form_);
         beforeUndo_.reset();
         sav_ = fileBytes(file(campaignFileName));
         hof_ = fileBytes(file(hallOfFameFileName));
@@ -257,7 +257,7 @@ private:
                                                  : QDir::tempPath() + "/marvek-storm-XXXXXX"};
     AnsweringDialogs dialogs_;
     std::unique_ptr<MarvekCar> form_;
-    std::unique_ptr<ActionHistory> history_;
+    std::unique_ptr<UndoHistory> history_;
     std::optional<Turn> beforeUndo_;
     bool againProblem_ = false;
     QByteArray sav_, hof_;

@@ -31,7 +31,7 @@ struct Seen {
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
-class HistoryTest : public FormFixture {
+class UndoTest : public FormFixture {
 protected:
     std::optional<QByteArray> file(const QString& name) const {
         if (!QFile::exists(path(name)))
@@ -70,7 +70,7 @@ protected:
         dialogs().clear();
     }
 
-    ActionHistory history{form()};
+    UndoHistory history{form()};
 };
 
 // Peak resident memory (KiB) of a process that starts on a hall of fame of `hofBytes` and
@@ -88,8 +88,8 @@ long peakOfFullHistory(qsizetype hofBytes) {
         ScriptedDialogs dialogs;
         auto form = createMarvekCar(dir.path(), dialogs);
         form_show(*form);
-        ActionHistory history(*form);
-        for (int step = 1; step <= ActionHistory::depth; ++step) {
+        UndoHistory history(*form);
+        for (int step = 1; step <= UndoHistory::depth; ++step) {
             history.run(
                 [step](MarvekCar& form) {
                     form.CSco.setCaption(QString::number(step));
@@ -97,7 +97,7 @@ long peakOfFullHistory(qsizetype hofBytes) {
                 },
                 true, "ComSBAT");
         }
-        _exit(history.stack().count() == ActionHistory::depth && dialogs.shown().empty() ? 0 : 1);
+        _exit(history.stack().count() == UndoHistory::depth && dialogs.shown().empty() ? 0 : 1);
     }
     int status = 0;
     rusage usage{};
@@ -120,7 +120,7 @@ TEST(HistoryMemory, AHallOfFameTheStepsLeaveAloneIsNotKeptInThem) {
     EXPECT_LT(large - small, 30 * 1024) << "peak " << large << " KiB against " << small << " KiB";
 }
 
-TEST_F(HistoryTest, UndoAndRedoPutBackWindowAndFile) {
+TEST_F(UndoTest, UndoAndRedoPutBackWindowAndFile) {
     writeFile("sav.dat", campaignLines({{1, "ANNA"}, {4, "100"}}));
     readCampaignFile(form());
     const Seen before = seen();
@@ -137,7 +137,7 @@ TEST_F(HistoryTest, UndoAndRedoPutBackWindowAndFile) {
     EXPECT_TRUE(dialogs().shown().empty());
 }
 
-TEST_F(HistoryTest, UndoOfTheFirstWriteRemovesTheFileAgain) {
+TEST_F(UndoTest, UndoOfTheFirstWriteRemovesTheFileAgain) {
     const Seen before = seen();
     ASSERT_FALSE(before.sav);
     scoreAndSave("700");
@@ -149,7 +149,7 @@ TEST_F(HistoryTest, UndoOfTheFirstWriteRemovesTheFileAgain) {
     EXPECT_EQ(readRaw("sav.dat.bak"), written);
 }
 
-TEST_F(HistoryTest, SeveralStepsUndoAndRedoInOrder) {
+TEST_F(UndoTest, SeveralStepsUndoAndRedoInOrder) {
     writeFile("sav.dat", campaignLines({}));
     readCampaignFile(form());
     std::vector<Seen> states{seen()};
@@ -173,7 +173,7 @@ TEST_F(HistoryTest, SeveralStepsUndoAndRedoInOrder) {
 }
 
 // Battles recorded by "OK" one after another, each after choosing a scenario and an outcome.
-TEST_F(HistoryTest, BattlesInARowUndoAndRedoInOrder) {
+TEST_F(UndoTest, BattlesInARowUndoAndRedoInOrder) {
     startOnCampaign();
     std::vector<Seen> beforeOk{{}};  // 1-based, by battle
     std::vector<Seen> afterOk{{}};
@@ -205,7 +205,7 @@ TEST_F(HistoryTest, BattlesInARowUndoAndRedoInOrder) {
     EXPECT_EQ(form().Bat.caption(), "5");
 }
 
-TEST_F(HistoryTest, KeepsAtLeastFiftySteps) {
+TEST_F(UndoTest, KeepsAtLeastFiftySteps) {
     writeFile("sav.dat", campaignLines({}));
     readCampaignFile(form());
     const Seen start = seen();
@@ -216,7 +216,7 @@ TEST_F(HistoryTest, KeepsAtLeastFiftySteps) {
     EXPECT_EQ(seen(), start);
 }
 
-TEST_F(HistoryTest, ClicksThatChangeNothingAreNoStep) {
+TEST_F(UndoTest, ClicksThatChangeNothingAreNoStep) {
     startOnCampaign();
     dialogs().answer(false);
     history.click("ComDELCAR");
@@ -227,14 +227,14 @@ TEST_F(HistoryTest, ClicksThatChangeNothingAreNoStep) {
     EXPECT_EQ(history.stack().count(), 0);
 }
 
-TEST_F(HistoryTest, ClicksThatWriteNoFileAreNoStep) {
+TEST_F(UndoTest, ClicksThatWriteNoFileAreNoStep) {
     startOnCampaign();
     history.click("ComHOF");
     EXPECT_EQ(form().HOFlab.caption(), "MARVEK II");
     EXPECT_EQ(history.stack().count(), 0);
 }
 
-TEST_F(HistoryTest, UndoDropsTheClicksMadeSinceTheAction) {
+TEST_F(UndoTest, UndoDropsTheClicksMadeSinceTheAction) {
     startOnCampaign();
     const Seen before = seen();
     scoreAndSave("5000");
@@ -243,7 +243,7 @@ TEST_F(HistoryTest, UndoDropsTheClicksMadeSinceTheAction) {
     EXPECT_EQ(seen(), before);
 }
 
-TEST_F(HistoryTest, RedoIsRefusedOnceTheWindowChangedAfterTheUndo) {
+TEST_F(UndoTest, RedoIsRefusedOnceTheWindowChangedAfterTheUndo) {
     startOnCampaign();
     scoreAndSave("5000");
     ASSERT_TRUE(history.undo());
@@ -259,7 +259,7 @@ TEST_F(HistoryTest, RedoIsRefusedOnceTheWindowChangedAfterTheUndo) {
     EXPECT_TRUE(history.redo());
 }
 
-TEST_F(HistoryTest, RedoRunsThroughClicksMadeBetweenTheActions) {
+TEST_F(UndoTest, RedoRunsThroughClicksMadeBetweenTheActions) {
     startOnCampaign();
     scoreAndSave("5000");
     history.click("ComHOF");
@@ -272,7 +272,7 @@ TEST_F(HistoryTest, RedoRunsThroughClicksMadeBetweenTheActions) {
     EXPECT_EQ(seen(), last);
 }
 
-TEST_F(HistoryTest, NewStepDropsTheStepsUndone) {
+TEST_F(UndoTest, NewStepDropsTheStepsUndone) {
     startOnCampaign();
     scoreAndSave("5000");
     ASSERT_TRUE(history.undo());
@@ -281,7 +281,7 @@ TEST_F(HistoryTest, NewStepDropsTheStepsUndone) {
     EXPECT_EQ(history.stack().count(), 1);
 }
 
-TEST_F(HistoryTest, UndoAndRedoAreRefusedWhileAClickRuns) {
+TEST_F(UndoTest, UndoAndRedoAreRefusedWhileAClickRuns) {
     startOnCampaign();
     scoreAndSave("5000");
     scoreAndSave("6000");
@@ -299,7 +299,7 @@ TEST_F(HistoryTest, UndoAndRedoAreRefusedWhileAClickRuns) {
     EXPECT_EQ(history.stack().index(), 1);
 }
 
-TEST_F(HistoryTest, StepWhoseWriteFailedIsUndoneInTheWindowOnly) {
+TEST_F(UndoTest, StepWhoseWriteFailedIsUndoneInTheWindowOnly) {
     startOnCampaign();
     const Seen before = seen();
     ASSERT_TRUE(QFile::remove(path("sav.dat")));
@@ -315,7 +315,7 @@ TEST_F(HistoryTest, StepWhoseWriteFailedIsUndoneInTheWindowOnly) {
     EXPECT_EQ(dialogs().shown().size(), 1u);
 }
 
-TEST_F(HistoryTest, UndoThatCannotWriteTheFileSaysSo) {
+TEST_F(UndoTest, UndoThatCannotWriteTheFileSaysSo) {
     startOnCampaign();
     const Seen before = seen();
     scoreAndSave("5000");
@@ -331,7 +331,7 @@ TEST_F(HistoryTest, UndoThatCannotWriteTheFileSaysSo) {
 // A real message box runs while the window's keys still arrive; here it tries to undo.
 class UndoingDialogs final : public Dialogs {
 public:
-    ActionHistory* history = nullptr;
+    UndoHistory* history = nullptr;
     std::vector<bool> attempts;
     void tell(const QString&, const QString&) override { attempt(); }
     bool ask(const QString&, const QString&) override {
@@ -350,7 +350,7 @@ TEST(HistoryWithBoxes, UndoAndRedoAreRefusedWhileABoxIsOpen) {
     QTemporaryDir dir;
     UndoingDialogs dialogs;
     auto form = createMarvekCar(dir.path(), dialogs);
-    ActionHistory history(*form);
+    UndoHistory history(*form);
     dialogs.history = &history;
     history.run([](MarvekCar& f) { saveCampaign(f); }, true);
     history.run([](MarvekCar& f) { f.CSco.setCaption("1"); }, true);
@@ -391,7 +391,7 @@ const ActionCase actionCases[] = {
     {"EnterHallOfFame", "ComTRANS", false, &finishCampaign},
 };
 
-class RealActions : public HistoryTest, public ::testing::WithParamInterface<ActionCase> {};
+class RealActions : public UndoTest, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(RealActions, UndoAndRedoPutBackWindowAndFiles) {
     const ActionCase& c = GetParam();

@@ -37,7 +37,7 @@ const UndoCase undoCases[] = {
 
 class OutsideChangeUndoTest : public FormFixture, public ::testing::WithParamInterface<UndoCase> {
 protected:
-    ActionHistory history{form()};
+    UndoHistory history{form()};
 };
 
 TEST_P(OutsideChangeUndoTest, PutsTheFileBackOnlyAfterTheQuestion) {

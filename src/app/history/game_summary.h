@@ -5,13 +5,17 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/history/campaign_filter.h"
 #include "history/history_records.h"
 
-// The line under the campaign table for each game: how many campaigns it has in the history,
-// and the best and the average final score of those that have one.
+// The line under the campaign table for each game: how many of its campaigns the filter shows
+// out of all the history has, and the best and the average final score of those shown that
+// have one.
 namespace marvek::history_view {
 
-// One line per game, the two games first and then any other the history holds.
-QStringList gameSummaries(const std::vector<history::CampaignRecord>& campaigns);
+// One line per game: the two games first, then any other the history holds, and last the
+// campaigns recorded before a game was chosen, under "(no game)".
+QStringList gameSummaries(const std::vector<history::CampaignRecord>& campaigns,
+                          const CampaignFilter& filter);
 
 }  // namespace marvek::history_view

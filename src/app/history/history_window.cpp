@@ -3,9 +3,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -13,17 +13,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/history/campaign_filter.h"
+#include "app/history/campaign_filter_bar.h"
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
+#include "app/history/history_settings.h"
 #include "app/history/score_chart.h"
 
 namespace marvek {
@@ -37,13 +38,6 @@ using namespace history_view;
 const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
 const QString sizeKey = QStringLiteral("historyWindow/size");
 const QSize defaultSize(1100, 760);
-
-// The program's settings of its own user, ~/.config/marvek-general/marvek-general.conf on
-// freedesktop systems; the program's name stands for the organisation too.
-struct ProgramSettings : QSettings {
-    ProgramSettings()
-        : QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()) {}
-};
 
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -87,15 +81,13 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     : QWidget(parent, Qt::Window),
       reader_(reader),
       campaigns_(new CampaignTableModel(campaignColumns(), this)),
-      sortedCampaigns_(new QSortFilterProxyModel(this)),
+      sortedCampaigns_(new CampaignFilterModel(campaigns_, this)),
       battles_(new BattleTableModel(battleColumns(), this)) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(historyTitle);
     setAccessibleName(historyTitle);
 
-    sortedCampaigns_->setSourceModel(campaigns_);
-    sortedCampaigns_->setSortRole(sortRole);
-    sortedCampaigns_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    sortedCampaigns_->setFilter(keptCampaignFilter());
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("historySplit"));
@@ -119,8 +111,10 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     campaignRow->addWidget(chartView_, 3);
     campaignRow->addLayout(battleColumn, 2);
 
-    // Every campaign, and a line per game.
+    // The campaigns the filter shows, and a line per game.
     auto* listPart = new QWidget(split);
+    filterBar_ = new CampaignFilterBar(listPart);
+    filterBar_->setFilter(sortedCampaigns_->filter());
     campaignTable_ = recordTable(sortedCampaigns_, QStringLiteral("campaignTable"), listPart);
     campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
     campaignTable_->setSortingEnabled(true);
@@ -145,6 +139,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->addLayout(listHead);
+    listColumn->addWidget(filterBar_);
     listColumn->addWidget(campaignTable_);
     listColumn->addWidget(summary_);
 
@@ -173,7 +168,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     layout->addLayout(buttons);
 
     setTabOrder(campaignTable_, sortChoice_);
-    setTabOrder(sortChoice_, battleTable_);
+    setTabOrder(sortChoice_, filterBar_->gameChoice());
+    setTabOrder(filterBar_->setAsideChoice(), battleTable_);
     setTabOrder(battleTable_, exportButton);
     setTabOrder(exportButton, pngButton);
     setTabOrder(pngButton, closeButton);
@@ -183,6 +179,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     connect(campaignTable_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column) { sortChoice_->setCurrentIndex(column); });
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
+    filterBar_->onChange([this] { filterChosen(); });
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -238,21 +235,49 @@ void HistoryWindow::reload() {
         campaigns = reader_.campaigns();
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
-    const auto has = [&campaigns](std::optional<qint64> id) {
-        return id && std::any_of(campaigns.begin(), campaigns.end(),
-                                 [id](const CampaignRecord& c) { return c.id == *id; });
-    };
-    std::optional<qint64> shown = shown_;
-    if (followsRunning_ && has(running))
-        shown = running;
-    if (!has(shown))
-        shown = has(running)        ? running
-                : campaigns.empty() ? std::nullopt
-                                    : std::optional<qint64>(campaigns.back().id);
-    summary_->setText(history_view::gameSummaries(campaigns).join(QLatin1Char('\n')));
+    const std::optional<qint64> shown = campaignToShow(campaigns, running);
+    filterBar_->offer(campaigns);
+    summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     campaigns_->setRecords(std::move(campaigns));
     campaignTable_->resizeColumnsToContents();
     showCampaign(shown);
+    selectCampaignRow(shown);
+}
+
+// The campaign followed or chosen while the filter shows it; else the running one, else the
+// latest one shown; none when the filter shows none.
+std::optional<qint64> HistoryWindow::campaignToShow(const std::vector<CampaignRecord>& campaigns,
+                                                    std::optional<qint64> running) const {
+    const CampaignFilter& filter = sortedCampaigns_->filter();
+    const auto shows = [&](std::optional<qint64> id) {
+        return id && std::any_of(campaigns.begin(), campaigns.end(), [&](const CampaignRecord& c) {
+                   return c.id == *id && filter.shows(c);
+               });
+    };
+    if (followsRunning_ && shows(running))
+        return running;
+    if (shows(shown_))
+        return shown_;
+    if (shows(running))
+        return running;
+    for (auto c = campaigns.rbegin(); c != campaigns.rend(); ++c) {
+        if (filter.shows(*c))
+            return c->id;
+    }
+    return std::nullopt;
+}
+
+void HistoryWindow::filterChosen() {
+    const CampaignFilter filter = filterBar_->filter();
+    sortedCampaigns_->setFilter(filter);
+    keepCampaignFilter(filter);
+    const std::vector<CampaignRecord>& campaigns = campaigns_->records();
+    summary_->setText(gameSummaries(campaigns, filter).join(QLatin1Char('\n')));
+    const std::optional<qint64> running =
+        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> shown = campaignToShow(campaigns, running);
+    if (shown != shown_)
+        showCampaign(shown);
     selectCampaignRow(shown);
 }
 
@@ -287,7 +312,8 @@ void HistoryWindow::campaignChosen(const QModelIndex& current) {
 void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     shown_ = campaign;
     std::vector<BattleRecord> battles;
-    QString title = QStringLiteral("No campaign recorded yet");
+    QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
+                                                  : QStringLiteral("No campaign shown");
     for (const CampaignRecord& record : campaigns_->records()) {
         if (campaign && record.id == *campaign) {
             title = campaignTitle(record);

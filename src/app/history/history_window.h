@@ -11,24 +11,28 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace marvek {
 
 struct HistoryReader;
 
+namespace history_view {
+class CampaignFilterBar;
+class CampaignFilterModel;
+}  // namespace history_view
+
 // "CAMPAIGN HISTORY": every recorded campaign of both games and the battles of one of them.
 //
 // Above, the shown campaign: the chart of its score after each battle and the points of each
 // battle (score_chart.h), beside it the table of its battles. Below, the table of all
-// campaigns, sortable by any column, and a line per game. The window shows the campaign the
-// main window is playing and follows it from action to action, until the player selects
-// another campaign in the table; selecting the running one again follows it again.
+// campaigns the filter above it shows, sortable by any column, and a line per game. The window
+// shows the campaign the main window is playing and follows it from action to action, until the
+// player selects another campaign in the table; selecting the running one again follows it again.
 //
 // It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
 // window of its own, closed with Esc or its close button and opened again as it was; its size
-// is kept in the program's settings.
+// and its filter are kept in the program's settings (history_settings.h).
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
     explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
@@ -47,6 +51,9 @@ private:
     void selectCampaignRow(std::optional<qint64> campaign);
     void campaignChosen(const QModelIndex& current);
     void sortChosen(int column);
+    void filterChosen();
+    std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
+                                         std::optional<qint64> running) const;
     void exportCsv();
     void saveChartPng();
     void warn(const QString& text);
@@ -54,7 +61,8 @@ private:
 
     const HistoryReader& reader_;
     history_view::CampaignTableModel* campaigns_;
-    QSortFilterProxyModel* sortedCampaigns_;
+    history_view::CampaignFilterModel* sortedCampaigns_;
+    history_view::CampaignFilterBar* filterBar_;
     history_view::BattleTableModel* battles_;
     QTableView* campaignTable_;
     QTableView* battleTable_;

@@ -26,20 +26,45 @@ QString shownDateTime(const QDateTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
 }
 
-QString shownState(history::CampaignState state) {
-    using history::CampaignState;
-    static const std::array<std::pair<CampaignState, const char*>, 5> names{{
-        {CampaignState::Open, "Open"},
-        {CampaignState::Ended, "Ended"},
-        {CampaignState::Entered, "Entered"},
-        {CampaignState::Abandoned, "Abandoned"},
-        {CampaignState::Replaced, "Replaced"},
-    }};
-    for (const auto& [each, name] : names) {
+QString shownGame(const QString& game) {
+    return game.isEmpty() ? QStringLiteral("(no game)") : game;
+}
+
+namespace {
+
+using history::CampaignState;
+
+const std::array<std::pair<CampaignState, const char*>, 5> stateNames{{
+    {CampaignState::Open, "Open"},
+    {CampaignState::Ended, "Ended"},
+    {CampaignState::Entered, "Entered"},
+    {CampaignState::Abandoned, "Abandoned"},
+    {CampaignState::Replaced, "Replaced"},
+}};
+
+}  // namespace
+
+QString shownState(CampaignState state) {
+    for (const auto& [each, name] : stateNames) {
         if (each == state)
             return QString::fromLatin1(name);
     }
     return QString();
+}
+
+std::optional<CampaignState> stateNamed(const QString& name) {
+    for (const auto& [each, shown] : stateNames) {
+        if (name == QLatin1String(shown))
+            return each;
+    }
+    return std::nullopt;
+}
+
+QStringList shownStates() {
+    QStringList names;
+    for (const auto& [state, name] : stateNames)
+        names << QString::fromLatin1(name);
+    return names;
 }
 
 }  // namespace marvek::history_view

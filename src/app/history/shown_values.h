@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "history/history_records.h"
@@ -15,6 +16,12 @@ QString shownNumber(double value);
 QString shownNumber(const std::optional<double>& value);  // "" for none
 // Local date and time, to the minute, the same under every locale.
 QString shownDateTime(const QDateTime& time);
+// A game as its heading: "(no game)" for a campaign recorded before a game was chosen.
+QString shownGame(const QString& game);
 QString shownState(history::CampaignState state);
+// The state shown as `name`, if any.
+std::optional<history::CampaignState> stateNamed(const QString& name);
+// Every state as shown, in the order a campaign goes through them.
+QStringList shownStates();
 
 }  // namespace marvek::history_view

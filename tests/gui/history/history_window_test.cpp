@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -219,6 +220,14 @@ protected:
             header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
     }
+    // Chooses `text` in a choice as the keyboard does, from its first item down.
+    static void choose(QComboBox* combo, const QString& text) {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentText() != text && combo->currentIndex() + 1 < combo->count())
+            QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(combo->currentText(), text);
+    }
     static void clickRow(QTableView* table, int row) {
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                           table->visualRect(table->model()->index(row, 0)).center());
@@ -242,8 +251,8 @@ TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
     auto* campaigns = part<QTableView>(shown, "campaignTable");
     EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(0).data().toString(), u"H.HOTH");
     EXPECT_EQ(part<QLabel>(shown, "gameSummaries")->text(),
-              u"MARVEK I: 2 campaigns, best final score 6120, average 5252.5\n"
-              u"MARVEK II: 2 campaigns, best final score 3675, average 3675");
+              u"MARVEK I: 2 of 2 campaigns shown; 2 with a final score: best 6120, average 5252.5\n"
+              u"MARVEK II: 2 of 2 campaigns shown; 1 with a final score: best 3675, average 3675");
     EXPECT_EQ(form().snapshot(), before);
 
     // The next battle is shown as soon as the history has it.
@@ -364,6 +373,164 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
     QTest::keyClick(sortChoice, Qt::Key_Home);
     EXPECT_EQ(column(campaigns, players),
               (QStringList{"E.ROMMEL", "E.V.MANSTEIN", "H.HOTH", "W.MODEL"}));
+}
+
+// Beside the sample: an abandoned campaign, a replaced one and one recorded before a game
+// was chosen.
+SampleHistory historyToFilter() {
+    SampleHistory h = sampleHistory();
+    h.campaigns.push_back(campaign(5, "W.MODEL", "MARVEK II", 5, {}, CampaignState::Abandoned));
+    h.campaigns.push_back(campaign(6, "H.HOTH", "MARVEK II", 6, {}, CampaignState::Replaced));
+    h.campaigns.push_back(campaign(7, "E.ROMMEL", "", 7, 900, CampaignState::Ended));
+    return h;
+}
+
+TEST_F(HistoryWindowTest, FilterChoosesTheCampaignsShownAndTheSummariesSayWhatTheyCount) {
+    struct Case {
+        const char* name;
+        const char* game;    // nullptr: as it is
+        const char* player;  // nullptr: as it is
+        const char* state;   // nullptr: as it is
+        bool clickSetAside;
+        QStringList ids;
+        QString summary;
+    };
+    const Case cases[] = {
+        {"by default abandoned and replaced are left out",
+         nullptr,
+         nullptr,
+         nullptr,
+         false,
+         {"1", "2", "3", "4", "7"},
+         "MARVEK I: 2 of 2 campaigns shown; 2 with a final score: best 6120, average 5252.5\n"
+         "MARVEK II: 2 of 4 campaigns shown; 1 with a final score: best 3675, average 3675\n"
+         "(no game): 1 of 1 campaign shown; 1 with a final score: best 900, average 900"},
+        {"one click shows them",
+         nullptr,
+         nullptr,
+         nullptr,
+         true,
+         {"1", "2", "3", "4", "5", "6", "7"},
+         "MARVEK I: 2 of 2 campaigns shown; 2 with a final score: best 6120, average 5252.5\n"
+         "MARVEK II: 4 of 4 campaigns shown; 1 with a final score: best 3675, average 3675\n"
+         "(no game): 1 of 1 campaign shown; 1 with a final score: best 900, average 900"},
+        {"one game",
+         "MARVEK II",
+         nullptr,
+         nullptr,
+         false,
+         {"3", "4"},
+         "MARVEK I: 0 of 2 campaigns shown; none with a final score\n"
+         "MARVEK II: 2 of 4 campaigns shown; 1 with a final score: best 3675, average 3675\n"
+         "(no game): 0 of 1 campaign shown; none with a final score"},
+        {"the campaigns of no game",
+         "(no game)",
+         nullptr,
+         nullptr,
+         false,
+         {"7"},
+         "MARVEK I: 0 of 2 campaigns shown; none with a final score\n"
+         "MARVEK II: 0 of 4 campaigns shown; none with a final score\n"
+         "(no game): 1 of 1 campaign shown; 1 with a final score: best 900, average 900"},
+        {"one player",
+         nullptr,
+         "W.MODEL",
+         nullptr,
+         false,
+         {"2"},
+         "MARVEK I: 1 of 2 campaigns shown; 1 with a final score: best 4385, average 4385\n"
+         "MARVEK II: 0 of 4 campaigns shown; none with a final score\n"
+         "(no game): 0 of 1 campaign shown; none with a final score"},
+        {"choosing abandoned shows them",
+         nullptr,
+         nullptr,
+         "Abandoned",
+         false,
+         {"5"},
+         "MARVEK I: 0 of 2 campaigns shown; none with a final score\n"
+         "MARVEK II: 1 of 4 campaigns shown; none with a final score\n"
+         "(no game): 0 of 1 campaign shown; none with a final score"},
+        {"one state",
+         nullptr,
+         nullptr,
+         "Entered",
+         false,
+         {"1", "3"},
+         "MARVEK I: 1 of 2 campaigns shown; 1 with a final score: best 6120, average 6120\n"
+         "MARVEK II: 1 of 4 campaigns shown; 1 with a final score: best 3675, average 3675\n"
+         "(no game): 0 of 1 campaign shown; none with a final score"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case from the default filter, in settings of its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           path(QStringLiteral("settings-%1").arg(QString::fromLatin1(c.name))));
+        SampleHistory history = historyToFilter();
+        history.running = std::nullopt;
+        restart().setHistoryReader(history.reader());
+        QWidget* shown = openWithKeys();
+        ASSERT_NE(shown, nullptr);
+        if (c.game)
+            choose(part<QComboBox>(shown, "gameFilter"), QString::fromLatin1(c.game));
+        if (c.player)
+            choose(part<QComboBox>(shown, "playerFilter"), QString::fromLatin1(c.player));
+        if (c.state)
+            choose(part<QComboBox>(shown, "stateFilter"), QString::fromLatin1(c.state));
+        if (c.clickSetAside)
+            QTest::mouseClick(part<QCheckBox>(shown, "showSetAside"), Qt::LeftButton);
+
+        auto* campaigns = part<QTableView>(shown, "campaignTable");
+        QStringList ids;
+        const int players = headingColumn(campaigns, "Player");
+        const int starts = headingColumn(campaigns, "Started");
+        for (int row = 0; row < campaigns->model()->rowCount(); ++row) {
+            // The sample's campaign n starts on day n: "2026-03-0n 10:00".
+            ids << QString::number(
+                campaigns->model()->index(row, starts).data().toString().mid(8, 2).toInt());
+        }
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(part<QLabel>(shown, "gameSummaries")->text(), c.summary);
+        // The chart shows the latest campaign shown, and the table has it chosen.
+        const QModelIndex current = campaigns->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(current.row(), campaigns->model()->rowCount() - 1);
+        EXPECT_TRUE(part<QChartView>(shown, "scoreChart")
+                        ->chart()
+                        ->title()
+                        .startsWith(current.siblingAtColumn(players).data().toString()));
+        shown->close();
+    }
+}
+
+TEST_F(HistoryWindowTest, FilterShowingNothingShowsNoCampaignAndIsKeptAcrossRuns) {
+    SampleHistory history = historyToFilter();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("MARVEK I"));
+    choose(part<QComboBox>(shown, "stateFilter"), QStringLiteral("Open"));
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    EXPECT_EQ(campaigns->model()->rowCount(), 0);
+    EXPECT_EQ(part<QTableView>(shown, "battleTable")->model()->rowCount(), 0);
+    EXPECT_EQ(part<QChartView>(shown, "scoreChart")->chart()->title(), u"No campaign shown");
+    QTest::mouseClick(part<QCheckBox>(shown, "showSetAside"), Qt::LeftButton);
+    shown->close();
+
+    // Opened again, and at the next start, with the same filter.
+    ASSERT_EQ(openWithKeys(), shown);
+    EXPECT_EQ(campaigns->model()->rowCount(), 0);
+    shown->close();
+    restart().setHistoryReader(history.reader());
+    QWidget* again = openWithKeys();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(part<QComboBox>(again, "gameFilter")->currentText(), u"MARVEK I");
+    EXPECT_EQ(part<QComboBox>(again, "stateFilter")->currentText(), u"Open");
+    EXPECT_TRUE(part<QCheckBox>(again, "showSetAside")->isChecked());
+    EXPECT_EQ(part<QTableView>(again, "campaignTable")->model()->rowCount(), 0);
+
+    // Every game again: the running campaign of the second game is shown.
+    choose(part<QComboBox>(again, "gameFilter"), QStringLiteral("Every game"));
+    EXPECT_EQ(part<QTableView>(again, "battleTable")->model()->rowCount(), 3);
 }
 
 TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {

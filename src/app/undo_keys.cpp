@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "undo/undo_keys.h"
+#include "app/undo_keys.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -62,7 +62,7 @@ private:
 
 }  // namespace
 
-void installUndoKeys(QObject* window, ActionHistory& history) {
+void installUndoKeys(QObject* window, UndoHistory& history) {
     for (const UndoKey& key : undoKeys) {
         auto* shortcut = new QShortcut(QKeySequence(key.keys), window);
         shortcut->setContext(Qt::WindowShortcut);

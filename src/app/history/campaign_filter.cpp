@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/campaign_filter.h"
+
+namespace marvek::history_view {
+
+namespace {
+
+using history::CampaignRecord;
+using history::CampaignState;
+
+bool isSetAside(CampaignState state) {
+    return state == CampaignState::Abandoned || state == CampaignState::Replaced;
+}
+
+}  // namespace
+
+bool CampaignFilter::shows(const CampaignRecord& campaign) const {
+    if (game && campaign.game != *game)
+        return false;
+    if (player && campaign.player != *player)
+        return false;
+    if (state)
+        return campaign.state == *state;
+    return showSetAside || !isSetAside(campaign.state);
+}
+
+std::vector<CampaignRecord> shownCampaigns(const std::vector<CampaignRecord>& all,
+                                           const CampaignFilter& filter) {
+    std::vector<CampaignRecord> shown;
+    shown.reserve(all.size());
+    for (const CampaignRecord& campaign : all) {
+        if (filter.shows(campaign))
+            shown.push_back(campaign);
+    }
+    return shown;
+}
+
+CampaignFilterModel::CampaignFilterModel(CampaignTableModel* campaigns, QObject* parent)
+    : QSortFilterProxyModel(parent), campaigns_(campaigns) {
+    setSourceModel(campaigns);
+    setSortRole(history_view::sortRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void CampaignFilterModel::setFilter(const CampaignFilter& filter) {
+    if (filter == filter_)
+        return;
+    filter_ = filter;
+    invalidateFilter();
+}
+
+bool CampaignFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (sourceParent.isValid())
+        return false;
+    const auto& records = campaigns_->records();
+    return sourceRow >= 0 && static_cast<size_t>(sourceRow) < records.size() &&
+           filter_.shows(records[static_cast<size_t>(sourceRow)]);
+}
+
+}  // namespace marvek::history_view

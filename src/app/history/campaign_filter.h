@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app/history/history_columns.h"
+#include "history/history_records.h"
+
+// Which campaigns the history window shows: those of one game, one player and one state, or
+// of any. Abandoned and replaced campaigns, given up before their end, are left out unless
+// the player asks for them, by the one check box or by choosing their state.
+namespace marvek::history_view {
+
+struct CampaignFilter {
+    std::optional<QString> game;    // nothing: every game; "" the campaigns of no game
+    std::optional<QString> player;  // nothing: every player
+    std::optional<history::CampaignState> state;  // nothing: every state
+    bool showSetAside = false;  // abandoned and replaced campaigns too, under any state
+
+    bool shows(const history::CampaignRecord& campaign) const;
+    bool operator==(const CampaignFilter&) const = default;
+};
+
+// The campaigns of `all` the filter shows, in their order.
+std::vector<history::CampaignRecord> shownCampaigns(const std::vector<history::CampaignRecord>& all,
+                                                    const CampaignFilter& filter);
+
+// The campaign table's rows through the filter, sorted on `sortRole`.
+class CampaignFilterModel final : public QSortFilterProxyModel {
+public:
+    CampaignFilterModel(CampaignTableModel* campaigns, QObject* parent);
+
+    const CampaignFilter& filter() const { return filter_; }
+    void setFilter(const CampaignFilter& filter);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    CampaignTableModel* campaigns_;
+    CampaignFilter filter_;
+};
+
+}  // namespace marvek::history_view

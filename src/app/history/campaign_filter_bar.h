@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "app/history/campaign_filter.h"
+
+class QCheckBox;
+class QComboBox;
+
+// The line above the campaign table that sets its filter: a choice of game, of player and of
+// state, and "Show abandoned and replaced". The games and players offered are those of the
+// history, with the chosen one kept even while the history has none of it.
+namespace marvek::history_view {
+
+class CampaignFilterBar final : public QWidget {
+public:
+    explicit CampaignFilterBar(QWidget* parent);
+
+    CampaignFilter filter() const;
+    void setFilter(const CampaignFilter& filter);
+    // Offers the games and players of `campaigns`, keeping the choices made.
+    void offer(const std::vector<history::CampaignRecord>& campaigns);
+    // Called after every change the player makes.
+    void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    QComboBox* gameChoice() const { return game_; }
+    QComboBox* stateChoice() const { return state_; }
+    QCheckBox* setAsideChoice() const { return setAside_; }
+
+private:
+    void changed();
+
+    QComboBox* game_;
+    QComboBox* player_;
+    QComboBox* state_;
+    QCheckBox* setAside_;
+    std::function<void()> changed_;
+};
+
+}  // namespace marvek::history_view

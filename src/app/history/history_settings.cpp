@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/history_settings.h"
+
+#include "app/history/shown_values.h"
+
+namespace marvek::history_view {
+
+namespace {
+
+const QString filterGroup = QStringLiteral("historyWindow/filter");
+const QString gameKey = QStringLiteral("game");
+const QString playerKey = QStringLiteral("player");
+const QString stateKey = QStringLiteral("state");
+const QString setAsideKey = QStringLiteral("showAbandonedAndReplaced");
+
+// An absent key is "any"; a present one, blank included, is that choice.
+std::optional<QString> keptChoice(const QSettings& settings, const QString& key) {
+    if (!settings.contains(key))
+        return std::nullopt;
+    return settings.value(key).toString();
+}
+
+void keepChoice(QSettings& settings, const QString& key, const std::optional<QString>& choice) {
+    if (choice)
+        settings.setValue(key, *choice);
+    else
+        settings.remove(key);
+}
+
+}  // namespace
+
+CampaignFilter keptCampaignFilter() {
+    ProgramSettings settings;
+    settings.beginGroup(filterGroup);
+    CampaignFilter filter;
+    filter.game = keptChoice(settings, gameKey);
+    filter.player = keptChoice(settings, playerKey);
+    if (const std::optional<QString> state = keptChoice(settings, stateKey))
+        filter.state = stateNamed(*state);
+    filter.showSetAside = settings.value(setAsideKey, false).toBool();
+    return filter;
+}
+
+void keepCampaignFilter(const CampaignFilter& filter) {
+    ProgramSettings settings;
+    settings.beginGroup(filterGroup);
+    keepChoice(settings, gameKey, filter.game);
+    keepChoice(settings, playerKey, filter.player);
+    keepChoice(settings, stateKey,
+               filter.state ? std::optional<QString>(shownState(*filter.state)) : std::nullopt);
+    settings.setValue(setAsideKey, filter.showSetAside);
+}
+
+}  // namespace marvek::history_view

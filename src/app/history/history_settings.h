@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include "app/history/campaign_filter.h"
+
+// What the history window keeps from one opening and one run to the next, in the program's
+// settings of its own user.
+namespace marvek::history_view {
+
+// ~/.config/marvek-general/marvek-general.conf on freedesktop systems; the program's name
+// stands for the organisation too.
+struct ProgramSettings : QSettings {
+    ProgramSettings()
+        : QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()) {}
+};
+
+// The filter of the campaign table as it was last left; the default filter the first time.
+CampaignFilter keptCampaignFilter();
+void keepCampaignFilter(const CampaignFilter& filter);
+
+}  // namespace marvek::history_view
