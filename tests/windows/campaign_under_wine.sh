@@ -97,11 +97,14 @@ play() { # play FOLDER COMMAND...
 }
 
 # Nothing of the toolkit on the Windows program's paths: it runs from its folder alone.
-windows() { env -u WINEPATH "$wine" "$windows_folder/marvek-general.exe" "$@"; }
+printf '#!/bin/sh\nexec env -u WINEPATH "%s" "%s" "$@"\n' "$wine" "$windows_folder/marvek-general.exe" \
+  >"$work/windows-program"
+chmod +x "$work/windows-program"
 play "$work/linux" "$linux_program"
-play "$windows_folder" windows
+play "$windows_folder" "$work/windows-program"
+mkdir "$work/linux/export" "$windows_folder/export"
 (cd "$work/linux" && "$linux_program" --export-history "$work/linux/export")
-(cd "$windows_folder" && windows --export-history export)
+(cd "$windows_folder" && "$work/windows-program" --export-history export)
 
 status=0
 grep -q KESSELRING "$work/linux/hof.dat" || {
