@@ -2,6 +2,7 @@
 // The program's command line, run as a real process: help, version, refusals and the export,
 // none of which opens a window (no display is given).
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -153,6 +154,13 @@ TEST_F(CommandLineTest, ExportWithoutAHistoryWritesTheHeadersAndSaysSo) {
     EXPECT_TRUE(contentOf(QDir(out.path()).filePath("battles.csv")).startsWith("campaign,order,"));
     EXPECT_EQ(contentOf(QDir(out.path()).filePath("battles.csv")).count("\r\n"), 1);
     EXPECT_FALSE(QFile::exists(path("history.db")));
+}
+
+TEST_F(CommandLineTest, ExportOfAHistoryThatIsAPipeIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("history.db")).constData(), 0600), 0);
+    QTemporaryDir out;
+    expectRefused({"--export-history", out.path()}, "not a regular file");
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
 TEST_F(CommandLineTest, ExportWritesBothFilesAsTheWindowDoes) {
