@@ -62,7 +62,9 @@ int exportHistoryTo(const QString& target) {
     // No history yet is an empty one, as the history window shows it: scripts get both files
     // with their headers and a note, not a failure.
     if (!QFileInfo::exists(QDir(data).filePath(history::historyFileName))) {
-        const history::ExportResult written = history::writeHistoryCsv({}, {}, target);
+        // A recording store that has recorded nothing writes the headers and creates nothing.
+        const history::HistoryStore empty(data, {});
+        const history::ExportResult written = empty.exportCsv(target);
         if (!written.ok())
             return refuse(written.problem);
         tell(QStringLiteral("no campaign recorded yet in %1; wrote the header lines only")
