@@ -48,7 +48,6 @@ private:
     void openFile();
     void closeConnection();
     bool renew(const HistoryProblem& damage);
-    void setAside(const QString& suffix, QString& aside) const;
     bool readOnlyHere() const;
     void disable(const HistoryProblem& problem);
     void warnOnce(const QString& message);

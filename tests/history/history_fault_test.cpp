@@ -242,11 +242,10 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     }
     if (QString(GetParam().warned).contains(QLatin1String("DAMAGED"))) {
         // Kept aside, never deleted, and a new history begun with what followed.
-        const QStringList aside = QDir(historyDir_).entryList({"history.db.damaged-*"});
-        ASSERT_EQ(aside.filter(QRegularExpression("^history\\.db\\.damaged-[-0-9_]+$")).size(), 1)
-            << aside.join(' ').toStdString();
-        EXPECT_TRUE(warning.contains(aside.filter(QRegularExpression("[0-9]$")).front()));
-        EXPECT_EQ(contentOf(QDir(historyDir_).filePath(aside.front())), faulty);
+        EXPECT_TRUE(warning.contains(
+            QStringLiteral(" AS %1 ").arg(QDir::toNativeSeparators(history("history.db.damaged")))))
+            << warning.toStdString();
+        EXPECT_EQ(contentOf(history("history.db.damaged")), faulty);
         const std::vector<history::CampaignRecord> campaigns = withHistory.store->campaigns();
         ASSERT_EQ(campaigns.size(), 1u);
         EXPECT_EQ(campaigns.front().state, history::CampaignState::Entered);
