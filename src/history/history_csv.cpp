@@ -204,15 +204,43 @@ QByteArray battlesCsv(const std::vector<BattleRecord>& battles) {
     return out;
 }
 
+QByteArray scenariosCsv(const ScenarioStatisticsTable& statistics) {
+    QByteArray out = QByteArrayLiteral("game,scenario_number,scenario,fought");
+    for (const QString& outcome : statistics.outcomes) {
+        out.append(',');
+        appendField(out, outcome);
+    }
+    out.append(",average_points\r\n");
+    for (const ScenarioStatistics& row : statistics.rows) {
+        appendField(out, row.game);
+        out.append(',');
+        appendWhole(out, row.scenarioNumber);
+        out.append(',');
+        appendField(out, row.scenario);
+        out.append(',');
+        appendWhole(out, row.fought);
+        for (const std::optional<int>& count : row.outcomeCounts) {
+            out.append(',');
+            appendOptional(out, count);
+        }
+        out.append(',');
+        appendOptional(out, row.averagePoints());
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
 ExportResult writeHistoryCsv(const std::vector<CampaignRecord>& campaigns,
-                             const std::vector<BattleRecord>& battles, const QString& directory) {
+                             const std::vector<BattleRecord>& battles,
+                             const ScenarioStatisticsTable& statistics, const QString& directory) {
     const QFileInfo target(directory);
     if (!target.isDir())
         return {QStringLiteral("%1 is not a directory").arg(directory)};
     const QDir dir(directory);
     QString problem;
     if (!writeWhole(dir.filePath(campaignsCsvName), campaignsCsv(campaigns), problem) ||
-        !writeWhole(dir.filePath(battlesCsvName), battlesCsv(battles), problem))
+        !writeWhole(dir.filePath(battlesCsvName), battlesCsv(battles), problem) ||
+        !writeWhole(dir.filePath(scenariosCsvName), scenariosCsv(statistics), problem))
         return {problem};
     return {};
 }

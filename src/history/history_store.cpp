@@ -17,6 +17,7 @@
 #include "form/text_array.h"
 #include "form/text_rules.h"
 #include "history/history_schema.h"
+#include "history/scenario_tallies.h"
 
 namespace marvek::history {
 
@@ -639,12 +640,28 @@ std::optional<qint64> HistoryStore::runningCampaign() const {
     return running;
 }
 
+ScenarioTallies HistoryStore::scenarioTallies() const {
+    ScenarioTallies tallies{gameTables(), {}, {}};
+    database_->read([&](const QSqlDatabase& database) {
+        std::optional<ScenarioTallies> read = readScenarioTallies(database);
+        if (!read)
+            throw SqlFailure{QSqlQuery(database).lastError()};
+        tallies = std::move(*read);
+    });
+    return tallies;
+}
+
 ExportResult HistoryStore::exportCsv(const QString& directory) const {
+    return exportCsv(directory, scenarioStatistics(scenarioTallies(), campaigns()));
+}
+
+ExportResult HistoryStore::exportCsv(const QString& directory,
+                                     const ScenarioStatisticsTable& statistics) const {
     std::vector<CampaignRecord> all = campaigns();
     std::vector<BattleRecord> battles = allBattles();
     if (!database_->disabledReason().isEmpty())
         return {database_->disabledReason()};
-    return writeHistoryCsv(all, battles, directory);
+    return writeHistoryCsv(all, battles, statistics, directory);
 }
 
 void HistoryStore::battleRecorded(const RecordedBattle& battle) {

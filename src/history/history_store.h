@@ -11,6 +11,7 @@
 #include "form/campaign_history.h"
 #include "history/history_csv.h"
 #include "history/history_records.h"
+#include "history/scenario_statistics.h"
 
 // The campaign history: every recorded battle and every campaign, kept in history.db beside
 // sav.dat and hof.dat (SQLite through Qt SQL). The reactions tell it of their actions through
@@ -58,8 +59,14 @@ public:
     // The campaign the window is running (open, or ended and not yet entered or deleted).
     std::optional<qint64> runningCampaign() const;
 
-    // Writes campaigns.csv and battles.csv into `directory`.
+    // Every battle counted by campaign, scenario and outcome; none while the history rests.
+    ScenarioTallies scenarioTallies() const;
+
+    // Writes campaigns.csv, battles.csv and scenarios.csv into `directory`: every campaign and
+    // battle, and the scenario statistics given, or without them those of every campaign.
     ExportResult exportCsv(const QString& directory) const;
+    ExportResult exportCsv(const QString& directory,
+                           const ScenarioStatisticsTable& statistics) const;
 
     // CampaignHistory
     void battleRecorded(const RecordedBattle& battle) override;
@@ -78,8 +85,8 @@ private:
     std::unique_ptr<Database> database_;
 };
 
-// The command line's export: the history of `dataDirectory` into `targetDirectory`. No
-// history there is a problem too.
+// The command line's export: the history of `dataDirectory` into `targetDirectory`, with the
+// scenario statistics of every campaign. No history there is a problem too.
 ExportResult exportHistory(const QString& dataDirectory, const QString& targetDirectory);
 
 }  // namespace marvek::history

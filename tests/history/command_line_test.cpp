@@ -84,7 +84,7 @@ TEST_F(CommandLineTest, ExportWithoutAHistoryIsRefused) {
     EXPECT_FALSE(QFile::exists(path("history.db")));
 }
 
-TEST_F(CommandLineTest, ExportWritesBothFilesAsTheWindowDoes) {
+TEST_F(CommandLineTest, ExportWritesTheFilesAsTheWindowDoes) {
     playACampaign();
     QTemporaryDir out;
     QTemporaryDir fromWindow;
@@ -92,8 +92,10 @@ TEST_F(CommandLineTest, ExportWritesBothFilesAsTheWindowDoes) {
     const Finished exported = run({"--export-history", out.path()});
     EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_TRUE(exported.out.isEmpty() && exported.err.isEmpty());
-    // The header, and one campaign or its battle and its retreat.
-    for (const auto& [name, rows] : {std::pair{"campaigns.csv", 2}, {"battles.csv", 3}}) {
+    // The header, and one campaign, or its battle and its retreat, or the second game's 23
+    // scenarios.
+    for (const auto& [name, rows] :
+         {std::pair{"campaigns.csv", 2}, {"battles.csv", 3}, {"scenarios.csv", 24}}) {
         const QByteArray written = contentOf(QDir(out.path()).filePath(name));
         EXPECT_EQ(written.count("\r\n"), rows) << name;
         EXPECT_EQ(written, contentOf(QDir(fromWindow.path()).filePath(name))) << name;

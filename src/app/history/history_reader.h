@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/history_records.h"
+#include "history/scenario_statistics.h"
 
 namespace marvek {
 
@@ -19,9 +20,13 @@ struct HistoryReader {
     std::function<std::vector<history::BattleRecord>(qint64 campaign)> battles;
     // The campaign the main window is playing, if the history has one open.
     std::function<std::optional<qint64>()> runningCampaign;
-    // Writes campaigns.csv and battles.csv into the folder; the reason when it could not,
-    // empty when both were written.
-    std::function<QString(const QString& folder)> exportCsv;
+    // Every scenario tally, for the scenario statistics.
+    std::function<history::ScenarioTallies()> scenarioTallies;
+    // Writes campaigns.csv, battles.csv and scenarios.csv, with these statistics, into the
+    // folder; the reason when it could not, empty when all three were written.
+    std::function<QString(const QString& folder,
+                          const history::ScenarioStatisticsTable& statistics)>
+        exportCsv;
 };
 
 }  // namespace marvek

@@ -14,7 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +28,7 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
 
 namespace marvek {
@@ -69,6 +73,26 @@ QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
+// A tab's Alt key goes on to the table on it, also when the tab is the one shown already.
+class FocusPageOnShortcut final : public QObject {
+public:
+    explicit FocusPageOnShortcut(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
+        tabs->tabBar()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            watched->event(event);
+            if (QWidget* page = tabs_->currentWidget())
+                page->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTabWidget* tabs_;
+};
+
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
     about.removeAll(QString());
@@ -82,12 +106,17 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
       reader_(reader),
       campaigns_(new CampaignTableModel(campaignColumns(), this)),
       sortedCampaigns_(new CampaignFilterModel(campaigns_, this)),
-      battles_(new BattleTableModel(battleColumns(), this)) {
+      battles_(new BattleTableModel(battleColumns(), this)),
+      statistics_(new ScenarioStatisticsModel(this)),
+      sortedStatistics_(new QSortFilterProxyModel(this)) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(historyTitle);
     setAccessibleName(historyTitle);
 
     sortedCampaigns_->setFilter(keptCampaignFilter());
+    sortedStatistics_->setSourceModel(statistics_);
+    sortedStatistics_->setSortRole(sortRole);
+    sortedStatistics_->setSortCaseSensitivity(Qt::CaseInsensitive);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("historySplit"));
@@ -132,15 +161,31 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* listHead = new QHBoxLayout;
-    listHead->addWidget(heading(QStringLiteral("&Campaigns"), campaignTable_, listPart));
     listHead->addStretch(1);
     listHead->addWidget(sortLabel);
     listHead->addWidget(sortChoice_);
+    listTabs_ = new QTabWidget(listPart);
+    listTabs_->setObjectName(QStringLiteral("campaignTabs"));
+    auto* campaignsPage = new QWidget(listTabs_);
+    campaignsPage->setFocusProxy(campaignTable_);
+    auto* campaignsColumn = new QVBoxLayout(campaignsPage);
+    campaignsColumn->addLayout(listHead);
+    campaignsColumn->addWidget(campaignTable_);
+    listTabs_->addTab(campaignsPage, QStringLiteral("&Campaigns"));
+
+    // Each scenario's battles over the campaigns the filter shows.
+    statisticsTable_ =
+        recordTable(sortedStatistics_, QStringLiteral("scenarioStatistics"), listTabs_);
+    statisticsTable_->setAccessibleName(QStringLiteral("Scenario statistics"));
+    statisticsTable_->setSortingEnabled(true);
+    statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
+    listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
+    new FocusPageOnShortcut(listTabs_);
+
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->addLayout(listHead);
     listColumn->addWidget(filterBar_);
-    listColumn->addWidget(campaignTable_);
+    listColumn->addWidget(listTabs_);
     listColumn->addWidget(summary_);
 
     split->addWidget(campaignPart);
@@ -169,7 +214,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
 
     setTabOrder(campaignTable_, sortChoice_);
     setTabOrder(sortChoice_, filterBar_->gameChoice());
-    setTabOrder(filterBar_->setAsideChoice(), battleTable_);
+    setTabOrder(filterBar_->setAsideChoice(), statisticsTable_);
+    setTabOrder(statisticsTable_, battleTable_);
     setTabOrder(battleTable_, exportButton);
     setTabOrder(exportButton, pngButton);
     setTabOrder(pngButton, closeButton);
@@ -180,6 +226,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
             [this](int column) { sortChoice_->setCurrentIndex(column); });
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
     filterBar_->onChange([this] { filterChosen(); });
+    connect(listTabs_, &QTabWidget::currentChanged, this, &HistoryWindow::tabChosen);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -242,6 +289,10 @@ void HistoryWindow::reload() {
     campaignTable_->resizeColumnsToContents();
     showCampaign(shown);
     selectCampaignRow(shown);
+    tallies_.reset();
+    statisticsStale_ = true;
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
 }
 
 // The campaign followed or chosen while the filter shows it; else the running one, else the
@@ -279,6 +330,33 @@ void HistoryWindow::filterChosen() {
     if (shown != shown_)
         showCampaign(shown);
     selectCampaignRow(shown);
+    statisticsStale_ = true;
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
+}
+
+void HistoryWindow::tabChosen() {
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
+}
+
+// The statistics of the campaigns the filter shows, folded again when the history or the
+// filter changed since.
+const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
+    if (!statisticsStale_)
+        return statistics_->statistics();
+    if (!tallies_)
+        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
+    statisticsStale_ = false;
+    statistics_->setStatistics(history::scenarioStatistics(
+        *tallies_, shownCampaigns(campaigns_->records(), sortedCampaigns_->filter())));
+    return statistics_->statistics();
+}
+
+// Only while they are shown: the window opens and follows the history without them.
+void HistoryWindow::showStatistics() {
+    statisticsShown();
+    statisticsTable_->resizeColumnsToContents();
 }
 
 void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
@@ -350,15 +428,15 @@ void HistoryWindow::exportCsv() {
     if (folder.isEmpty())
         return;
     lastFolder_ = folder;
-    const QString reason =
-        reader_.exportCsv ? reader_.exportCsv(folder) : QStringLiteral("there is no history");
+    const QString reason = reader_.exportCsv ? reader_.exportCsv(folder, statisticsShown())
+                                             : QStringLiteral("there is no history");
     if (!reason.isEmpty()) {
         status_->clear();
         warn(QStringLiteral("THE HISTORY COULD NOT BE EXPORTED TO %1:\n%2")
                  .arg(QDir::toNativeSeparators(folder), reason));
         return;
     }
-    status_->setText(QStringLiteral("Wrote campaigns.csv and battles.csv to %1")
+    status_->setText(QStringLiteral("Wrote campaigns.csv, battles.csv and scenarios.csv to %1")
                          .arg(QDir::toNativeSeparators(folder)));
 }
 

@@ -10,7 +10,11 @@ HistoryReader storeReader(const history::HistoryStore& store) {
     reader.campaigns = [&store] { return store.campaigns(); };
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
-    reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
+    reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
+    reader.exportCsv = [&store](const QString& folder,
+                                const history::ScenarioStatisticsTable& statistics) {
+        return store.exportCsv(folder, statistics).problem;
+    };
     return reader;
 }
 

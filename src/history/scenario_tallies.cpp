@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/scenario_tallies.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "battle/battle_points.h"
+#include "battle/recording.h"
+#include "campaign/scenarios.h"
+
+namespace marvek::history {
+
+std::vector<GameTables> gameTables() {
+    std::vector<GameTables> games;
+    for (const QString* game : {&marvekOne, &marvekTwo}) {
+        GameTables tables{*game, gameOutcomes(*game), {}};
+        for (int number = 1; number <= scenarioCount; ++number) {
+            const std::optional<Scenario> known = scenario(number);
+            if (known && known->game == game)
+                tables.scenarios.emplace_back(number, QString::fromLatin1(known->name));
+        }
+        // In the order of the games' numbers: the first game's scenarios come after the
+        // second's in the table.
+        std::sort(tables.scenarios.begin(), tables.scenarios.end());
+        games.push_back(std::move(tables));
+    }
+    return games;
+}
+
+std::optional<ScenarioTallies> readScenarioTallies(const QSqlDatabase& database) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT campaign, scenario_number, scenario, outcome, count(*), total(points) "
+            "FROM battles GROUP BY campaign, scenario_number, scenario, outcome")))
+        return std::nullopt;
+    ScenarioTallies tallies{gameTables(), outcomesByWorth(), {}};
+    while (query.next()) {
+        tallies.tallies.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+                                   query.value(2).toString(), query.value(3).toString(),
+                                   query.value(4).toInt(), query.value(5).toDouble()});
+    }
+    return tallies;
+}
+
+}  // namespace marvek::history
