@@ -18,6 +18,7 @@
 #include "app/history/history_window_host.h"
 #include "app/history/store_reader.h"
 #include "click_meter.h"
+#include "history/history_problem.h"
 #include "history/history_schema.h"
 #include "history/history_store.h"
 #include "history/scenario_statistics.h"
@@ -38,8 +39,13 @@ void fillHistory(const QString& file) {
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(file);
-        if (!database.open() || history::migrateSchema(database).isValid())
+        if (!database.open())
             qFatal("cannot make %s", qPrintable(file));
+        try {
+            history::migrateSchema(database);
+        } catch (const history::HistoryProblem& problem) {
+            qFatal("cannot make %s: %s", qPrintable(file), qPrintable(problem.reason));
+        }
         QSqlQuery(database).exec(QStringLiteral("BEGIN"));
         QSqlQuery campaign(database);
         campaign.prepare(QStringLiteral(

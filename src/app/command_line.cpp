@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <cstdio>
 
 #include "history/history_store.h"
@@ -65,6 +66,8 @@ bool wantsWindow(int argc, char* argv[], int& exitCode) {
         return false;
     }
     if (parser.isSet(exportHistory)) {
+        // The refusal names the problem in its one line; the history's log would repeat it.
+        QLoggingCategory::setFilterRules(QStringLiteral("marvek.history.warning=false"));
         const history::ExportResult result =
             history::exportHistory(QDir::currentPath(), parser.value(exportHistory));
         exitCode = result.ok() ? 0 : refuse(result.problem);

@@ -77,6 +77,14 @@ std::span<const CampaignField> campaignFields() {
     return fields;
 }
 
+int savedSlot(ControlMember field) {
+    for (const CampaignField& row : fields) {
+        if (row.field == field)
+            return row.slot;
+    }
+    return 0;
+}
+
 void resetForNewCampaign(MarvekCar& form, NewCampaignAfter after) {
     static const std::vector<const CampaignField*> afterDeletion =
         resetOrder(&CampaignField::deletionStep);

@@ -22,6 +22,9 @@ struct CampaignField {
 // In slot order, then the fields that are not saved.
 std::span<const CampaignField> campaignFields();
 
+// The line of sav.dat that holds `field`; 0 when it is not saved.
+int savedSlot(ControlMember field);
+
 // Which action makes way for a new campaign.
 enum class NewCampaignAfter { deletion, entry };
 

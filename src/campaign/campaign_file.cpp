@@ -18,10 +18,11 @@ QString campaignSummary(const QList<QByteArray>& lines) {
         const QString text = k <= lines.size() ? readAsText(lines[k - 1]).trimmed() : QString();
         return text.isEmpty() ? blank : text;
     };
-    const QString name = slot(1, QString());
+    const QString name = slot(savedSlot(&MarvekCar::Namtext), QString());
     return QStringLiteral("%1, %2 BATTLES, SCORE %3")
         .arg(name.isEmpty() ? QStringLiteral("NO PLAYER") : QStringLiteral("PLAYER ") + name,
-             slot(5, QStringLiteral("0")), slot(4, QStringLiteral("0")));
+             slot(savedSlot(&MarvekCar::Bat), QStringLiteral("0")),
+             slot(savedSlot(&MarvekCar::CSco), QStringLiteral("0")));
 }
 
 void readCampaignFile(MarvekCar& form) {

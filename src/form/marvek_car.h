@@ -246,6 +246,8 @@ public:
         return std::visit([&form](auto member) -> const Control& { return form.*member; }, member_);
     }
 
+    friend bool operator==(const ControlMember&, const ControlMember&) = default;
+
 private:
     std::variant<Label MarvekCar::*, Button MarvekCar::*, TextBox MarvekCar::*> member_;
 };

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_schema.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
 #include <QVariant>
-#include <array>
+
+#include "history/history_problem.h"
+#include "history/sql_statements.h"
 
 namespace marvek::history {
 
 namespace {
 
-// Step n takes a database of version n - 1 to version n.
 // Version 1: one row a campaign, one row a recorded battle. A battle also keeps the window's
 // battle and retreat counts after it (Bat and ret), which sav.dat is checked against.
-const std::array<QStringList, currentSchemaVersion> migrationSteps{{
+const QStringList steps[] = {
     {
         QStringLiteral(R"(CREATE TABLE campaigns (
             id INTEGER PRIMARY KEY,
@@ -52,45 +51,37 @@ const std::array<QStringList, currentSchemaVersion> migrationSteps{{
             PRIMARY KEY (campaign, "order")
         ) WITHOUT ROWID)"),
     },
-}};
-
-QSqlError failure(const QSqlQuery& query) {
-    return query.lastError();
-}
+};
 
 }  // namespace
 
-QSqlError migrateSchema(const QSqlDatabase& database) {
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return failure(query);
-    const int version = query.value(0).toInt();
-    query.finish();
-    if (version > currentSchemaVersion)
-        return QSqlError({},
-                         QStringLiteral("it was made by a newer version of the program (schema %1)")
-                             .arg(version),
-                         QSqlError::UnknownError);
-    for (int step = version + 1; step <= currentSchemaVersion; ++step) {
-        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return failure(query);
-        QStringList statements = migrationSteps[static_cast<size_t>(step - 1)];
+std::span<const QStringList> migrationSteps() {
+    return steps;
+}
+
+int currentSchemaVersion() {
+    return static_cast<int>(migrationSteps().size());
+}
+
+void migrateSchema(const QSqlDatabase& database) {
+    migrateSchema(database, migrationSteps());
+}
+
+void migrateSchema(const QSqlDatabase& database, std::span<const QStringList> steps) {
+    QSqlQuery version = run(database, QStringLiteral("PRAGMA user_version"));
+    const int from = version.next() ? version.value(0).toInt() : 0;
+    version.finish();
+    const int current = static_cast<int>(steps.size());
+    if (from > current)
+        fail(QStringLiteral("it was made by a newer version of the program (schema %1)").arg(from));
+    for (int step = from + 1; step <= current; ++step) {
+        Transaction transaction(database, Transaction::Kind::Write);
+        for (const QString& statement : steps[static_cast<size_t>(step - 1)])
+            run(database, statement);
         // PRAGMA takes no bound value; the version is the program's own number.
-        statements << QStringLiteral("PRAGMA user_version = %1").arg(step);
-        for (const QString& statement : statements) {
-            if (!query.exec(statement)) {
-                const QSqlError problem = failure(query);
-                query.exec(QStringLiteral("ROLLBACK"));
-                return problem;
-            }
-        }
-        if (!query.exec(QStringLiteral("COMMIT"))) {
-            const QSqlError problem = failure(query);
-            query.exec(QStringLiteral("ROLLBACK"));
-            return problem;
-        }
+        run(database, QStringLiteral("PRAGMA user_version = %1").arg(step));
+        transaction.commit();
     }
-    return {};
 }
 
 }  // namespace marvek::history

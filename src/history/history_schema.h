@@ -2,18 +2,25 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QString>
+#include <QStringList>
+#include <span>
 
 // The tables of history.db and how a database of an earlier version is brought up to date.
 // The version stands in PRAGMA user_version; 0 is a new, empty database.
 namespace marvek::history {
 
-inline constexpr int currentSchemaVersion = 1;
+// The statements that take a database of version n - 1 to version n, for n = 1, 2, ...: a new
+// version is one more row of the table in history_schema.cpp.
+std::span<const QStringList> migrationSteps();
+
+int currentSchemaVersion();
 
 // Runs the steps from the database's version up to the current one, each in a transaction
-// of its own. Returns why it could not, an invalid error on success; a database made by a
-// newer version of the program is left as it is.
-QSqlError migrateSchema(const QSqlDatabase& database);
+// of its own; a step that fails is rolled back whole and its HistoryProblem thrown. A
+// database made by a newer version of the program is left as it is, and refused.
+void migrateSchema(const QSqlDatabase& database);
+
+// The same with `steps` in place of the program's own.
+void migrateSchema(const QSqlDatabase& database, std::span<const QStringList> steps);
 
 }  // namespace marvek::history

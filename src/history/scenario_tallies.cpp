@@ -7,9 +7,13 @@
 #include "battle/battle_points.h"
 #include "battle/recording.h"
 #include "campaign/scenarios.h"
+#include "history/sql_statements.h"
 
 namespace marvek::history {
 
+namespace {
+
+// The outcomes and scenarios of both games, from the rules' own tables.
 std::vector<GameTables> gameTables() {
     std::vector<GameTables> games;
     for (const QString* game : {&marvekOne, &marvekTwo}) {
@@ -19,22 +23,23 @@ std::vector<GameTables> gameTables() {
             if (known && known->game == game)
                 tables.scenarios.emplace_back(number, QString::fromLatin1(known->name));
         }
-        // In the order of the games' numbers: the first game's scenarios come after the
-        // second's in the table.
-        std::sort(tables.scenarios.begin(), tables.scenarios.end());
         games.push_back(std::move(tables));
     }
     return games;
 }
 
-std::optional<ScenarioTallies> readScenarioTallies(const QSqlDatabase& database) {
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT campaign, scenario_number, scenario, outcome, count(*), total(points) "
-            "FROM battles GROUP BY campaign, scenario_number, scenario, outcome")))
-        return std::nullopt;
-    ScenarioTallies tallies{gameTables(), outcomesByWorth(), {}};
+}  // namespace
+
+ScenarioTallies noTallies() {
+    return {gameTables(), outcomesByWorth(), {}};
+}
+
+ScenarioTallies readScenarioTallies(const QSqlDatabase& database) {
+    QSqlQuery query = run(
+        database, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, count(*), "
+                                 "total(points) FROM battles "
+                                 "GROUP BY campaign, scenario_number, scenario, outcome"));
+    ScenarioTallies tallies = noTallies();
     while (query.next()) {
         tallies.tallies.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
                                    query.value(2).toString(), query.value(3).toString(),

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <optional>
 
 #include "history/history_records.h"
 
@@ -10,10 +9,10 @@
 // database, with the rules' tables of both games, for the scenario statistics.
 namespace marvek::history {
 
-// Nothing when the database could not be read.
-std::optional<ScenarioTallies> readScenarioTallies(const QSqlDatabase& database);
+// Throws the HistoryProblem of a read that failed.
+ScenarioTallies readScenarioTallies(const QSqlDatabase& database);
 
-// The outcomes and scenarios of both games, from the rules' own tables.
-std::vector<GameTables> gameTables();
+// The rules' tables of both games and their outcomes, with no battle counted yet.
+ScenarioTallies noTallies();
 
 }  // namespace marvek::history

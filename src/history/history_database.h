@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+#include "history/history_problem.h"
+#include "history/history_store.h"
+
+namespace marvek::history {
+
+// The store's connection to history.db: opened when first needed, set aside and begun anew
+// when damaged, and disabled with its reason after any other failure. Every failure inside
+// comes as a HistoryProblem and ends here.
+class HistoryStore::Database {
+public:
+    Database(HistoryStore& owner, QString directory, Warning warn, Access access);
+    ~Database();
+
+    QString path() const;
+    // Why the history is disabled; empty while it is not.
+    const QString& disabledReason() const { return disabledReason_; }
+
+    bool ensureOpen();
+
+    // Runs `work` as one write transaction. A damaged database is set aside and the work done
+    // on the new one; any other failure disables the history.
+    bool transact(const std::function<void(const QSqlDatabase&)>& work);
+
+    // Whether there is a history yet: reading creates none. Only a store that records finds
+    // a missing history empty; for one that only reads, the missing file is its problem.
+    bool absent() const;
+
+    // Runs `work` on the database in one read transaction, so that every read in it sees the
+    // same history; nothing happens while the history is disabled or there is none yet.
+    bool read(const std::function<void(const QSqlDatabase&)>& work);
+
+private:
+    enum class Status { Closed, Open, Disabled };
+
+    QSqlDatabase connection() const;
+    void openFile();
+    void closeConnection();
+    bool renew(const HistoryProblem& damage);
+    void setAside(QString& aside) const;
+    void disable(const HistoryProblem& problem);
+    void warnOnce(const QString& message);
+
+    static inline std::atomic<int> nextConnection{0};
+
+    HistoryStore& owner_;
+    QString directory_;
+    Warning warn_;
+    Access access_;
+    QString connectionName_;
+    Status status_ = Status::Closed;
+    bool warned_ = false;
+    QString disabledReason_;
+};
+
+}  // namespace marvek::history

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/history_problem.h"
+
+#include <QSqlError>
+
+namespace marvek::history {
+
+Q_LOGGING_CATEGORY(historyLog, "marvek.history")
+
+namespace {
+
+constexpr int sqliteNotADatabase = 26;
+
+}  // namespace
+
+bool HistoryProblem::isDamage() const {
+    const int primary = sqliteCode & 0xff;
+    return primary == sqliteCorrupt || primary == sqliteNotADatabase;
+}
+
+void fail(const QString& reason, int sqliteCode) {
+    qCWarning(historyLog).noquote() << reason;
+    throw HistoryProblem{reason, sqliteCode};
+}
+
+void fail(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    fail(text.isEmpty() ? QStringLiteral("unknown error") : text, error.nativeErrorCode().toInt());
+}
+
+}  // namespace marvek::history
