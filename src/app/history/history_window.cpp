@@ -30,6 +30,7 @@
 #include "app/history/history_settings.h"
 #include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
+#include "app/history/shown_values.h"
 
 namespace marvek {
 
@@ -96,7 +97,8 @@ private:
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
     about.removeAll(QString());
-    return QStringLiteral("%1 (%2)").arg(campaign.player, about.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 (%2)").arg(shownName(campaign.player),
+                                         about.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -392,9 +394,11 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     std::vector<BattleRecord> battles;
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
+    QString wholeName;
     for (const CampaignRecord& record : campaigns_->records()) {
         if (campaign && record.id == *campaign) {
             title = campaignTitle(record);
+            wholeName = wholeNameTip(record.player);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
             break;
@@ -406,6 +410,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     chartView_->setAccessibleDescription(title);
     battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
                                       : QStringLiteral("&Battles"));
+    battlesHeading_->setToolTip(wholeName);
+    chartView_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
     battleTable_->resizeColumnsToContents();
     if (battles_->rowCount() > 0)
