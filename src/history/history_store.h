@@ -58,12 +58,16 @@ public:
     std::vector<BattleRecord> allBattles() const;
     // The campaign the window is running (open, or ended and not yet entered or deleted).
     std::optional<qint64> runningCampaign() const;
+    // What of the campaign the history knows it missed, in the campaign's order.
+    std::vector<GapRecord> gaps(qint64 campaign) const;
 
     // Every battle counted by campaign, scenario and outcome; none while the history rests.
     ScenarioTallies scenarioTallies() const;
 
     // Writes campaigns.csv, battles.csv and scenarios.csv into `directory`: every campaign and
-    // battle, and the scenario statistics given, or without them those of every campaign.
+    // battle, and the scenario statistics given, or without them those of every campaign,
+    // leaving out a battle that never reached sav.dat (which the next start of the program
+    // drops).
     ExportResult exportCsv(const QString& directory) const;
     ExportResult exportCsv(const QString& directory,
                            const ScenarioStatisticsTable& statistics) const;
@@ -73,6 +77,8 @@ public:
     void campaignEnded(const EndedCampaign& ended) override;
     void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override;
     void campaignAbandoned(const CampaignIdentity& campaign) override;
+    bool enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
+                        const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
 

@@ -9,6 +9,12 @@ HistoryReader storeReader(const history::HistoryStore& store) {
     HistoryReader reader;
     reader.campaigns = [&store] { return store.campaigns(); };
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
+    reader.notRecorded = [&store](qint64 campaign) {
+        QStringList lines;
+        for (const history::GapRecord& gap : store.gaps(campaign))
+            lines << history::gapDescription(gap);
+        return lines;
+    };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
     reader.exportCsv = [&store](const QString& folder,
