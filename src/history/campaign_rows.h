@@ -68,7 +68,17 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database);
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 
-// The rows of a query of the first battleRecordColumnCount battle columns.
+// Every campaign as a CampaignRecord reads it, oldest first; one row of it.
+QSqlQuery queryCampaignRecords(const QSqlDatabase& database);
+CampaignRecord campaignFrom(const QSqlQuery& query);
+
+// Battles as a BattleRecord reads them: those of one campaign, or all, oldest first; one row.
+QSqlQuery queryBattleRecords(const QSqlDatabase& database, qint64 campaign);
+QSqlQuery queryAllBattleRecords(const QSqlDatabase& database);
+BattleRecord battleFrom(const QSqlQuery& query);
+
+// Every row of such a query.
+std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query);
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query);
 
 // A count field of the window as the history keeps it.

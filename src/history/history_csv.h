@@ -8,9 +8,8 @@
 #include "history/history_records.h"
 #include "history/scenario_statistics.h"
 
-// The history as three CSV files for spreadsheets and scripts: RFC 4180 (fields with a comma, a
-// quote or a line break quoted, quotes doubled, lines ended by CR LF), UTF-8, a header row,
-// one row per campaign or battle, oldest first.
+// The history as CSV files for spreadsheets and scripts (cells as csv_cells.h writes them,
+// lines ended by CR LF): a header row, one row per campaign or battle, oldest first.
 namespace marvek::history {
 
 inline const QString campaignsCsvName = QStringLiteral("campaigns.csv");
@@ -23,17 +22,19 @@ struct ExportResult {
     bool ok() const { return problem.isEmpty(); }
 };
 
+// Each file is its header and then one row per record, appended to the file's bytes.
+extern const QByteArray campaignsCsvHeader;
+extern const QByteArray battlesCsvHeader;
+void appendCampaignRow(QByteArray& out, const CampaignRecord& campaign);
+void appendBattleRow(QByteArray& out, const BattleRecord& battle);
+
+// A whole file of these records.
 QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns);
 QByteArray battlesCsv(const std::vector<BattleRecord>& battles);
 // game,scenario_number,scenario,fought, a count column named after each outcome (as the
 // outcome column of battles.csv writes it), average_points; an outcome the row's game does
 // not have is left empty, and so is the average of a scenario never fought.
 QByteArray scenariosCsv(const ScenarioStatisticsTable& statistics);
-
-// Writes the three files into the existing `directory`, each whole or not at all.
-ExportResult writeHistoryCsv(const std::vector<CampaignRecord>& campaigns,
-                             const std::vector<BattleRecord>& battles,
-                             const ScenarioStatisticsTable& statistics, const QString& directory);
 
 // How a campaign's state is written: open, ended, entered, abandoned or replaced.
 QString stateName(CampaignState state);

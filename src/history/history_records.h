@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ struct BattleRecord {
     double usa = 0;
     QDateTime recorded;
 };
+
+// Which campaigns a set of them holds, as the history window's filter chooses them.
+using CampaignShown = std::function<bool(const CampaignRecord&)>;
 
 // The battles of one campaign at one scenario that ended alike: how many, and their points.
 struct ScenarioTally {

@@ -65,12 +65,10 @@ public:
     ScenarioTallies scenarioTallies() const;
 
     // Writes campaigns.csv, battles.csv and scenarios.csv into `directory`: every campaign and
-    // battle, and the scenario statistics given, or without them those of every campaign,
-    // leaving out a battle that never reached sav.dat (which the next start of the program
-    // drops).
-    ExportResult exportCsv(const QString& directory) const;
-    ExportResult exportCsv(const QString& directory,
-                           const ScenarioStatisticsTable& statistics) const;
+    // battle, and the scenario statistics of the campaigns `shown` accepts (without it, of
+    // every campaign), leaving out a battle that never reached sav.dat (which the next start
+    // of the program drops).
+    ExportResult exportCsv(const QString& directory, const CampaignShown& shown = {}) const;
 
     // CampaignHistory
     void battleRecorded(const RecordedBattle& battle) override;

@@ -3,6 +3,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "battle/battle_points.h"
 #include "battle/recording.h"
@@ -45,7 +46,22 @@ ScenarioTallies readScenarioTallies(const QSqlDatabase& database) {
                                    query.value(2).toString(), query.value(3).toString(),
                                    query.value(4).toInt(), query.value(5).toDouble()});
     }
+    endOfRows(query);
     return tallies;
+}
+
+void leaveOut(ScenarioTallies& tallies, const BattleRecord& battle) {
+    const auto tally = std::find_if(
+        tallies.tallies.begin(), tallies.tallies.end(), [&battle](const ScenarioTally& tally) {
+            return tally.campaign == battle.campaign &&
+                   tally.scenarioNumber == battle.scenarioNumber &&
+                   tally.scenario == battle.scenario && tally.outcome == battle.outcome;
+        });
+    if (tally == tallies.tallies.end())
+        return;
+    tally->points -= battle.points;
+    if (--tally->count == 0)
+        tallies.tallies.erase(tally);
 }
 
 }  // namespace marvek::history

@@ -12,6 +12,9 @@ namespace marvek::history {
 // Throws the HistoryProblem of a read that failed.
 ScenarioTallies readScenarioTallies(const QSqlDatabase& database);
 
+// Takes one battle out of the tally it is counted in.
+void leaveOut(ScenarioTallies& tallies, const BattleRecord& battle);
+
 // The rules' tables of both games and their outcomes, with no battle counted yet.
 ScenarioTallies noTallies();
 

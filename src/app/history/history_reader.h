@@ -26,11 +26,11 @@ struct HistoryReader {
     std::function<std::optional<qint64>()> runningCampaign;
     // Every scenario tally, for the scenario statistics.
     std::function<history::ScenarioTallies()> scenarioTallies;
-    // Writes campaigns.csv, battles.csv and scenarios.csv, with these statistics, into the
-    // folder; the reason when it could not, empty when all three were written.
-    std::function<QString(const QString& folder,
-                          const history::ScenarioStatisticsTable& statistics)>
-        exportCsv;
+    // Writes campaigns.csv, battles.csv and scenarios.csv into the folder, the statistics over
+    // the campaigns `shown` accepts; the reason when it could not, empty when all were written.
+    std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;
+    // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
+    QString dataFolder;
 };
 
 }  // namespace marvek

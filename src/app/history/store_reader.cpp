@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/store_reader.h"
 
+#include <QFileInfo>
+
 #include "history/history_store.h"
 
 namespace marvek {
@@ -17,10 +19,10 @@ HistoryReader storeReader(const history::HistoryStore& store) {
     };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
-    reader.exportCsv = [&store](const QString& folder,
-                                const history::ScenarioStatisticsTable& statistics) {
-        return store.exportCsv(folder, statistics).problem;
+    reader.exportCsv = [&store](const QString& folder, const history::CampaignShown& shown) {
+        return store.exportCsv(folder, shown).problem;
     };
+    reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();
     return reader;
 }
 
