@@ -3,8 +3,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <chrono>
-#include <filesystem>
 
 #include "campaign/campaign_file.h"
 #include "core/form_show.h"
@@ -13,6 +11,7 @@
 #include "robustness/fault_places.h"
 #include "support/data_lines.h"
 #include "support/form_fixture.h"
+#include "support/modified_time.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
@@ -28,15 +27,6 @@ QByteArray lfOnly(QByteArray bytes) {
 // When the file and its backup were last changed, as the question shows them.
 const QDateTime fileTime(QDate(2026, 3, 1), QTime(10, 0, 5));
 const QDateTime backupTime(QDate(2026, 2, 28), QTime(9, 30));
-
-void setModified(const QString& path, const QDateTime& when) {
-    // Folders too, so not through QFile.
-    const std::chrono::system_clock::time_point time{std::chrono::seconds(when.toSecsSinceEpoch())};
-    std::error_code error;
-    std::filesystem::last_write_time(std::filesystem::path(path.toStdU16String()),
-                                     std::chrono::file_clock::from_sys(time), error);
-    ASSERT_FALSE(error) << error.message();
-}
 
 struct OfferCase {
     const char* name;
@@ -102,10 +92,10 @@ protected:
         }
         if (c.backup) {
             writeRaw("sav.dat.bak", *c.backup);
-            setModified(path("sav.dat.bak"), backupTime);
+            ASSERT_EQ(setModified(path("sav.dat.bak"), backupTime), QString());
         }
         if (c.file || c.fileIsDirectory) {
-            setModified(path("sav.dat"), fileTime);
+            ASSERT_EQ(setModified(path("sav.dat"), fileTime), QString());
         }
     }
     std::optional<QByteArray> fileNow(const QString& name = "sav.dat") const {
