@@ -248,10 +248,12 @@ BENCHMARK(BM_ScenarioStatistics)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-// A very long history, 20,000 campaigns of 60 battles: the window opened on it (open_ms, as at
-// Ctrl+H with the module loaded), and an "OK" recorded in the running campaign while the window
-// is open and follows it (ok_open_ms, until the window has taken the change and painted it),
-// against the same "OK" with the window closed in the same run (ok_closed_ms; ratio).
+// A very long history, 20,000 campaigns of 60 battles: the window's first opening in a run,
+// which reads every campaign (first_open_ms, as at the first Ctrl+H with the module loaded), its
+// openings after, which read what changed since (open_ms), and an "OK" recorded in the running
+// campaign while the window is open and follows it (ok_open_ms, until the window has taken the
+// change and painted it), against the same "OK" with the window closed in the same run
+// (ok_closed_ms; ratio).
 void BM_VeryLongHistory(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
@@ -262,9 +264,13 @@ void BM_VeryLongHistory(benchmark::State& state) {
     host.setReader(reader);
     QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
                      [&host] { host.refresh(); });
-    if (!host.open(nullptr))
-        qFatal("the history window did not open");
-    QApplication::processEvents();
+    ClickMeter firstOpening;
+    firstOpening.measure([&] {
+        if (!host.open(nullptr))
+            qFatal("the history window did not open");
+        host.window()->repaint();
+        QApplication::processEvents();
+    });
     int battles = length;
     const auto recordBattle = [&] {
         ++battles;
@@ -302,6 +308,7 @@ void BM_VeryLongHistory(benchmark::State& state) {
     opening.report(state, "open_");
     okOpen.report(state, "ok_open_");
     okClosed.report(state, "ok_closed_");
+    state.counters["first_open_ms"] = firstOpening.median() * 1e3;
     state.counters["open_ms"] = opening.median() * 1e3;
     state.counters["ok_open_ms"] = okOpen.median() * 1e3;
     state.counters["ok_closed_ms"] = okClosed.median() * 1e3;

@@ -147,13 +147,19 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
     return std::nullopt;
 }
 
-QSqlQuery queryCampaignRecords(const QSqlDatabase& database) {
+QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
     return run(database,
                QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
                               "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
                               "count(b.battle), count(b.\"order\") - count(b.battle) "
                               "FROM campaigns c LEFT JOIN battles b ON b.campaign = c.id "
-                              "GROUP BY c.id ORDER BY c.id"));
+                              "WHERE c.id >= ? GROUP BY c.id ORDER BY c.id"),
+               {from});
+}
+
+qint64 latestCampaignId(const QSqlDatabase& database) {
+    QSqlQuery query = run(database, QStringLiteral("SELECT coalesce(max(id), 0) FROM campaigns"));
+    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 CampaignRecord campaignFrom(const QSqlQuery& query) {

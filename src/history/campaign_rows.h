@@ -68,8 +68,11 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database);
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 
-// Every campaign as a CampaignRecord reads it, oldest first; one row of it.
-QSqlQuery queryCampaignRecords(const QSqlDatabase& database);
+// Every campaign as a CampaignRecord reads it, oldest first, from the campaign `from` on; one
+// row of it.
+QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from = 1);
+// The newest campaign's id; 0 in a history without one.
+qint64 latestCampaignId(const QSqlDatabase& database);
 CampaignRecord campaignFrom(const QSqlQuery& query);
 
 // Battles as a BattleRecord reads them: those of one campaign, or all, oldest first; one row.

@@ -6,9 +6,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <utility>
 
 #include "form/kept_aside.h"
 #include "form/line_file.h"
+#include "history/campaign_rows.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
@@ -38,6 +41,7 @@ bool HistoryStore::Database::ensureOpen() {
         return false;
     try {
         openFile();
+        changedFrom_ = 0;
         status_ = Status::Open;
         disabledReason_.clear();
         return true;
@@ -58,8 +62,14 @@ bool HistoryStore::Database::transact(const std::function<void(const QSqlDatabas
         try {
             const QSqlDatabase database = connection();
             Transaction transaction(database, Transaction::Kind::Write);
+            // An action changes the newest campaign, or the one it replaces when it begins
+            // another, and adds campaigns after it; an undo puts back what an action changed,
+            // so the newest campaign before or after it is where that began.
+            const qint64 newestBefore = latestCampaignId(database);
             work(database);
+            const qint64 from = std::min(newestBefore, latestCampaignId(database));
             transaction.commit();
+            changedFrom_ = std::min(changedFrom_, std::max<qint64>(from, 1));
         } catch (const HistoryProblem& problem) {
             if (attempt == 0 && problem.isDamage()) {
                 if (!renew(problem))
@@ -73,6 +83,10 @@ bool HistoryStore::Database::transact(const std::function<void(const QSqlDatabas
         return true;
     }
     return false;
+}
+
+qint64 HistoryStore::Database::takeChangedFrom() {
+    return std::exchange(changedFrom_, HistoryStore::noChange);
 }
 
 bool HistoryStore::Database::absent() const {
@@ -202,6 +216,7 @@ bool HistoryStore::Database::renew(const HistoryProblem& damage) {
     }
     try {
         openFile();
+        changedFrom_ = 0;
     } catch (const HistoryProblem& problem) {
         disable(problem);
         return false;

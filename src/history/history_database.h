@@ -33,6 +33,11 @@ public:
     // on the new one; any other failure disables the history.
     bool transact(const std::function<void(const QSqlDatabase&)>& work);
 
+    // The first campaign a change may have touched since the last call: every change is made
+    // from the newest campaign on (see transact), and a history opened, reconciled or begun
+    // anew may have changed any (0). noChange when nothing changed.
+    qint64 takeChangedFrom();
+
     // True while a store that records has no history.db yet; reading creates none. A store
     // that only reads finds a missing file a problem instead.
     bool absent() const;
@@ -61,6 +66,7 @@ private:
     QString connectionName_;
     Status status_ = Status::Closed;
     bool warned_ = false;
+    qint64 changedFrom_ = 0;  // 0: any campaign
     QString disabledReason_;
     // Reads a history this one cannot open for recording, in a folder it cannot write.
     std::unique_ptr<Database> viewer_;

@@ -12,13 +12,17 @@
 // What the history window and the export read back.
 namespace marvek::history {
 
-std::vector<CampaignRecord> HistoryStore::campaigns() const {
+std::vector<CampaignRecord> HistoryStore::campaigns(qint64 from) const {
     std::vector<CampaignRecord> campaigns;
     database_->read([&](const QSqlDatabase& database) {
-        QSqlQuery query = queryCampaignRecords(database);
+        QSqlQuery query = queryCampaignRecords(database, from);
         campaigns = campaignsFrom(query);
     });
     return campaigns;
+}
+
+qint64 HistoryStore::takeChangedFrom() {
+    return database_->takeChangedFrom();
 }
 
 std::vector<BattleRecord> HistoryStore::battles(qint64 campaign) const {

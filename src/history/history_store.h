@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,8 +47,8 @@ public:
     // The same where there is a database already; a start that records nothing writes nothing.
     bool openIfPresent();
 
-    // Oldest first.
-    std::vector<CampaignRecord> campaigns() const;
+    // Oldest first, from the campaign `from` on.
+    std::vector<CampaignRecord> campaigns(qint64 from = 1) const;
     std::vector<BattleRecord> battles(qint64 campaign) const;
     std::vector<BattleRecord> allBattles() const;
     // The campaign the window is running (open, or ended and not yet entered or deleted).
@@ -73,6 +74,12 @@ public:
                         const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
+
+    // The first campaign that may have changed since the last call (0: any may have, when the
+    // history was opened, reconciled or begun anew); noChange when none did. What follows
+    // changed() can read again only campaigns(takeChangedFrom()).
+    qint64 takeChangedFrom();
+    static constexpr qint64 noChange = std::numeric_limits<qint64>::max();
 
 Q_SIGNALS:
     // After every change of the history: an action, an undo or redo, the first reconciling.

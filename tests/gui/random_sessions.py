@@ -70,6 +70,11 @@ def xdotool(*args, check=True):
                           timeout=30).stdout.split()
 
 
+def display_answers():
+    return subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                          timeout=30).returncode == 0
+
+
 def windows_of(pid):
     return xdotool("search", "--all", "--onlyvisible", "--pid", str(pid), "--name", ".",
                    check=False)
@@ -91,27 +96,47 @@ class Run:
 
     def __init__(self, program, data, log):
         self.log = open(log, "ab")
-        self.process = subprocess.Popen([program], cwd=data, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
         self.window = None
-        for _ in range(150):
-            found = xdotool("search", "--all", "--onlyvisible", "--pid",
-                            str(self.process.pid), "--name", "^MARVEK GENERAL$", check=False)
-            if found:
-                self.window = found[0]
+        # On a loaded machine the X server has been seen to refuse a start now and then; the
+        # program then ends at once saying so. Such a start is tried again, said on the way.
+        for attempt in range(3):
+            if attempt:
+                print(f"  the start found no display (the X server "
+                      f"{'answers' if display_answers() else 'does not answer'}); again",
+                      flush=True)
+                time.sleep(1)
+            self.process = subprocess.Popen([program], cwd=data, stdout=self.log,
+                                            stderr=subprocess.STDOUT)
+            if self.wait_for_window():
                 return
-            # A question before the window (a backup to offer, say) takes its default answer.
-            for box in windows_of(self.process.pid):
-                if focus(box):
-                    xdotool("key", "Return", check=False)
-            if self.process.poll() is not None:
+            if not self.said_no_display(log):
                 break
-            time.sleep(0.2)
         self.log.flush()
         with open(log, encoding="utf-8", errors="replace") as f:
             said = f.read()[-2000:]
         raise SystemExit(f"FAIL: the program showed no window (status {self.process.poll()})"
                          f"\n{said}")
+
+    def wait_for_window(self):
+        for _ in range(150):
+            found = xdotool("search", "--all", "--onlyvisible", "--pid",
+                            str(self.process.pid), "--name", "^MARVEK GENERAL$", check=False)
+            if found:
+                self.window = found[0]
+                return True
+            # A question before the window (a backup to offer, say) takes its default answer.
+            for box in windows_of(self.process.pid):
+                if focus(box):
+                    xdotool("key", "Return", check=False)
+            if self.process.poll() is not None:
+                return False
+            time.sleep(0.2)
+        return False
+
+    def said_no_display(self, log):
+        self.log.flush()
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return self.process.poll() == 1 and "no display can be reached" in f.read()[-500:]
 
     def answer_questions(self, rng, steps):
         """Answers every box the program shows, at random, until none is left."""

@@ -134,10 +134,16 @@ void CampaignFilterBar::offer(const std::vector<history::CampaignRecord>& campai
     }
     if (noGame)
         games << QString();
-    QStringList byName(players.begin(), players.end());
-    byName.sort(Qt::CaseInsensitive);
-    refill(game_, games, chosen(game_), shownGame);
-    refill(player_, byName, chosen(player_), shownPlayer);
+    if (games != offeredGames_) {
+        refill(game_, games, chosen(game_), shownGame);
+        offeredGames_ = games;
+    }
+    if (players != offeredPlayers_) {
+        QStringList byName(players.begin(), players.end());
+        byName.sort(Qt::CaseInsensitive);
+        refill(player_, byName, chosen(player_), shownPlayer);
+        offeredPlayers_ = std::move(players);
+    }
 }
 
 void CampaignFilterBar::changed() {

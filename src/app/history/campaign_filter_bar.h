@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -36,6 +38,10 @@ private:
     QComboBox* game_;
     QComboBox* player_;
     QComboBox* state_;
+    // What is offered now: a long history's thousands of players are offered again only when
+    // another one comes.
+    QStringList offeredGames_;
+    QSet<QString> offeredPlayers_;
     QCheckBox* setAside_;
     std::function<void()> changed_;
 };

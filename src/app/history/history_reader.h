@@ -22,6 +22,11 @@ struct HistoryReader {
     // What of one campaign the history could not record, a line each ("battle 4 not
     // recorded"), if anything.
     std::function<QStringList(qint64 campaign)> notRecorded;
+    // What a change touched: the first campaign that may have changed since the last call, 0
+    // when any may have, none when nothing did; and the campaigns from one on, oldest first.
+    // With both, the window reads again only what changed; without, every campaign.
+    std::function<std::optional<qint64>()> changedFrom;
+    std::function<std::vector<history::CampaignRecord>(qint64 from)> campaignsFrom;
     // The campaign the main window is playing, if the history has one open.
     std::function<std::optional<qint64>()> runningCampaign;
     // Every scenario tally, for the scenario statistics.

@@ -389,17 +389,34 @@ void HistoryWindow::keepSelectedInView() {
 
 void HistoryWindow::reload() {
     stale_ = false;
-    std::vector<CampaignRecord> campaigns;
-    if (reader_.campaigns)
-        campaigns = reader_.campaigns();
+    // After an action only its campaigns are read again, the newest ones: a history of
+    // thousands of campaigns is read whole only when the window first shows it.
+    const std::optional<qint64> from = reader_.changedFrom ? reader_.changedFrom() : 0;
+    const bool whole = !loaded_ || !reader_.campaignsFrom || from == 0;
+    if (whole) {
+        campaigns_->setRecords(reader_.campaigns ? reader_.campaigns()
+                                                 : std::vector<CampaignRecord>{});
+        loaded_ = true;
+    } else if (!from) {
+        return;
+    } else {
+        const std::vector<CampaignRecord>& known = campaigns_->records();
+        const auto first = std::lower_bound(
+            known.begin(), known.end(), *from,
+            [](const CampaignRecord& record, qint64 id) { return record.id < id; });
+        campaigns_->replaceTail(static_cast<std::size_t>(first - known.begin()),
+                                reader_.campaignsFrom(*from));
+    }
+    const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     filterBar_->offer(campaigns);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
-    campaigns_->setRecords(std::move(campaigns));
-    campaignTable_->resizeColumnsToContents();
-    showCampaign(shown);
+    if (whole)
+        campaignTable_->resizeColumnsToContents();
+    if (whole || shown != shown_ || (shown && *shown >= *from))
+        showCampaign(shown);
     selectCampaignRow(shown);
     tallies_.reset();
     statisticsStale_ = true;

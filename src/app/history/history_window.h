@@ -100,6 +100,7 @@ private:
     std::optional<qint64> shown_;
     bool followsRunning_ = true;
     bool stale_ = true;
+    bool loaded_ = false;  // every campaign read once
     bool reloadQueued_ = false;
     bool selecting_ = false;
     bool placed_ = false;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -33,6 +36,29 @@ public:
         beginResetModel();
         records_ = std::move(records);
         endResetModel();
+    }
+    // Puts `tail` in place of the records from row `first` on, telling views of those rows
+    // alone: a long history changes at its end.
+    void replaceTail(std::size_t first, std::vector<Record> tail) {
+        first = std::min(first, records_.size());
+        const std::size_t kept = std::min(records_.size() - first, tail.size());
+        const auto row = [](std::size_t at) { return static_cast<int>(at); };
+        std::move(tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(kept),
+                  records_.begin() + static_cast<std::ptrdiff_t>(first));
+        if (kept > 0)
+            Q_EMIT dataChanged(index(row(first), 0),
+                               index(row(first + kept - 1), columnCount() - 1));
+        const std::size_t end = first + kept;
+        if (records_.size() > end) {
+            beginRemoveRows({}, row(end), row(records_.size() - 1));
+            records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(end), records_.end());
+            endRemoveRows();
+        } else if (tail.size() > kept) {
+            beginInsertRows({}, row(end), row(first + tail.size() - 1));
+            std::move(tail.begin() + static_cast<std::ptrdiff_t>(kept), tail.end(),
+                      std::back_inserter(records_));
+            endInsertRows();
+        }
     }
     const std::vector<Record>& records() const { return records_; }
 

@@ -7,10 +7,17 @@
 
 namespace marvek {
 
-HistoryReader storeReader(const history::HistoryStore& store) {
+HistoryReader storeReader(history::HistoryStore& store) {
     HistoryReader reader;
     reader.campaigns = [&store] { return store.campaigns(); };
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
+    reader.changedFrom = [&store]() -> std::optional<qint64> {
+        const qint64 from = store.takeChangedFrom();
+        if (from == history::HistoryStore::noChange)
+            return std::nullopt;
+        return from;
+    };
+    reader.campaignsFrom = [&store](qint64 from) { return store.campaigns(from); };
     reader.notRecorded = [&store](qint64 campaign) {
         QStringList lines;
         for (const history::GapRecord& gap : store.gaps(campaign))

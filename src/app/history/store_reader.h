@@ -10,6 +10,6 @@ class HistoryStore;
 namespace marvek {
 
 // The history window's reader over the program's campaign history; `store` must outlive it.
-HistoryReader storeReader(const history::HistoryStore& store);
+HistoryReader storeReader(history::HistoryStore& store);
 
 }  // namespace marvek

@@ -387,6 +387,68 @@ TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt)
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
 }
 
+// After an action the window reads again only the campaigns it can have changed: through a
+// campaign abandoned, a new one begun, and both taken back and done again, the open window shows
+// every campaign as a whole read of the history does.
+TEST_F(HistoryWindowTest, FollowsEachActionAsAWholeReadShowsTheHistory) {
+    startWithStore();
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button : {"ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    recordBattle();
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    // Every campaign shown, abandoned and replaced ones too.
+    QTest::mouseClick(part<QCheckBox>(shown, "showSetAside"), Qt::LeftButton);
+    const auto rows = [campaigns] {
+        QStringList texts;
+        for (const char* heading : {"Player", "Battles"})
+            texts << column(campaigns, headingColumn(campaigns, heading));
+        for (const QString& state : column(campaigns, headingColumn(campaigns, "State")))
+            texts << state.toLower();
+        return texts;
+    };
+    const auto wholeRead = [this] {
+        QStringList players, battles, states;
+        for (const CampaignRecord& campaign : store_->campaigns()) {
+            players << campaign.player;
+            battles << QString::number(campaign.battles);
+            states << history::stateName(campaign.state);
+        }
+        return players + battles + states;
+    };
+    const auto agrees = [&](const char* after) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == wholeRead(); }))
+            << after << ": the window shows " << rows().join(u',').toStdString() << ", the history "
+            << wholeRead().join(u',').toStdString();
+    };
+    const auto key = [this](Qt::Key pressed) {
+        activateMainWindow();
+        QTest::keyClick(&window(), pressed, Qt::ControlModifier);
+    };
+    // The table is sorted by when each campaign began: the same order as the history's.
+    dialogs().answer(true);
+    click(QStringLiteral("ComDELCAR"));
+    agrees("DEL CAMPAIGN");
+    typeName(QStringLiteral("H.HOTH"));
+    for (const char* button : {"ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    recordBattle();
+    agrees("a new campaign's first battle");
+    recordBattle();
+    agrees("its second battle");
+    for (int step = 0; step < 3; ++step) {
+        key(Qt::Key_Z);
+        agrees("an undo");
+    }
+    for (int step = 0; step < 3; ++step) {
+        key(Qt::Key_Y);
+        agrees("a redo");
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(HistoryWindowTest, SaysBesideTheBattlesWhatWasNotRecorded) {
     SampleHistory history = sampleHistory();
     history.notRecorded[4] = {QStringLiteral("battle 2 not recorded")};
