@@ -369,6 +369,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::setHistoryReader(HistoryReader reader) {
+    reader.undo = [this] { undo_.undo(); };
     historyWindow_.setReader(std::move(reader));
 }
 

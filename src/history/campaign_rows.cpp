@@ -2,6 +2,7 @@
 #include "history/campaign_rows.h"
 
 #include <QVariant>
+#include <algorithm>
 
 #include "form/text_array.h"
 #include "form/text_rules.h"
@@ -34,6 +35,7 @@ BattleRecord battleFrom(const QSqlQuery& query) {
     battle.russia = query.value(12).toDouble();
     battle.usa = query.value(13).toDouble();
     battle.recorded = recordedTimeFrom(query.value(14));
+    battle.note = query.value(15).toString();
     return battle;
 }
 
@@ -55,8 +57,10 @@ bool sameCampaign(const CampaignIdentity& a, const CampaignIdentity& b) {
 
 std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {
     QSqlQuery query =
-        run(database, QStringLiteral("SELECT id, player, game, type, difficulty, "
-                                     "state FROM campaigns ORDER BY id DESC LIMIT 1"));
+        run(database, QStringLiteral("SELECT id, player, game, type, difficulty, state "
+                                     "FROM campaigns WHERE id NOT IN "
+                                     "(SELECT campaign FROM hall_of_fame_imports) "
+                                     "ORDER BY id DESC LIMIT 1"));
     if (!query.next())
         return std::nullopt;
     return StoredCampaign{query.value(0).toLongLong(),
@@ -80,10 +84,24 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
     return std::nullopt;
 }
 
+void countBefore(double battlesAfter, double retreatsAfter, bool retreat, int& battles,
+                 int& retreats) {
+    battles = std::max(0, static_cast<int>(wholePart(battlesAfter)) - (retreat ? 0 : 1));
+    retreats = std::max(0, static_cast<int>(wholePart(retreatsAfter)) - (retreat ? 1 : 0));
+}
+
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query) {
     std::vector<BattleRecord> battles;
-    while (query.next())
-        battles.push_back(battleFrom(query));
+    qint64 campaign = 0;
+    while (query.next()) {
+        BattleRecord battle = battleFrom(query);
+        if (battles.empty() || battle.campaign != campaign) {
+            campaign = battle.campaign;
+            countBefore(query.value(16).toDouble(), query.value(17).toDouble(),
+                        battle.battle.isEmpty(), battle.battlesBefore, battle.retreatsBefore);
+        }
+        battles.push_back(std::move(battle));
+    }
     return battles;
 }
 

@@ -28,6 +28,7 @@ struct StoredCampaign {
     QString state;
 };
 
+// The latest recorded campaign; those imported from the hall of fame were never running.
 std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database);
 // The campaign the window runs: the latest one while it is open or ended. Every other
 // campaign is done with and no action changes it.
@@ -36,8 +37,15 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database);
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 
-// The rows of a query of the first battleRecordColumnCount battle columns.
+// The rows of a query of the first battleRecordColumnCount battle columns followed by the
+// battle's note, battles_after and retreats_after, ordered by campaign and order: the first
+// battle of each campaign says what the campaign counted before it.
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query);
+
+// What a campaign counted before the battle that took it to `battlesAfter` and
+// `retreatsAfter`: Bat and ret as the window had them.
+void countBefore(double battlesAfter, double retreatsAfter, bool retreat, int& battles,
+                 int& retreats);
 
 // A count field of the window as the history keeps it.
 int wholeCount(const QString& text);

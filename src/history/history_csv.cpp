@@ -136,7 +136,7 @@ QString stateName(CampaignState state) {
 QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns) {
     QByteArray out = QByteArrayLiteral(
         "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-        "final_score,hall_of_fame_row,state\r\n");
+        "final_score,hall_of_fame_row,state,note\r\n");
     out.reserve(out.size() + static_cast<qsizetype>(campaigns.size()) * 160);
     for (const CampaignRecord& campaign : campaigns) {
         appendWhole(out, campaign.id);
@@ -161,6 +161,8 @@ QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns) {
         appendOptional(out, campaign.hallOfFameRow);
         out.append(',');
         appendField(out, stateName(campaign.state));
+        out.append(',');
+        appendField(out, campaign.note);
         out.append("\r\n", 2);
     }
     return out;
@@ -169,7 +171,7 @@ QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns) {
 QByteArray battlesCsv(const std::vector<BattleRecord>& battles) {
     QByteArray out = QByteArrayLiteral(
         "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,war_phase,"
-        "medals,second_medals,england,russia,usa,recorded\r\n");
+        "medals,second_medals,england,russia,usa,recorded,note\r\n");
     out.reserve(out.size() + static_cast<qsizetype>(battles.size()) * 120);
     for (const BattleRecord& battle : battles) {
         appendWhole(out, battle.campaign);
@@ -199,6 +201,8 @@ QByteArray battlesCsv(const std::vector<BattleRecord>& battles) {
         }
         out.append(',');
         appendDate(out, battle.recorded);
+        out.append(',');
+        appendField(out, battle.note);
         out.append("\r\n", 2);
     }
     return out;

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "history/history_copy.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
@@ -22,6 +23,15 @@ QString integrityProblem(const QString& report) {
     QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
     return QStringLiteral("its integrity check failed: ") + lines.join(QStringLiteral("; "));
+}
+
+// The journal belongs with the file it was kept for.
+void moveCompanions(const QString& from, const QString& to) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = from + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            QFile::rename(companion, to + QLatin1String(suffix));
+    }
 }
 
 }  // namespace
@@ -105,6 +115,43 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
     }
 }
 
+QString HistoryStore::Database::attempt(const std::function<QString(const QSqlDatabase&)>& work) {
+    if (absent())
+        return QStringLiteral("there is no history yet");
+    if (!ensureOpen())
+        return disabledReason_;
+    return work(connection());
+}
+
+QString HistoryStore::Database::replaceWith(const QString& copy) {
+    if (const QString why = whyNotAHistoryCopy(copy); !why.isEmpty())
+        return why;
+    if (QFileInfo(copy).canonicalFilePath() == QFileInfo(path()).canonicalFilePath())
+        return QStringLiteral("it is the history itself");
+    closeConnection();
+    status_ = Status::Closed;
+    const bool present = QFileInfo::exists(path());
+    const QString aside = beforeRestorePath(path(), QDateTime::currentDateTime());
+    if (present) {
+        if (QFile file(path()); !file.rename(aside))
+            return QStringLiteral("the history could not be kept aside as %1: %2")
+                .arg(QDir::toNativeSeparators(aside), file.errorString());
+        moveCompanions(path(), aside);
+    }
+    if (const QString trouble = copyHistoryFile(copy, path()); !trouble.isEmpty()) {
+        QFile::remove(path());
+        if (present) {
+            QFile::rename(aside, path());
+            moveCompanions(aside, path());
+        }
+        return trouble;
+    }
+    if (!ensureOpen())
+        return disabledReason_;
+    Q_EMIT owner_.changed();
+    return {};
+}
+
 QSqlDatabase HistoryStore::Database::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
@@ -133,8 +180,11 @@ void HistoryStore::Database::openFile() {
         QSqlQuery version = run(database, QStringLiteral("PRAGMA user_version"));
         if (!version.next() || version.value(0).toInt() < 1)
             fail(QStringLiteral("there is no history in %1").arg(path()));
-        if (version.value(0).toInt() > currentSchemaVersion())
+        const int found = version.value(0).toInt();
+        if (found > currentSchemaVersion())
             fail(QStringLiteral("%1 was made by a newer version of the program").arg(path()));
+        version.finish();
+        addRecordBookTablesForReading(database, found);
         return;
     }
     QSqlQuery journal = run(database, QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -201,12 +251,7 @@ void HistoryStore::Database::setAside(QString& aside) const {
         aside = path() + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
     if (QFile file(path()); !file.rename(aside))
         fail(file.errorString());
-    // The journal belongs with the file it was kept for.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const QString companion = path() + QLatin1String(suffix);
-        if (QFileInfo::exists(companion))
-            QFile::rename(companion, aside + QLatin1String(suffix));
-    }
+    moveCompanions(path(), aside);
 }
 
 void HistoryStore::Database::disable(const HistoryProblem& problem) {

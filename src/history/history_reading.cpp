@@ -14,8 +14,14 @@ namespace marvek::history {
 
 namespace {
 
-QString battleRecordColumns() {
-    return columnList(std::span(battleColumnNames).first(battleRecordColumnCount));
+// The battles with their notes, and the counts after each for the first of a campaign.
+QString battleRecordSelect() {
+    return QStringLiteral(
+               "SELECT %1, coalesce((SELECT n.note FROM battle_notes n "
+               "WHERE n.campaign = battles.campaign AND n.\"order\" = battles.\"order\" "
+               "AND n.recorded = battles.recorded), ''), battles_after, retreats_after "
+               "FROM battles")
+        .arg(columnList(std::span(battleColumnNames).first(battleRecordColumnCount)));
 }
 
 }  // namespace
@@ -25,10 +31,17 @@ std::vector<CampaignRecord> HistoryStore::campaigns() const {
     database_->read([&](const QSqlDatabase& database) {
         QSqlQuery query = run(
             database,
+            // With min() SQLite takes the bare columns of b from the row of the first battle.
             QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
                            "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
-                           "count(b.battle), count(b.\"order\") - count(b.battle) "
+                           "count(b.battle), count(b.\"order\") - count(b.battle), "
+                           "min(b.\"order\"), b.battle IS NULL, b.battles_after, "
+                           "b.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
+                           "i.battles, i.retreats, i.medals, i.second_medals "
                            "FROM campaigns c LEFT JOIN battles b ON b.campaign = c.id "
+                           "LEFT JOIN campaign_notes n ON n.campaign = c.id "
+                           "AND n.started = c.started "
+                           "LEFT JOIN hall_of_fame_imports i ON i.campaign = c.id "
                            "GROUP BY c.id ORDER BY c.id"));
         while (query.next()) {
             CampaignRecord campaign;
@@ -47,6 +60,22 @@ std::vector<CampaignRecord> HistoryStore::campaigns() const {
             campaign.state = stateFrom(query.value(10).toString());
             campaign.battles = query.value(11).toInt();
             campaign.retreats = query.value(12).toInt();
+            if (!query.value(13).isNull()) {
+                countBefore(query.value(15).toDouble(), query.value(16).toDouble(),
+                            query.value(14).toBool(), campaign.battlesBefore,
+                            campaign.retreatsBefore);
+                campaign.battles += campaign.battlesBefore;
+                campaign.retreats += campaign.retreatsBefore;
+            }
+            campaign.note = query.value(17).toString();
+            campaign.hidden = query.value(18).toBool();
+            campaign.imported = !query.value(19).isNull();
+            if (campaign.imported) {
+                campaign.battles = query.value(19).toInt();
+                campaign.retreats = query.value(20).toInt();
+                campaign.medals = query.value(21).toInt();
+                campaign.secondMedals = query.value(22).toInt();
+            }
             campaigns.push_back(std::move(campaign));
         }
     });
@@ -56,11 +85,10 @@ std::vector<CampaignRecord> HistoryStore::campaigns() const {
 std::vector<BattleRecord> HistoryStore::battles(qint64 campaign) const {
     std::vector<BattleRecord> battles;
     database_->read([&](const QSqlDatabase& database) {
-        QSqlQuery query = run(database,
-                              QStringLiteral("SELECT %1 FROM battles WHERE campaign = ? "
-                                             "ORDER BY \"order\"")
-                                  .arg(battleRecordColumns()),
-                              {campaign});
+        QSqlQuery query =
+            run(database,
+                battleRecordSelect() + QStringLiteral(" WHERE campaign = ? ORDER BY \"order\""),
+                {campaign});
         battles = battlesFrom(query);
     });
     return battles;
@@ -70,8 +98,7 @@ std::vector<BattleRecord> HistoryStore::allBattles() const {
     std::vector<BattleRecord> battles;
     database_->read([&](const QSqlDatabase& database) {
         QSqlQuery query =
-            run(database, QStringLiteral("SELECT %1 FROM battles ORDER BY campaign, \"order\"")
-                              .arg(battleRecordColumns()));
+            run(database, battleRecordSelect() + QStringLiteral(" ORDER BY campaign, \"order\""));
         battles = battlesFrom(query);
     });
     return battles;

@@ -137,17 +137,18 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     ASSERT_FALSE(campaigns.empty());
     EXPECT_EQ(campaigns.front().join(','),
               "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-              "final_score,hall_of_fame_row,state");
+              "final_score,hall_of_fame_row,state,note");
     ASSERT_FALSE(battles.empty());
     EXPECT_EQ(battles.front().join(','),
               "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,"
-              "war_phase,medals,second_medals,england,russia,usa,recorded");
+              "war_phase,medals,second_medals,england,russia,usa,recorded,note");
 
     ASSERT_EQ(battles.size(), battles_.size() + 1);
     QDateTime last;
     for (size_t i = 0; i < battles_.size(); ++i) {
         Row row = battles[i + 1];
-        ASSERT_EQ(row.size(), 15) << "battle " << i + 1;
+        ASSERT_EQ(row.size(), 16) << "battle " << i + 1;
+        EXPECT_EQ(row.takeLast(), u"") << "no note, battle " << i + 1;
         const QDateTime recorded = QDateTime::fromString(row.takeLast(), Qt::ISODate);
         EXPECT_TRUE(recorded.isValid() && recorded >= last) << "battle " << i + 1;
         last = recorded;
@@ -156,7 +157,8 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     ASSERT_EQ(campaigns.size(), campaigns_.size() + 1);
     for (size_t i = 0; i < campaigns_.size(); ++i) {
         Row row = campaigns[i + 1];
-        ASSERT_EQ(row.size(), 13) << "campaign " << i + 1;
+        ASSERT_EQ(row.size(), 14) << "campaign " << i + 1;
+        EXPECT_EQ(row.takeLast(), u"") << "no note, campaign " << i + 1;
         const QDateTime started = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
         const QDateTime ended = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
         EXPECT_TRUE(started.isValid() && ended.isValid() && started <= ended);

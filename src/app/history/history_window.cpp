@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/record_book_panel.h"
 #include "app/history/score_chart.h"
 
 namespace marvek {
@@ -136,11 +138,15 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     listHead->addStretch(1);
     listHead->addWidget(sortLabel);
     listHead->addWidget(sortChoice_);
+    recordBook_ = new RecordBookPanel(
+        reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
+        listPart);
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->addLayout(listHead);
     listColumn->addWidget(filterBar_);
     listColumn->addWidget(campaignTable_);
+    listColumn->addWidget(recordBook_);
     listColumn->addWidget(summary_);
 
     split->addWidget(campaignPart);
@@ -149,6 +155,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     split->setStretchFactor(1, 2);
 
     status_ = new QLabel(this);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_->setObjectName(QStringLiteral("historyStatus"));
     status_->setTextFormat(Qt::PlainText);
     auto* exportButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
@@ -159,6 +166,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     closeButton->setObjectName(QStringLiteral("closeHistory"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
+    buttons->addWidget(recordBook_->backUpButton());
+    buttons->addWidget(recordBook_->restoreButton());
     buttons->addWidget(exportButton);
     buttons->addWidget(pngButton);
     buttons->addWidget(closeButton);
@@ -169,13 +178,22 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
 
     setTabOrder(campaignTable_, sortChoice_);
     setTabOrder(sortChoice_, filterBar_->gameChoice());
-    setTabOrder(filterBar_->setAsideChoice(), battleTable_);
-    setTabOrder(battleTable_, exportButton);
+    QWidget* previous = filterBar_->setAsideChoice();
+    for (QWidget* next : recordBook_->focusOrder()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, battleTable_);
+    setTabOrder(battleTable_, recordBook_->backUpButton());
+    setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
+    setTabOrder(recordBook_->restoreButton(), exportButton);
     setTabOrder(exportButton, pngButton);
     setTabOrder(pngButton, closeButton);
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
+    connect(battleTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { battleChosen(current); });
     connect(campaignTable_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column) { sortChoice_->setCurrentIndex(column); });
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
@@ -186,6 +204,9 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, &HistoryWindow::undoKey);
 
     resize(ProgramSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
     showCampaign(std::nullopt);
@@ -199,6 +220,10 @@ HistoryWindow::~HistoryWindow() {
 }
 
 void HistoryWindow::refresh() {
+    // A change the window did not make itself is an action of the main window, newer than
+    // the window's own hides and shows.
+    if (!recordBook_->writing())
+        recordBook_->forgetHiding();
     stale_ = true;
     // Read again once the action that changed the history has finished and the main window
     // shows it: the action does not wait for the window, and a burst of changes (an undo of
@@ -214,6 +239,8 @@ void HistoryWindow::refresh() {
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
+    // hof.dat changes with the main window's entries and resets; counted at each opening.
+    recordBook_->countImports();
     if (stale_)
         reload();
     QWidget::showEvent(event);
@@ -233,6 +260,8 @@ void HistoryWindow::reload() {
     std::vector<CampaignRecord> campaigns;
     if (reader_.campaigns)
         campaigns = reader_.campaigns();
+    if (!recordBook_->showsHidden())
+        std::erase_if(campaigns, [](const CampaignRecord& c) { return c.hidden; });
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
@@ -314,9 +343,11 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     std::vector<BattleRecord> battles;
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
+    recordBook_->showCampaign(nullptr);
     for (const CampaignRecord& record : campaigns_->records()) {
         if (campaign && record.id == *campaign) {
             title = campaignTitle(record);
+            recordBook_->showCampaign(&record);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
             break;
@@ -329,9 +360,24 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
                                       : QStringLiteral("&Battles"));
     battles_->setRecords(std::move(battles));
+    recordBook_->showBattle(nullptr);
     battleTable_->resizeColumnsToContents();
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();
+}
+
+void HistoryWindow::battleChosen(const QModelIndex& current) {
+    const auto& records = battles_->records();
+    recordBook_->showBattle(current.isValid() && static_cast<size_t>(current.row()) < records.size()
+                                ? &records[static_cast<size_t>(current.row())]
+                                : nullptr);
+}
+
+void HistoryWindow::undoKey() {
+    if (QGuiApplication::modalWindow())
+        return;
+    if (!recordBook_->undoHiding() && reader_.undo)
+        reader_.undo();
 }
 
 void HistoryWindow::sortChosen(int column) {

@@ -16,6 +16,7 @@ class QTableView;
 namespace marvek {
 
 struct HistoryReader;
+class RecordBookPanel;
 
 namespace history_view {
 class CampaignFilterBar;
@@ -57,6 +58,8 @@ private:
     void exportCsv();
     void saveChartPng();
     void warn(const QString& text);
+    void battleChosen(const QModelIndex& current);
+    void undoKey();
     void keepSize() const;
 
     const HistoryReader& reader_;
@@ -71,6 +74,7 @@ private:
     QLabel* summary_;
     QLabel* status_;
     QComboBox* sortChoice_;
+    RecordBookPanel* recordBook_;
     std::optional<qint64> shown_;
     bool followsRunning_ = true;
     bool stale_ = true;
