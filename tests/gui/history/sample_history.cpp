@@ -98,5 +98,13 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    // A note of the player's own on the running campaign and on its latest battle.
+    if (const auto running = history.runningCampaign()) {
+        history.setCampaignNote(*running, QStringLiteral("Second try at the Ardennes line"));
+        const auto battles = history.battles(*running);
+        if (!battles.empty())
+            history.setBattleNote(*running, battles.back().order,
+                                  QStringLiteral("Held the bridge at dusk"));
+    }
     return warned ? 1 : 0;
 }
