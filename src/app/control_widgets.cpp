@@ -250,7 +250,8 @@ NameBox::NameBox(const TextBox& box, QWidget* parent) : QLineEdit(parent) {
     setPalette(palette);
     setFont(controlFont(pointsOf(layout)));
     setAlignment(Qt::AlignCenter);
-    // The name has no length limit; the toolkit's default one would cut a long name short.
+    // The window keeps the name to what the data files hold and says so when it cuts a
+    // paste; the toolkit's own limit would cut it silently, and shorter.
     setMaxLength(std::numeric_limits<int>::max());
     placeAt(this, layout, layout.left, layout.width);
     focusRequestsSeen_ = box.state().focusRequests;

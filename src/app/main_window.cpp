@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "app/window_menu.h"
 #include "core/reactions.h"
 #include "form/marvek_car.h"
+#include "form/name_bound.h"
 #include "form/window_reactions.h"
 
 namespace marvek {
@@ -167,8 +169,7 @@ void MainWindow::buildWidgets() {
                 auto* box = new NameBox(static_cast<const TextBox&>(control), container);
                 // Only the player's typing goes to the form; the form's own changes come back
                 // through the observer and are not typing.
-                connect(box, &QLineEdit::textEdited, this,
-                        [this](const QString& text) { form_.Namtext.setText(text); });
+                connect(box, &QLineEdit::textEdited, this, &MainWindow::nameTyped);
                 widget = box;
                 break;
             }
@@ -366,6 +367,20 @@ void MainWindow::changeEvent(QEvent* event) {
     // Put back after the window manager has finished restoring, not in the middle of it.
     if (restored)
         QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+}
+
+void MainWindow::nameTyped(const QString& text) {
+    const QString kept = withinNameBound(text);
+    form_.Namtext.setText(kept);
+    if (kept.size() == text.size())
+        return;
+    // Said once the paste is done: the box is not left in the middle of its own edit.
+    QTimer::singleShot(0, this, [this, characters = kept.toUcs4().size()] {
+        form_.dialogs().tell(
+            QStringLiteral("THE NAME IS TOO LONG: ONLY ITS FIRST %1 CHARACTERS ARE KEPT.")
+                .arg(characters),
+            warningTitle);
+    });
 }
 
 void MainWindow::setHistoryReader(HistoryReader reader) {

@@ -66,6 +66,9 @@ private:
     bool isCovered(const Control& control) const;
     void followPanel(const Panel& panel, bool focusWasInside);
     void click(const QString& controlName);
+    // Typing and pasting into the name box: it takes what the data files can hold, and a
+    // longer paste is cut with a warning.
+    void nameTyped(const QString& text);
     void end();
     void openReadMe();
     void openDataFolder();

@@ -2,10 +2,13 @@
 // The window's own behaviour on real widgets: the view follows every change of the form,
 // forwards clicks and typing, and EXIT or Esc end the program without writing anything.
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
 
 #include "app/control_widgets.h"
 #include "campaign/campaign_file.h"
@@ -70,6 +73,58 @@ TEST_F(WindowTest, NameBoxShowsANameOfAnyLengthWhole) {
     EXPECT_EQ(form().Namtext.text().size(), longName.size() + 1);
     EXPECT_TRUE(form().Namtext.text() == longName + u'X');
 }
+
+struct PasteCase {
+    const char* name;
+    QString pasted;
+    qsizetype keptUnits;  // of UTF-16
+    const char* warning;  // "" for none
+};
+MARVEK_PRINT_AS_TABLE_ROW(PasteCase)
+
+class NamePasteTest : public ViewFixture, public ::testing::WithParamInterface<PasteCase> {};
+
+// The name box takes what sav.dat and hof.dat can hold and says when it cuts a paste; the
+// campaign is then saved and found again at the next start.
+TEST_P(NamePasteTest, APasteIsCutToWhatTheDataFilesHold) {
+    const PasteCase& c = GetParam();
+    start();
+    auto* box = widgetAs<QLineEdit>("Namtext");
+    QGuiApplication::clipboard()->setText(c.pasted);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text().size(), c.keptUnits);
+    EXPECT_TRUE(form().Namtext.text() == c.pasted.left(c.keptUnits));
+    EXPECT_TRUE(box->text() == form().Namtext.text());
+    if (*c.warning) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs().shown().empty(); }));
+        EXPECT_EQ(dialogs().prompts(), (std::vector<QString>{QString::fromLatin1(c.warning)}));
+    } else {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs().shown().empty());
+    }
+    for (const char* button : {"ComGAM", "ComCAMP", "ComDIF", "ComLBT", "ComOUT", "ComSBAT"})
+        click(QString::fromLatin1(button));
+    ASSERT_EQ(form().Bat.caption(), u"1");
+    const QString kept = form().Namtext.text();
+    restart();
+    EXPECT_TRUE(form().Namtext.text() == kept);
+    EXPECT_EQ(form().Bat.caption(), u"1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NamePasteTest,
+    ::testing::Values(
+        PasteCase{"MegabyteOfLetters", QString(1100000, u'W'), 65536,
+                  "THE NAME IS TOO LONG: ONLY ITS FIRST 65536 CHARACTERS ARE KEPT."},
+        PasteCase{"ThreeBytesEach", QString(40000, QChar(0x6771)), 21845,
+                  "THE NAME IS TOO LONG: ONLY ITS FIRST 21845 CHARACTERS ARE KEPT."},
+        // 16383 pairs of four bytes and a fifth byte left over: the next pair is not split.
+        PasteCase{"PairsNotSplit",
+                  u'x' + QString::fromUcs4(std::u32string(20000, U'\U0001F600').data(), 20000),
+                  1 + 2 * 16383, "THE NAME IS TOO LONG: ONLY ITS FIRST 16384 CHARACTERS ARE KEPT."},
+        PasteCase{"TwoBytesEachFits", QString(30000, QChar(0x00FC)), 30000, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, TypingGoesIntoTheNameField) {
     start();

@@ -49,7 +49,9 @@ QVariant battleText(const BattleRecord& b) {
 }
 
 const std::array<RecordColumn<CampaignRecord>, 13> campaignTable{{
-    {"Player", [](const CampaignRecord& c) -> QVariant { return c.player; }, nullptr, false},
+    {"Player", [](const CampaignRecord& c) -> QVariant { return shownName(c.player); },
+     [](const CampaignRecord& c) -> QVariant { return c.player; }, false,
+     [](const CampaignRecord& c) -> QVariant { return wholeNameTip(c.player); }},
     {"Game", [](const CampaignRecord& c) -> QVariant { return c.game; }, nullptr, false},
     {"Type", [](const CampaignRecord& c) -> QVariant { return c.type; }, nullptr, false},
     {"Difficulty", [](const CampaignRecord& c) -> QVariant { return c.difficulty; }, nullptr,

@@ -28,6 +28,7 @@
 #include "app/history/history_settings.h"
 #include "app/history/record_book_panel.h"
 #include "app/history/score_chart.h"
+#include "app/history/shown_values.h"
 
 namespace marvek {
 
@@ -74,7 +75,8 @@ QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
     about.removeAll(QString());
-    return QStringLiteral("%1 (%2)").arg(campaign.player, about.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 (%2)").arg(shownName(campaign.player),
+                                         about.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -343,10 +345,12 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     std::vector<BattleRecord> battles;
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
+    QString wholeName;
     recordBook_->showCampaign(nullptr);
     for (const CampaignRecord& record : campaigns_->records()) {
         if (campaign && record.id == *campaign) {
             title = campaignTitle(record);
+            wholeName = wholeNameTip(record.player);
             recordBook_->showCampaign(&record);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
@@ -359,6 +363,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     chartView_->setAccessibleDescription(title);
     battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
                                       : QStringLiteral("&Battles"));
+    battlesHeading_->setToolTip(wholeName);
+    chartView_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
     recordBook_->showBattle(nullptr);
     battleTable_->resizeColumnsToContents();

@@ -7,7 +7,8 @@
 
 // A read-only table of the history's rows, one row per record, its columns given by a table:
 // a heading, the text shown, and the key the column sorts by (a number or a date where the
-// text would sort wrongly). Views sort it through a QSortFilterProxyModel on `sortRole`.
+// text would sort wrongly), and where the text shown may be cut short, the whole of it as the
+// tooltip. Views sort it through a QSortFilterProxyModel on `sortRole`.
 namespace marvek::history_view {
 
 inline constexpr int sortRole = Qt::UserRole;
@@ -18,6 +19,7 @@ struct RecordColumn {
     QVariant (*shown)(const Record&);
     QVariant (*sortKey)(const Record&);  // nullptr: sorts by the text shown
     bool numeric;                        // aligned right
+    QVariant (*toolTip)(const Record&) = nullptr;
 };
 
 template <typename Record>
@@ -50,6 +52,8 @@ public:
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole:
                 return column.shown(record);
+            case Qt::ToolTipRole:
+                return column.toolTip ? column.toolTip(record) : QVariant();
             case sortRole:
                 return column.sortKey ? column.sortKey(record) : column.shown(record);
             case Qt::TextAlignmentRole:

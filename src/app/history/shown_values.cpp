@@ -52,6 +52,20 @@ QString shownState(CampaignState state) {
     return QString();
 }
 
+QString shownName(const QString& player) {
+    if (player.size() <= shownNameLength)
+        return player;
+    qsizetype kept = shownNameLength - 1;
+    // A pair of surrogates stays whole.
+    if (player[kept - 1].isHighSurrogate())
+        --kept;
+    return player.left(kept) + QChar(0x2026);
+}
+
+QString wholeNameTip(const QString& player) {
+    return player.size() > shownNameLength ? player : QString();
+}
+
 std::optional<CampaignState> stateNamed(const QString& name) {
     for (const auto& [each, shown] : stateNames) {
         if (name == QLatin1String(shown))

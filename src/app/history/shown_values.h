@@ -24,4 +24,11 @@ std::optional<history::CampaignState> stateNamed(const QString& name);
 // Every state as shown, in the order a campaign goes through them.
 QStringList shownStates();
 
+// A player's name as the window draws it: at most shownNameLength characters, a longer one cut
+// and ended by an ellipsis, so that no name, however long, can widen the window.
+inline constexpr qsizetype shownNameLength = 48;
+QString shownName(const QString& player);
+// The whole name for a tooltip where shownName() cut it; "" where it shows whole.
+QString wholeNameTip(const QString& player);
+
 }  // namespace marvek::history_view

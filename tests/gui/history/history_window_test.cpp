@@ -375,6 +375,39 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
               (QStringList{"E.ROMMEL", "E.V.MANSTEIN", "H.HOTH", "W.MODEL"}));
 }
 
+// However long a name, the window draws only its start and keeps its size; the whole name is
+// in the tooltip.
+TEST_F(HistoryWindowTest, AVeryLongNameIsDrawnCutWithTheWholeOfItInTheTooltip) {
+    SampleHistory history = sampleHistory();
+    const QString longName = QString(100000, u'W');
+    history.campaigns[3].player = longName;
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    const QModelIndex cell =
+        campaigns->currentIndex().siblingAtColumn(headingColumn(campaigns, "Player"));
+    const QString drawn = QString(47, u'W') + QChar(0x2026);
+    EXPECT_EQ(cell.data().toString(), drawn);
+    EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString() == longName);
+    EXPECT_LT(campaigns->columnWidth(cell.column()), 1000);
+    const QString title = drawn + QStringLiteral(" (MARVEK II, STANDARD, HARD)");
+    bool headingFound = false;
+    for (QLabel* label : shown->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("&Battles of ") + title) {
+            headingFound = true;
+            EXPECT_TRUE(label->toolTip() == longName);
+        }
+    }
+    EXPECT_TRUE(headingFound);
+    EXPECT_EQ(part<QChartView>(shown, "scoreChart")->chart()->title(), title);
+    EXPECT_LT(shown->minimumSizeHint().width(), 1600);
+    EXPECT_LE(shown->width(), 1600);
+    // A name shown whole has no tooltip.
+    EXPECT_EQ(campaigns->model()->index(0, cell.column()).data(Qt::ToolTipRole).toString(),
+              QString());
+}
+
 // Beside the sample: an abandoned campaign, a replaced one and one recorded before a game
 // was chosen.
 SampleHistory historyToFilter() {
