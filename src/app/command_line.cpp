@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "history/history_store.h"
+#include "platform/start_folder.h"
 
 namespace marvek {
 
@@ -66,10 +67,17 @@ bool wantsWindow(int argc, char* argv[], int& exitCode) {
         return false;
     }
     if (parser.isSet(exportHistory)) {
+        const native::StartFolder folder = native::startFolder();
+        if (!folder.unnamableAs.isEmpty()) {
+            exitCode = refuse(QStringLiteral("the name of the folder %1 is not valid text, so its "
+                                             "history cannot be reached; nothing was exported")
+                                  .arg(QDir::toNativeSeparators(folder.unnamableAs)));
+            return false;
+        }
         // The refusal names the problem in its one line; the history's log would repeat it.
         QLoggingCategory::setFilterRules(QStringLiteral("marvek.history.warning=false"));
         const history::ExportResult result =
-            history::exportHistory(QDir::currentPath(), parser.value(exportHistory));
+            history::exportHistory(folder.path, parser.value(exportHistory));
         exitCode = result.ok() ? 0 : refuse(result.problem);
         return false;
     }

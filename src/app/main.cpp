@@ -17,6 +17,7 @@
 #include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
+#include "platform/start_folder.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
 int main(int argc, char* argv[]) {
@@ -24,18 +25,23 @@ int main(int argc, char* argv[]) {
     if (int exitCode = 0; !marvek::wantsWindow(argc, argv, exitCode))
         return exitCode;
 
-    const QString dataFolder = QDir::currentPath();
+    const marvek::native::StartFolder startFolder = marvek::native::startFolder();
+    // A folder whose name is not text cannot be reached by it: the program says so and ends,
+    // and nothing is read, locked or written.
+    const bool folderNamed = startFolder.unnamableAs.isEmpty();
+    const QString dataFolder = startFolder.path;
     // Taken before anything reads or writes the data files, and held to the end: a second
-    // window on the same campaign says so and ends without touching a file. The toolkit syncs
-    // the lock file to disk, which takes as long as the disk takes (a millisecond or more), so
-    // the lock is taken while the toolkit starts up rather than after it.
+    // window on the same campaign says so and ends without touching a file. Making the lock
+    // file takes as long as the disk takes (a millisecond or more), so the lock is taken while
+    // the toolkit starts up rather than after it.
     marvek::DataFolderLock lock(dataFolder);
     // The toolkit takes the first thread that asks for its thread data as its main thread; the
     // lock's thread must not be that one, or the application would be made off its main thread
     // and its events (keys among them) could be lost.
     QThread::currentThread();
     std::future<marvek::DataFolderLock::Outcome> taking =
-        std::async(std::launch::async, [&lock] { return lock.take(); });
+        folderNamed ? std::async(std::launch::async, [&lock] { return lock.take(); })
+                    : std::future<marvek::DataFolderLock::Outcome>();
     QApplication application(argc, argv);
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
@@ -49,6 +55,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
+    if (!folderNamed) {
+        dialogs.tell(marvek::unnamableFolderWarning(startFolder.unnamableAs), marvek::warningTitle);
+        return 1;
+    }
     const marvek::DataFolderLock::Outcome locked = taking.get();
     if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
