@@ -70,16 +70,23 @@ int main(int argc, char* argv[]) {
         marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
     // The campaign history outlives the form that tells it of every action. It opens when
     // first needed (the first action that writes a file, or the history window), so that the
-    // start and the first moments of the window, Esc included, are as without it.
-    marvek::history::HistoryStore campaignHistory(dataFolder, [&dialogs](const QString& message) {
-        dialogs.tell(message, marvek::warningTitle);
-    });
+    // start and the first moments of the window, Esc included, are as without it. Its warning
+    // waits for the action that met the problem to finish its files and questions.
+    marvek::MainWindow* shownWindow = nullptr;
+    marvek::history::HistoryStore campaignHistory(
+        dataFolder, [&dialogs, &shownWindow](const QString& message) {
+            if (shownWindow)
+                shownWindow->historyWarning(message);
+            else
+                dialogs.tell(message, marvek::warningTitle);
+        });
     const auto form = marvek::createMarvekCar(dataFolder, dialogs);
     form->setCampaignHistory(&campaignHistory);
     // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
     // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
+    shownWindow = &window;
     // The CAMPAIGN HISTORY window, made at its first opening, reads the history and follows
     // it after every change.
     window.setHistoryReader(marvek::storeReader(campaignHistory));

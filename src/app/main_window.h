@@ -47,6 +47,9 @@ public:
     void openHistory();
     // The history window once it was opened, nullptr before.
     QWidget* historyWindow() const { return historyWindow_.window(); }
+    // The history's warning, shown once the action running now has written its files and
+    // asked its questions.
+    void historyWarning(const QString& message) { undo_.warnAfterAction(message); }
 
 protected:
     // The window has no border to drag and no maximise button: once maximised it stays so.

@@ -14,10 +14,6 @@ namespace marvek::history {
 
 namespace {
 
-QString asSaved(const QString& text) {
-    return decodeLine(encodeLine(text));
-}
-
 BattleRecord battleFrom(const QSqlQuery& query) {
     BattleRecord battle;
     battle.campaign = query.value(0).toLongLong();
@@ -50,9 +46,93 @@ CampaignState stateFrom(const QString& text) {
     return CampaignState::Open;
 }
 
+QString savedText(const QString& text) {
+    const QString saved = readAsText(encodeLine(text));
+    // A null QString would be bound as NULL; a blank field is the empty text.
+    return saved.isNull() ? QStringLiteral("") : saved;
+}
+
+QString storedText(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 bool sameCampaign(const CampaignIdentity& a, const CampaignIdentity& b) {
-    return asSaved(a.player) == asSaved(b.player) && asSaved(a.game) == asSaved(b.game) &&
-           asSaved(a.type) == asSaved(b.type) && asSaved(a.difficulty) == asSaved(b.difficulty);
+    return savedText(a.player) == savedText(b.player) && savedText(a.game) == savedText(b.game) &&
+           savedText(a.type) == savedText(b.type) &&
+           savedText(a.difficulty) == savedText(b.difficulty);
+}
+
+Counts knownCounts(const QSqlDatabase& database, qint64 campaign) {
+    QSqlQuery last = run(database,
+                         QStringLiteral("SELECT \"order\", battles_after, retreats_after FROM "
+                                        "battles WHERE campaign = ? ORDER BY \"order\" DESC "
+                                        "LIMIT 1"),
+                         {campaign});
+    int order = 0;
+    Counts known;
+    if (last.next()) {
+        order = last.value(0).toInt();
+        known = {last.value(1).toDouble(), last.value(2).toDouble()};
+    }
+    last.finish();
+    QSqlQuery gap = run(database,
+                        QStringLiteral("SELECT battles_to, retreats FROM gaps WHERE campaign = ? "
+                                       "AND before_order > ?"),
+                        {campaign, order});
+    if (gap.next())
+        known = {std::max(known.battles, gap.value(0).toDouble()),
+                 known.retreats + gap.value(1).toDouble()};
+    return known;
+}
+
+void markNotRecorded(const QSqlDatabase& database, qint64 campaign, Counts reached,
+                     int beforeOrder) {
+    const Counts known = knownCounts(database, campaign);
+    if (reached.battles < known.battles || reached.retreats < known.retreats ||
+        reached.total() <= known.total())
+        return;
+    // Onto a run already marked at the end, or a new one.
+    run(database,
+        QStringLiteral("INSERT INTO gaps (campaign, before_order, battles_from, battles_to, "
+                       "retreats) VALUES (?, ?, ?, ?, ?) ON CONFLICT (campaign, before_order) "
+                       "DO UPDATE SET battles_to = excluded.battles_to, "
+                       "retreats = retreats + excluded.retreats"),
+        {campaign, beforeOrder, known.battles + 1, reached.battles,
+         reached.retreats - known.retreats});
+}
+
+void unmarkBattle(const QSqlDatabase& database, qint64 campaign, int order, Counts after,
+                  bool retreat) {
+    const Counts known = knownCounts(database, campaign);
+    if (known.battles != after.battles || known.retreats != after.retreats)
+        return;
+    QSqlQuery gap = run(database,
+                        QStringLiteral("SELECT battles_from, battles_to, retreats FROM gaps "
+                                       "WHERE campaign = ? AND before_order = ?"),
+                        {campaign, order});
+    if (!gap.next())
+        return;
+    const double from = gap.value(0).toDouble();
+    const double to = gap.value(1).toDouble() - (retreat ? 0 : 1);
+    const double retreats = gap.value(2).toDouble() - (retreat ? 1 : 0);
+    gap.finish();
+    if (to < from && retreats <= 0)
+        run(database, QStringLiteral("DELETE FROM gaps WHERE campaign = ? AND before_order = ?"),
+            {campaign, order});
+    else
+        run(database,
+            QStringLiteral("UPDATE gaps SET battles_to = ?, retreats = ? WHERE campaign = ? AND "
+                           "before_order = ?"),
+            {to, retreats, campaign, order});
+}
+
+int nextOrder(const QSqlDatabase& database, qint64 campaign) {
+    QSqlQuery next = run(database,
+                         QStringLiteral("SELECT coalesce(max(\"order\"), 0) + 1 FROM battles "
+                                        "WHERE campaign = ?"),
+                         {campaign});
+    next.next();
+    return next.value(0).toInt();
 }
 
 std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {

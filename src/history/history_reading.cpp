@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <span>
 
+#include "form/text_rules.h"
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
 #include "history/recorded_time.h"
+#include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 #include "history/table_columns.h"
 
@@ -113,9 +116,68 @@ std::optional<qint64> HistoryStore::runningCampaign() const {
     return running;
 }
 
+std::vector<GapRecord> HistoryStore::gaps(qint64 campaign) const {
+    std::vector<GapRecord> gaps;
+    database_->read([&](const QSqlDatabase& database) {
+        QSqlQuery query = run(database,
+                              QStringLiteral("SELECT before_order, battles_from, battles_to, "
+                                             "retreats FROM gaps WHERE campaign = ? "
+                                             "ORDER BY before_order"),
+                              {campaign});
+        while (query.next())
+            gaps.push_back({campaign, query.value(0).toInt(), query.value(1).toInt(),
+                            query.value(2).toInt(), query.value(3).toInt()});
+    });
+    return gaps;
+}
+
+bool HistoryStore::enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
+                                  const QString& retreats) {
+    bool entered = false;
+    database_->read([&](const QSqlDatabase& database) {
+        const std::optional<StoredCampaign> latest = latestCampaign(database);
+        if (!latest || latest->state != QLatin1String("entered") ||
+            !sameCampaign(latest->identity, campaign))
+            return;
+        const Counts known = knownCounts(database, latest->id);
+        entered =
+            known.battles == lenientNumber(battles) && known.retreats == lenientNumber(retreats);
+    });
+    return entered;
+}
+
 ExportResult HistoryStore::exportCsv(const QString& directory) const {
     std::vector<CampaignRecord> all = campaigns();
     std::vector<BattleRecord> battles = allBattles();
+    // The same agreement with sav.dat as the reconciling at a start, read only: a battle that
+    // never reached it is left out.
+    std::optional<qint64> unsavedCampaign;
+    std::vector<int> unsaved;
+    database_->read([&](const QSqlDatabase& database) {
+        const SavedCampaign saved = readSavedCampaign(database_->directory());
+        unsavedCampaign = campaignSavedIn(database, saved);
+        if (unsavedCampaign)
+            unsaved = battlesNotSaved(database, *unsavedCampaign, saved);
+    });
+    if (!unsaved.empty()) {
+        std::erase_if(battles, [&](const BattleRecord& battle) {
+            return battle.campaign == *unsavedCampaign &&
+                   std::find(unsaved.begin(), unsaved.end(), battle.order) != unsaved.end();
+        });
+        for (CampaignRecord& campaign : all) {
+            if (campaign.id != *unsavedCampaign)
+                continue;
+            campaign.battles = campaign.retreats = 0;
+            for (const BattleRecord& battle : battles) {
+                if (battle.campaign == campaign.id)
+                    ++(battle.battle.isEmpty() ? campaign.retreats : campaign.battles);
+            }
+        }
+        // Without a battle it never began.
+        std::erase_if(all, [&](const CampaignRecord& campaign) {
+            return campaign.id == *unsavedCampaign && campaign.battles + campaign.retreats == 0;
+        });
+    }
     if (!database_->disabledReason().isEmpty())
         return {database_->disabledReason()};
     return writeHistoryCsv(all, battles, directory);

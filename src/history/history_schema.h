@@ -16,7 +16,7 @@ std::span<const QStringList> migrationSteps();
 int currentSchemaVersion();
 
 // The version that brought the history window's own tables.
-inline constexpr int recordBookVersion = 2;
+inline constexpr int recordBookVersion = 3;
 
 // The statements that make the history window's own tables; `kind` is "TABLE", or
 // "TEMP TABLE" for a connection that only reads.

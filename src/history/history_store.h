@@ -57,8 +57,11 @@ public:
     std::vector<BattleRecord> allBattles() const;
     // The campaign the window is running (open, or ended and not yet entered or deleted).
     std::optional<qint64> runningCampaign() const;
+    // What of the campaign the history knows it missed, in the campaign's order.
+    std::vector<GapRecord> gaps(qint64 campaign) const;
 
-    // Writes campaigns.csv and battles.csv into `directory`.
+    // Writes campaigns.csv and battles.csv into `directory`, leaving out a battle that never
+    // reached sav.dat (which the next start of the program drops).
     ExportResult exportCsv(const QString& directory) const;
 
     // The history window's own writes, each one transaction; false when the history could not
@@ -86,6 +89,8 @@ public:
     void campaignEnded(const EndedCampaign& ended) override;
     void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override;
     void campaignAbandoned(const CampaignIdentity& campaign) override;
+    bool enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
+                        const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
 

@@ -18,7 +18,12 @@ struct HistoryCheckpoint final : CampaignHistory::Checkpoint {
     qint64 from = 0;
     std::vector<QVariantList> campaigns;
     std::vector<QVariantList> battles;
+    std::vector<QVariantList> gaps;
 };
+
+const QString gapColumns =
+    QStringLiteral("campaign, before_order, battles_from, battles_to, retreats");
+constexpr qsizetype gapColumnCount = 5;
 
 std::vector<QVariantList> rowsOf(QSqlQuery& query, qsizetype columns) {
     std::vector<QVariantList> rows;
@@ -68,6 +73,13 @@ std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
                                     .arg(columnList(battleColumnNames)),
                                 {taken->from});
         taken->battles = rowsOf(battles, battleColumnNames.size());
+        battles.finish();
+        QSqlQuery gaps = run(database,
+                             QStringLiteral("SELECT %1 FROM gaps WHERE campaign >= ? "
+                                            "ORDER BY campaign, before_order")
+                                 .arg(gapColumns),
+                             {taken->from});
+        taken->gaps = rowsOf(gaps, gapColumnCount);
     });
     if (!read)
         return nullptr;
@@ -79,6 +91,7 @@ void HistoryStore::restore(const Checkpoint& checkpoint) {
     if (!taken)
         return;
     database_->transact([&](const QSqlDatabase& database) {
+        run(database, QStringLiteral("DELETE FROM gaps WHERE campaign >= ?"), {taken->from});
         run(database, QStringLiteral("DELETE FROM battles WHERE campaign >= ?"), {taken->from});
         run(database, QStringLiteral("DELETE FROM campaigns WHERE id >= ?"), {taken->from});
         const QString insertCampaign =
@@ -91,6 +104,10 @@ void HistoryStore::restore(const Checkpoint& checkpoint) {
                 .arg(columnList(battleColumnNames), placeholders(battleColumnNames.size()));
         for (const QVariantList& row : taken->battles)
             run(database, insertBattle, row);
+        const QString insertGap = QStringLiteral("INSERT INTO gaps (%1) VALUES (%2)")
+                                      .arg(gapColumns, placeholders(gapColumnCount));
+        for (const QVariantList& row : taken->gaps)
+            run(database, insertGap, row);
     });
 }
 

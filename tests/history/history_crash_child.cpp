@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays a campaign with the campaign history on the folder named first and is killed the
-// moment the history has written the action named second, before the data file it goes with.
-//   history_crash_child DIR FirstBattle|NextBattle|Entry
+// Plays a campaign with the campaign history on the folder named first and is killed where
+// the action named second says: just before or just after the history hears of an action, that
+// is after the data file it goes with has been written.
+//   history_crash_child DIR FirstBattle|NextBattle|BattleNotRecorded|Entry|Deletion
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
@@ -14,33 +17,87 @@
 
 using namespace marvek;
 
+namespace {
+
+struct KillPoint {
+    const char* action;
+    int call;      // the history's calls count 1 for the first battle, 2, 3 ...
+    bool before;   // killed before that call reaches the history, else just after it
+    bool deletes;  // the campaign is deleted after two battles, else ended and entered
+};
+
+const KillPoint killPoints[] = {
+    {"FirstBattle", 1, false, false},
+    {"NextBattle", 2, false, false},
+    {"BattleNotRecorded", 2, true, false},
+    // After hof.dat and the history have the entry, before sav.dat is blanked.
+    {"Entry", 4, false, false},
+    // After the blank sav.dat, before the history hears of the deletion.
+    {"Deletion", 3, true, true},
+};
+
+// The history as the program has it, killing the process at the chosen call.
+class KillingHistory final : public CampaignHistory {
+public:
+    KillingHistory(CampaignHistory& history, const KillPoint& point)
+        : history_(history), point_(point) {}
+
+    void battleRecorded(const RecordedBattle& battle) override {
+        around([&] { history_.battleRecorded(battle); });
+    }
+    void campaignEnded(const EndedCampaign& ended) override {
+        around([&] { history_.campaignEnded(ended); });
+    }
+    void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override {
+        around([&] { history_.campaignEntered(campaign, row); });
+    }
+    void campaignAbandoned(const CampaignIdentity& campaign) override {
+        around([&] { history_.campaignAbandoned(campaign); });
+    }
+
+private:
+    template <typename Call>
+    void around(const Call& call) {
+        const bool here = ++calls_ == point_.call;
+        if (here && point_.before)
+            std::raise(SIGKILL);
+        call();
+        if (here)
+            std::raise(SIGKILL);
+    }
+
+    CampaignHistory& history_;
+    const KillPoint& point_;
+    int calls_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (argc != 3)
         return 2;
     const QString directory = QString::fromLocal8Bit(argv[1]);
-    const char* action = argv[2];
-    // The history writes of the action to be cut short: the battles before it, the ending.
-    const int killAt = std::strcmp(action, "FirstBattle") == 0  ? 1
-                       : std::strcmp(action, "NextBattle") == 0 ? 2
-                       : std::strcmp(action, "Entry") == 0      ? 3
-                                                                : 0;
-    if (killAt == 0)
+    const KillPoint* point = std::find_if(
+        std::begin(killPoints), std::end(killPoints),
+        [&](const KillPoint& candidate) { return std::strcmp(candidate.action, argv[2]) == 0; });
+    if (point == std::end(killPoints))
         return 2;
 
     robustness::AnsweringDialogs dialogs;
     history::HistoryStore store(directory, {});
+    KillingHistory killing(store, *point);
     const auto form = createMarvekCar(directory, dialogs);
-    form->setCampaignHistory(&store);
+    form->setCampaignHistory(&killing);
     form_show(*form);
-    int writes = 0;
-    QObject::connect(&store, &history::HistoryStore::changed, &store, [&writes, killAt] {
-        if (++writes == killAt)
-            std::raise(SIGKILL);
-    });
     if (!robustness::setUpCampaign(*form, {"ANNA", "MARVEK II", "ALTERNATE", 3}) ||
-        !robustness::recordBattle(*form, 1) || !robustness::recordBattle(*form, 2) ||
-        !robustness::endCampaign(*form, dialogs) ||
-        !robustness::click(*form, QStringLiteral("ComTRANS")))
+        !robustness::recordBattle(*form, 1) || !robustness::recordBattle(*form, 2))
         return 1;
+    if (point->deletes) {
+        if (!robustness::click(*form, QStringLiteral("ComDELCAR")))
+            return 1;
+    } else if (!robustness::endCampaign(*form, dialogs) ||
+               !robustness::click(*form, QStringLiteral("ComTRANS"))) {
+        return 1;
+    }
     return 0;  // not killed: the test fails on it
 }

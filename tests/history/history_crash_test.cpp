@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A kill between the two writes of an action, the history's and the data file's: at the next
-// start the history is brought in line with sav.dat, and the window is as without a history.
+// A kill between the two writes of an action, the data file's and the history's: at the next
+// start the history is brought in line with the files, and the window is as without a history.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "core/interrupted_entry.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
@@ -19,19 +21,30 @@ namespace marvek::testing {
 namespace {
 
 struct CrashCase {
-    const char* action;  // cut short after the history's write
-    int campaigns;       // what the history holds after the next start
+    const char* action;            // where the child is killed (history_crash_child.cpp)
+    history::CampaignState state;  // the campaign's after the next start
     int battles;
+    const char* gap;  // what the history says it missed, or nothing
 };
 MARVEK_PRINT_AS_TABLE_ROW(CrashCase)
 
+using history::CampaignState;
+
 const CrashCase crashCases[] = {
-    // The campaign's first battle never reached sav.dat: the campaign never began.
-    {"FirstBattle", 0, 0},
-    {"NextBattle", 1, 1},
-    // sav.dat still holds the campaign: it runs on, as the window shows it.
-    {"Entry", 1, 2},
+    {"FirstBattle", CampaignState::Open, 1, ""},
+    {"NextBattle", CampaignState::Open, 2, ""},
+    // sav.dat has the battle, the history never heard of it.
+    {"BattleNotRecorded", CampaignState::Open, 1, "battle 2 not recorded"},
+    // hof.dat and the history have the entry: the start finishes it.
+    {"Entry", CampaignState::Entered, 2, ""},
+    // sav.dat is blank: the campaign was deleted.
+    {"Deletion", CampaignState::Abandoned, 2, ""},
 };
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class HistoryCrashTest : public ::testing::TestWithParam<CrashCase> {};
 
@@ -50,22 +63,38 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     const auto form = createMarvekCar(dir.path(), dialogs);
     form->setCampaignHistory(&store);
     form_show(*form);
+    finishInterruptedEntry(*form);
     ASSERT_TRUE(store.openIfPresent());
 
     const std::vector<history::CampaignRecord> campaigns = store.campaigns();
-    ASSERT_EQ(static_cast<int>(campaigns.size()), GetParam().campaigns);
-    if (!campaigns.empty()) {
-        const history::CampaignRecord& campaign = campaigns.front();
-        EXPECT_EQ(campaign.state, history::CampaignState::Open);
-        EXPECT_EQ(campaign.battles, GetParam().battles);
-        EXPECT_TRUE(campaign.warOutcome.isEmpty());
-        EXPECT_FALSE(campaign.finalScore || campaign.hallOfFameRow);
-        const std::vector<history::BattleRecord> battles = store.battles(campaign.id);
-        ASSERT_FALSE(battles.empty());
-        EXPECT_EQ(battles.back().battle, form->Bat.caption());
-        ASSERT_EQ(store.runningCampaign(), campaign.id);
+    ASSERT_EQ(campaigns.size(), 1u);
+    const history::CampaignRecord& campaign = campaigns.front();
+    EXPECT_EQ(campaign.state, GetParam().state);
+    EXPECT_EQ(campaign.battles, GetParam().battles);
+    const bool running = GetParam().state == CampaignState::Open;
+    EXPECT_EQ(campaign.warOutcome.isEmpty(), GetParam().state != CampaignState::Entered);
+    EXPECT_EQ(campaign.hallOfFameRow.has_value(), GetParam().state == CampaignState::Entered);
+    const std::vector<history::BattleRecord> battles = store.battles(campaign.id);
+    ASSERT_FALSE(battles.empty());
+    if (running) {
+        if (*GetParam().gap == '\0') {
+            EXPECT_EQ(battles.back().battle, form->Bat.caption());
+        }
+        EXPECT_EQ(store.runningCampaign(), campaign.id);
+    } else {
+        EXPECT_EQ(form->Namtext.text(), QString());
+        EXPECT_EQ(store.runningCampaign(), std::nullopt);
     }
-    EXPECT_TRUE(warnings.isEmpty());
+    QStringList gaps;
+    for (const history::GapRecord& gap : store.gaps(campaign.id))
+        gaps << history::gapDescription(gap);
+    EXPECT_EQ(gaps.join(u';'), QLatin1String(GetParam().gap));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    if (GetParam().state == CampaignState::Entered) {
+        // In hof.dat once, and never again: the window has no campaign left to enter.
+        EXPECT_EQ(contentOf(QDir(dir.path()).filePath("hof.dat")).count("ANNA"), 1);
+        EXPECT_FALSE(form->ComTRANS.isEnabled());
+    }
 
     // The window as a program without a history shows it.
     robustness::AnsweringDialogs plainDialogs;
@@ -74,9 +103,9 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     EXPECT_EQ(form->snapshot(), plain->snapshot());
 
     // And the campaign goes on: the next battle joins it.
-    if (!campaigns.empty()) {
+    if (running) {
         ASSERT_TRUE(robustness::recordBattle(*form, 1));
-        EXPECT_EQ(store.campaigns().size(), campaigns.size());
+        ASSERT_EQ(store.campaigns().size(), 1u);
         EXPECT_EQ(store.campaigns().front().battles, GetParam().battles + 1);
     }
 }

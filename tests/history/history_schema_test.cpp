@@ -115,12 +115,12 @@ TEST_P(SchemaMigrationTest, BringsTheFileUpToDateOrLeavesItAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, SchemaMigrationTest,
     ::testing::Values(
-        MigrationRow{"from_nothing", 0, nullptr, 2, nullptr, everyTable},
-        MigrationRow{"current_is_left_as_it_is", 2, nullptr, 2, nullptr, everyTable},
-        MigrationRow{"from_version_2", 2, &addsNotes, 3, nullptr, everyTable},
-        MigrationRow{"from_nothing_through_every_step", 0, &addsNotes, 3, nullptr, everyTable},
+        MigrationRow{"from_nothing", 0, nullptr, 3, nullptr, everyTable},
+        MigrationRow{"current_is_left_as_it_is", 1, nullptr, 3, nullptr, everyTable},
+        MigrationRow{"from_the_current_version", 1, &addsNotes, 4, nullptr, everyTable},
+        MigrationRow{"from_nothing_through_every_step", 0, &addsNotes, 4, nullptr, everyTable},
         MigrationRow{"newer_version_left_alone", -1, nullptr, -1, "newer version", {"later"}},
-        MigrationRow{"failing_step_rolled_back", 2, &failsHalfway, 2, "no_such_table", everyTable}),
+        MigrationRow{"failing_step_rolled_back", 1, &failsHalfway, 3, "no_such_table", everyTable}),
     [](const ::testing::TestParamInfo<MigrationRow>& info) {
         return std::string(info.param.name);
     });

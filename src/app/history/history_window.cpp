@@ -107,9 +107,14 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     battleTable_ = recordTable(battles_, QStringLiteral("battleTable"), campaignPart);
     battleTable_->setAccessibleName(QStringLiteral("Battles"));
     battlesHeading_ = heading(QStringLiteral("&Battles"), battleTable_, campaignPart);
+    gapsLine_ = new QLabel(campaignPart);
+    gapsLine_->setObjectName(QStringLiteral("gapsLine"));
+    gapsLine_->setWordWrap(true);
+    gapsLine_->hide();
     auto* battleColumn = new QVBoxLayout;
     battleColumn->addWidget(battlesHeading_);
     battleColumn->addWidget(battleTable_);
+    battleColumn->addWidget(gapsLine_);
     auto* campaignRow = new QHBoxLayout(campaignPart);
     campaignRow->setContentsMargins(0, 0, 0, 0);
     campaignRow->addWidget(chartView_, 3);
@@ -343,6 +348,7 @@ void HistoryWindow::campaignChosen(const QModelIndex& current) {
 void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     shown_ = campaign;
     std::vector<BattleRecord> battles;
+    QStringList notRecorded;
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
     QString wholeName;
@@ -354,9 +360,14 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
             recordBook_->showCampaign(&record);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
+            if (reader_.notRecorded)
+                notRecorded = reader_.notRecorded(record.id);
             break;
         }
     }
+    // Said beside the battles, so that a missing number in them is not taken for a mistake.
+    gapsLine_->setText(notRecorded.join(QStringLiteral("; ")));
+    gapsLine_->setVisible(!notRecorded.isEmpty());
     QChart* old = chartView_->chart();
     chartView_->setChart(history_view::scoreChart(battles, title));
     delete old;

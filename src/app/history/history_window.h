@@ -71,6 +71,7 @@ private:
     QTableView* battleTable_;
     QChartView* chartView_;
     QLabel* battlesHeading_;
+    QLabel* gapsLine_;  // what of the shown campaign was not recorded
     QLabel* summary_;
     QLabel* status_;
     QComboBox* sortChoice_;

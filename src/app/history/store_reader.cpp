@@ -11,6 +11,12 @@ HistoryReader storeReader(history::HistoryStore& store) {
     HistoryReader reader;
     reader.campaigns = [&store] { return store.campaigns(); };
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
+    reader.notRecorded = [&store](qint64 campaign) {
+        QStringList lines;
+        for (const history::GapRecord& gap : store.gaps(campaign))
+            lines << history::gapDescription(gap);
+        return lines;
+    };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
     reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();

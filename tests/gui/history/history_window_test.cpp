@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
@@ -89,10 +90,15 @@ struct SampleHistory {
     std::vector<CampaignRecord> campaigns;
     std::vector<BattleRecord> battles;
     std::optional<qint64> running;
+    std::map<qint64, QStringList> notRecorded;
 
     HistoryReader reader() {
         HistoryReader r;
         r.campaigns = [this] { return campaigns; };
+        r.notRecorded = [this](qint64 id) {
+            const auto found = notRecorded.find(id);
+            return found == notRecorded.end() ? QStringList() : found->second;
+        };
         r.battles = [this](qint64 id) {
             std::vector<BattleRecord> of;
             for (const BattleRecord& b : battles) {
@@ -309,6 +315,21 @@ TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt)
     EXPECT_EQ(battlesCsv.readAll().count("\r\n"), 2);  // the header and the one battle left
     EXPECT_TRUE(part<QLabel>(shown, "historyStatus")->text().contains(QStringLiteral("Wrote")));
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(HistoryWindowTest, SaysBesideTheBattlesWhatWasNotRecorded) {
+    SampleHistory history = sampleHistory();
+    history.notRecorded[4] = {QStringLiteral("battle 2 not recorded")};
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* line = part<QLabel>(shown, "gapsLine");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("battle 2 not recorded"));
+
+    history.notRecorded.clear();
+    window().historyChanged();
+    EXPECT_TRUE(QTest::qWaitFor([line] { return !line->isVisible(); }));
 }
 
 TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
