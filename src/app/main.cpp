@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "app/toolkit_start.h"
 #include "core/form_setup.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
@@ -42,7 +44,13 @@ int main(int argc, char* argv[]) {
     std::future<marvek::DataFolderLock::Outcome> taking =
         folderNamed ? std::async(std::launch::async, [&lock] { return lock.take(); })
                     : std::future<marvek::DataFolderLock::Outcome>();
-    QApplication application(argc, argv);
+    // Without a display the program ends in one line, its lock file removed: one left behind
+    // would stand until the next start.
+    const std::unique_ptr<QApplication> application =
+        marvek::startToolkit(argc, argv, [&taking, &lock] {
+            if (taking.valid() && taking.get() == marvek::DataFolderLock::Outcome::Taken)
+                QFile::remove(lock.path());
+        });
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
     QApplication::setApplicationName(QStringLiteral("marvek-general"));

@@ -7,6 +7,7 @@
 
 #include "app/history/history_window_host.h"
 #include "app/read_me.h"
+#include "app/window_menu.h"
 #include "undo/action_undo.h"
 
 // The Qt view of the MARVEK GENERAL window.
@@ -83,6 +84,7 @@ private:
     std::map<QString, QWidget*> byName_;
     DocumentOpener openDocument_;
     HistoryWindowHost historyWindow_;
+    WindowActions actions_{};
 };
 
 }  // namespace marvek

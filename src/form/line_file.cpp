@@ -3,9 +3,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtGlobal>
 
+#include "form/whole_file_writer.h"
 #include "platform/native_files.h"
 
 namespace marvek {
@@ -30,27 +30,8 @@ void syncFoldersOf(const QString& path) {
 // once for this and the renames that follow.
 bool commitAtomically(const QString& path, const QByteArray& content, QString* error,
                       bool syncFolder = true) {
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk fails the write itself instead of a flush that
-    // commit() would not notice.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
+    if (!writeWholeFile(path, content, error))
         return false;
-    }
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const qint64 n = file.write(content.constData() + written, content.size() - written);
-        if (n <= 0) {
-            setError(error, file.errorString());
-            file.cancelWriting();
-            return false;
-        }
-        written += n;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
     if (syncFolder)
         syncFoldersOf(path);
     return true;

@@ -3,36 +3,27 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <span>
 
 #include "form/text_array.h"
 #include "form/text_rules.h"
 #include "history/history_csv.h"
 #include "history/recorded_time.h"
 #include "history/sql_statements.h"
+#include "history/table_columns.h"
 
 namespace marvek::history {
 
 namespace {
 
-BattleRecord battleFrom(const QSqlQuery& query) {
-    BattleRecord battle;
-    battle.campaign = query.value(0).toLongLong();
-    battle.order = query.value(1).toInt();
-    battle.battle = query.value(2).isNull() ? QString() : numberText(query.value(2).toDouble());
-    battle.scenarioNumber = query.value(3).toInt();
-    battle.scenario = query.value(4).toString();
-    battle.outcome = query.value(5).toString();
-    battle.points = query.value(6).toDouble();
-    battle.campaignScore = query.value(7).toDouble();
-    battle.warPhase = query.value(8).toString();
-    battle.medals = query.value(9).toInt();
-    battle.secondMedals = query.value(10).toInt();
-    battle.england = query.value(11).toDouble();
-    battle.russia = query.value(12).toDouble();
-    battle.usa = query.value(13).toDouble();
-    battle.recorded = recordedTimeFrom(query.value(14));
-    battle.note = query.value(15).toString();
-    return battle;
+// The battles with their notes, and the counts after each for the first of a campaign.
+QString battleRecordSelect() {
+    return QStringLiteral(
+               "SELECT %1, coalesce((SELECT n.note FROM battle_notes n "
+               "WHERE n.campaign = battles.campaign AND n.\"order\" = battles.\"order\" "
+               "AND n.recorded = battles.recorded), ''), battles_after, retreats_after "
+               "FROM battles")
+        .arg(columnList(std::span(battleColumnNames).first(battleRecordColumnCount)));
 }
 
 }  // namespace
@@ -164,6 +155,96 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
     return std::nullopt;
 }
 
+QSqlQuery queryCampaignRecords(const QSqlDatabase& database) {
+    return run(database,
+               // With min() SQLite takes the bare columns of b from the row of the first battle.
+               QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
+                              "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
+                              "count(b.battle), count(b.\"order\") - count(b.battle), "
+                              "min(b.\"order\"), b.battle IS NULL, b.battles_after, "
+                              "b.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
+                              "i.battles, i.retreats, i.medals, i.second_medals "
+                              "FROM campaigns c LEFT JOIN battles b ON b.campaign = c.id "
+                              "LEFT JOIN campaign_notes n ON n.campaign = c.id "
+                              "AND n.started = c.started "
+                              "LEFT JOIN hall_of_fame_imports i ON i.campaign = c.id "
+                              "GROUP BY c.id ORDER BY c.id"));
+}
+
+CampaignRecord campaignFrom(const QSqlQuery& query) {
+    CampaignRecord campaign;
+    campaign.id = query.value(0).toLongLong();
+    campaign.player = query.value(1).toString();
+    campaign.game = query.value(2).toString();
+    campaign.type = query.value(3).toString();
+    campaign.difficulty = query.value(4).toString();
+    campaign.started = recordedTimeFrom(query.value(5));
+    campaign.ended = recordedTimeFrom(query.value(6));
+    campaign.warOutcome = query.value(7).toString();
+    if (!query.value(8).isNull())
+        campaign.finalScore = query.value(8).toDouble();
+    if (!query.value(9).isNull())
+        campaign.hallOfFameRow = query.value(9).toInt();
+    campaign.state = stateFrom(query.value(10).toString());
+    campaign.battles = query.value(11).toInt();
+    campaign.retreats = query.value(12).toInt();
+    if (!query.value(13).isNull()) {
+        countBefore(query.value(15).toDouble(), query.value(16).toDouble(),
+                    query.value(14).toBool(), campaign.battlesBefore, campaign.retreatsBefore);
+        campaign.battles += campaign.battlesBefore;
+        campaign.retreats += campaign.retreatsBefore;
+    }
+    campaign.note = query.value(17).toString();
+    campaign.hidden = query.value(18).toBool();
+    campaign.imported = !query.value(19).isNull();
+    if (campaign.imported) {
+        campaign.battles = query.value(19).toInt();
+        campaign.retreats = query.value(20).toInt();
+        campaign.medals = query.value(21).toInt();
+        campaign.secondMedals = query.value(22).toInt();
+    }
+    return campaign;
+}
+
+QSqlQuery queryBattleRecords(const QSqlDatabase& database, qint64 campaign) {
+    return run(database,
+               battleRecordSelect() + QStringLiteral(" WHERE campaign = ? ORDER BY \"order\""),
+               {campaign});
+}
+
+QSqlQuery queryAllBattleRecords(const QSqlDatabase& database) {
+    return run(database, battleRecordSelect() + QStringLiteral(" ORDER BY campaign, \"order\""));
+}
+
+BattleRecord battleFrom(const QSqlQuery& query) {
+    BattleRecord battle;
+    battle.campaign = query.value(0).toLongLong();
+    battle.order = query.value(1).toInt();
+    battle.battle = query.value(2).isNull() ? QString() : numberText(query.value(2).toDouble());
+    battle.scenarioNumber = query.value(3).toInt();
+    battle.scenario = query.value(4).toString();
+    battle.outcome = query.value(5).toString();
+    battle.points = query.value(6).toDouble();
+    battle.campaignScore = query.value(7).toDouble();
+    battle.warPhase = query.value(8).toString();
+    battle.medals = query.value(9).toInt();
+    battle.secondMedals = query.value(10).toInt();
+    battle.england = query.value(11).toDouble();
+    battle.russia = query.value(12).toDouble();
+    battle.usa = query.value(13).toDouble();
+    battle.recorded = recordedTimeFrom(query.value(14));
+    battle.note = query.value(15).toString();
+    return battle;
+}
+
+std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query) {
+    std::vector<CampaignRecord> campaigns;
+    while (query.next())
+        campaigns.push_back(campaignFrom(query));
+    endOfRows(query);
+    return campaigns;
+}
+
 void countBefore(double battlesAfter, double retreatsAfter, bool retreat, int& battles,
                  int& retreats) {
     battles = std::max(0, static_cast<int>(wholePart(battlesAfter)) - (retreat ? 0 : 1));
@@ -182,6 +263,7 @@ std::vector<BattleRecord> battlesFrom(QSqlQuery& query) {
         }
         battles.push_back(std::move(battle));
     }
+    endOfRows(query);
     return battles;
 }
 

@@ -69,9 +69,21 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database);
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 
-// The rows of a query of the first battleRecordColumnCount battle columns followed by the
-// battle's note, battles_after and retreats_after, ordered by campaign and order: the first
-// battle of each campaign says what the campaign counted before it.
+// Every campaign as a CampaignRecord reads it, oldest first, with its note, whether it is
+// hidden, what it counted before the history saw it and what an import from the hall of fame
+// gave it; one row of it.
+QSqlQuery queryCampaignRecords(const QSqlDatabase& database);
+CampaignRecord campaignFrom(const QSqlQuery& query);
+
+// Battles as a BattleRecord reads them, with their notes: those of one campaign, or all,
+// oldest first; one row.
+QSqlQuery queryBattleRecords(const QSqlDatabase& database, qint64 campaign);
+QSqlQuery queryAllBattleRecords(const QSqlDatabase& database);
+BattleRecord battleFrom(const QSqlQuery& query);
+
+// Every row of such a query; the first battle of each campaign says what the campaign
+// counted before it.
+std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query);
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query);
 
 // What a campaign counted before the battle that took it to `battlesAfter` and

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "form/line_file.h"
 #include "history/history_copy.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
@@ -169,6 +170,9 @@ void HistoryStore::Database::openFile() {
     const bool readOnly = access_ == Access::ReadOnly;
     if (readOnly && !QFileInfo::exists(path()))
         fail(QStringLiteral("there is no history: %1 does not exist").arg(path()));
+    // As sav.dat is read: a pipe or a device could keep the program waiting for ever.
+    if (fileTypeFault(path()) == ReadFault::NotRegular)
+        fail(QStringLiteral("%1 is not a regular file").arg(path()));
     {
         QSqlDatabase database =
             QSqlDatabase::contains(connectionName_)

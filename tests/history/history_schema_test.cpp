@@ -23,8 +23,8 @@ const QStringList failsHalfway{QStringLiteral("CREATE TABLE extra (x INTEGER)"),
                                QStringLiteral("INSERT INTO no_such_table VALUES (1)")};
 
 // The tables of the program's current version.
-const std::vector<const char*> everyTable{"battle_notes", "battles", "campaign_notes", "campaigns",
-                                          "hall_of_fame_imports"};
+const std::vector<const char*> everyTable{"battle_notes", "battles", "campaign_notes",
+                                          "campaigns",    "gaps",    "hall_of_fame_imports"};
 
 struct MigrationRow {
     const char* name;

@@ -365,8 +365,9 @@ TEST_F(RecordBookTest, TheHistoryItselfIsNoCopyToRestore) {
 
 // A history of the first version, as an earlier program left it.
 void makeFirstVersion(const QString& file) {
-    execute(file, QStringList{"DROP TABLE campaign_notes", "DROP TABLE battle_notes",
-                              "DROP TABLE hall_of_fame_imports", "PRAGMA user_version = 1"});
+    execute(file,
+            QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes", "DROP TABLE battle_notes",
+                        "DROP TABLE hall_of_fame_imports", "PRAGMA user_version = 1"});
 }
 
 TEST_F(RecordBookTest, AnOlderHistoryIsExportedAsItIsAndBroughtUpToDateWhenRecorded) {

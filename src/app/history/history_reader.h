@@ -28,10 +28,6 @@ struct HistoryReader {
     std::function<QString(const QString& folder)> exportCsv;
     // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
     QString dataFolder;
-    // The main window's undo, for Ctrl+Z in the history window once it has nothing of its own
-    // to take back.
-    std::function<void()> undo;
-
     // What the window itself writes into the history, the player's own record book: notes,
     // hiding, imports, backup and restore. Absent ones are not offered. Each write is true
     // when it was written, the copies give the reason when they could not be made.

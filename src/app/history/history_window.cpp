@@ -8,19 +8,21 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
 #include "app/history/game_summary.h"
@@ -29,6 +31,8 @@
 #include "app/history/record_book_panel.h"
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
+#include "app/history/window_place.h"
+#include "history/history_csv.h"
 
 namespace marvek {
 
@@ -40,6 +44,9 @@ using namespace history_view;
 
 const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
 const QString sizeKey = QStringLiteral("historyWindow/size");
+const QString positionKey = QStringLiteral("historyWindow/position");
+const QString sortColumnKey = QStringLiteral("historyWindow/sortColumn");
+const QString sortOrderKey = QStringLiteral("historyWindow/sortOrder");
 const QSize defaultSize(1100, 760);
 
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
@@ -103,7 +110,17 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     chartView_->setObjectName(QStringLiteral("scoreChart"));
     chartView_->setAccessibleName(QStringLiteral("Score chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(360, 260);
+    // Small enough that the window fits a small screen (or a large scale) whole.
+    chartView_->setMinimumSize(200, 140);
+    chartView_->setFocusPolicy(Qt::StrongFocus);
+    noBattles_ = new QLabel(campaignPart);
+    noBattles_->setObjectName(QStringLiteral("noBattles"));
+    noBattles_->setAlignment(Qt::AlignCenter);
+    noBattles_->setTextFormat(Qt::PlainText);
+    noBattles_->setWordWrap(true);
+    chartPlace_ = new QStackedWidget(campaignPart);
+    chartPlace_->addWidget(chartView_);
+    chartPlace_->addWidget(noBattles_);
     battleTable_ = recordTable(battles_, QStringLiteral("battleTable"), campaignPart);
     battleTable_->setAccessibleName(QStringLiteral("Battles"));
     battlesHeading_ = heading(QStringLiteral("&Battles"), battleTable_, campaignPart);
@@ -117,7 +134,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     battleColumn->addWidget(gapsLine_);
     auto* campaignRow = new QHBoxLayout(campaignPart);
     campaignRow->setContentsMargins(0, 0, 0, 0);
-    campaignRow->addWidget(chartView_, 3);
+    campaignRow->addWidget(chartPlace_, 3);
     campaignRow->addLayout(battleColumn, 2);
 
     // The campaigns the filter shows, and a line per game.
@@ -127,19 +144,25 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     campaignTable_ = recordTable(sortedCampaigns_, QStringLiteral("campaignTable"), listPart);
     campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
     campaignTable_->setSortingEnabled(true);
-    campaignTable_->sortByColumn(startedColumn(), Qt::AscendingOrder);
+    const ProgramSettings settings;
+    const int sortColumn = settings.value(sortColumnKey, startedColumn()).toInt();
+    campaignTable_->sortByColumn(
+        sortColumn >= 0 && sortColumn < campaigns_->columnCount() ? sortColumn : startedColumn(),
+        settings.value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
+                                                                    : Qt::AscendingOrder);
     sortChoice_ = new QComboBox(listPart);
     sortChoice_->setObjectName(QStringLiteral("sortChoice"));
     sortChoice_->setAccessibleName(QStringLiteral("Sort campaigns by"));
     for (const auto& column : campaignColumns())
         sortChoice_->addItem(QString::fromLatin1(column.heading));
-    sortChoice_->setCurrentIndex(startedColumn());
+    sortChoice_->setCurrentIndex(campaignTable_->horizontalHeader()->sortIndicatorSection());
     auto* sortLabel = new QLabel(QStringLiteral("&Sort by:"), listPart);
     sortLabel->setBuddy(sortChoice_);
     summary_ = new QLabel(listPart);
     summary_->setObjectName(QStringLiteral("gameSummaries"));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_->setWordWrap(true);
     auto* listHead = new QHBoxLayout;
     listHead->addWidget(heading(QStringLiteral("&Campaigns"), campaignTable_, listPart));
     listHead->addStretch(1);
@@ -162,15 +185,20 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     split->setStretchFactor(1, 2);
 
     status_ = new QLabel(this);
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_->setObjectName(QStringLiteral("historyStatus"));
     status_->setTextFormat(Qt::PlainText);
+    // A long folder name is cut rather than widening the window past a small screen.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* exportButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     auto* pngButton = new QPushButton(QStringLiteral("Save chart as &PNG…"), this);
     pngButton->setObjectName(QStringLiteral("saveChartPng"));
     auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeHistory"));
+    for (QPushButton* button : {exportButton, pngButton, closeButton}) {
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
     buttons->addWidget(recordBook_->backUpButton());
@@ -183,6 +211,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
 
+    // The chart comes before the battles it draws, so that a screen reader goes on to its
+    // data; its description says so.
     setTabOrder(campaignTable_, sortChoice_);
     setTabOrder(sortChoice_, filterBar_->gameChoice());
     QWidget* previous = filterBar_->setAsideChoice();
@@ -190,7 +220,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         setTabOrder(previous, next);
         previous = next;
     }
-    setTabOrder(previous, battleTable_);
+    setTabOrder(previous, chartView_);
+    setTabOrder(chartView_, battleTable_);
     setTabOrder(battleTable_, recordBook_->backUpButton());
     setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
     setTabOrder(recordBook_->restoreButton(), exportButton);
@@ -211,18 +242,24 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    undo->setContext(Qt::WindowShortcut);
-    connect(undo, &QShortcut::activated, this, &HistoryWindow::undoKey);
 
-    resize(ProgramSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
+    auto* ring = new FocusRing(this);
+    ring->setObjectName(QStringLiteral("focusRing"));
+    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
+    std::vector<QWidget*> bookStops = recordBook_->focusOrder();
+    stops.insert(stops.end(), bookStops.begin(), bookStops.end());
+    stops.insert(stops.end(), {chartView_, battleTable_, recordBook_->backUpButton(),
+                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
+    for (QWidget* stop : stops)
+        ring->watch(stop);
+
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }
 
 HistoryWindow::~HistoryWindow() {
     if (isVisible())
-        keepSize();
+        keepPlace();
     delete chartView_->chart();
 }
 
@@ -246,20 +283,77 @@ void HistoryWindow::refresh() {
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
+    if (!placed_)
+        takePlace();
+    // What the last opening said about a saved file is old news now.
+    status_->clear();
     // hof.dat changes with the main window's entries and resets; counted at each opening.
     recordBook_->countImports();
     if (stale_)
         reload();
     QWidget::showEvent(event);
+    // Once the window manager has framed it: the frame too stays on the screen.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* shownOn = screen();
+        if (!shownOn)
+            return;
+        const QRect frame = frameGeometry();
+        const QRect fitted = history_view::onScreen(frame, shownOn->availableGeometry());
+        if (fitted != frame) {
+            resize(size() - (frame.size() - fitted.size()));
+            move(fitted.topLeft());
+        }
+        keepSelectedInView();
+    });
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {
-    keepSize();
+    keepPlace();
     QWidget::closeEvent(event);
 }
 
-void HistoryWindow::keepSize() const {
-    ProgramSettings().setValue(sizeKey, size());
+void HistoryWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    keepSelectedInView();
+}
+
+void HistoryWindow::keepPlace() const {
+    ProgramSettings settings;
+    settings.setValue(sizeKey, size());
+    settings.setValue(positionKey, pos());
+    const QHeaderView* header = campaignTable_->horizontalHeader();
+    settings.setValue(sortColumnKey, header->sortIndicatorSection());
+    settings.setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
+}
+
+void HistoryWindow::takePlace() {
+    placed_ = true;
+    const QWidget* mainWindow = parentWidget();
+    const QScreen* shownOn = mainWindow ? mainWindow->screen() : screen();
+    if (!shownOn)
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const ProgramSettings settings;
+    const QSize wanted =
+        settings.value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
+    QRect place;
+    if (settings.contains(positionKey)) {
+        place = history_view::onScreen(QRect(settings.value(positionKey).toPoint(), wanted), area);
+    } else if (mainWindow) {
+        const QRect used = mainWindow->childrenRect();
+        place = history_view::besideMainWindow(
+            QRect(mainWindow->mapToGlobal(used.topLeft()), used.size()), wanted, area);
+    } else {
+        place = history_view::onScreen(QRect(area.topLeft(), wanted), area);
+    }
+    resize(place.size());
+    move(place.topLeft());
+}
+
+void HistoryWindow::keepSelectedInView() {
+    const QModelIndex current = campaignTable_->currentIndex();
+    if (current.isValid())
+        campaignTable_->scrollTo(current);
 }
 
 void HistoryWindow::reload() {
@@ -371,7 +465,11 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     QChart* old = chartView_->chart();
     chartView_->setChart(history_view::scoreChart(battles, title));
     delete old;
-    chartView_->setAccessibleDescription(title);
+    chartView_->setAccessibleDescription(
+        QStringLiteral("%1; its battles are in the Battles table, next in the tab order")
+            .arg(title));
+    noBattles_->setText(campaign ? QStringLiteral("No battle recorded for %1").arg(title) : title);
+    chartPlace_->setCurrentWidget(battles.empty() ? static_cast<QWidget*>(noBattles_) : chartView_);
     battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
                                       : QStringLiteral("&Battles"));
     battlesHeading_->setToolTip(wholeName);
@@ -390,11 +488,8 @@ void HistoryWindow::battleChosen(const QModelIndex& current) {
                                 : nullptr);
 }
 
-void HistoryWindow::undoKey() {
-    if (QGuiApplication::modalWindow())
-        return;
-    if (!recordBook_->undoHiding() && reader_.undo)
-        reader_.undo();
+bool HistoryWindow::undoOwnStep() {
+    return recordBook_->undoHiding();
 }
 
 void HistoryWindow::sortChosen(int column) {
@@ -408,11 +503,25 @@ void HistoryWindow::sortChosen(int column) {
 }
 
 void HistoryWindow::exportCsv() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Export CSV"), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Export CSV"), startFolder());
     if (folder.isEmpty())
         return;
     lastFolder_ = folder;
+    QStringList present;
+    for (const QString& name : {history::campaignsCsvName, history::battlesCsvName}) {
+        if (QFileInfo::exists(QDir(folder).filePath(name)))
+            present << name;
+    }
+    if (!present.isEmpty() &&
+        QMessageBox::question(
+            this, QStringLiteral("Export CSV"),
+            QStringLiteral("%1 already in %2. Replace?")
+                .arg(present.join(QStringLiteral(" and ")) +
+                         (present.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")),
+                     QDir::toNativeSeparators(folder)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     const QString reason =
         reader_.exportCsv ? reader_.exportCsv(folder) : QStringLiteral("there is no history");
     if (!reason.isEmpty()) {
@@ -426,7 +535,7 @@ void HistoryWindow::exportCsv() {
 }
 
 void HistoryWindow::saveChartPng() {
-    const QString start = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    const QString start = startFolder();
     QString file =
         QFileDialog::getSaveFileName(this, QStringLiteral("Save chart as PNG"),
                                      QDir(start).filePath(QStringLiteral("campaign-chart.png")),
@@ -443,6 +552,12 @@ void HistoryWindow::saveChartPng() {
         return;
     }
     status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));
+}
+
+QString HistoryWindow::startFolder() const {
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    return reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder;
 }
 
 void HistoryWindow::warn(const QString& text) {

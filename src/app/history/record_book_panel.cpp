@@ -41,7 +41,7 @@ RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void
     note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     campaignNote_ = new QPushButton(QStringLiteral("Campaign &note…"), this);
     campaignNote_->setObjectName(QStringLiteral("editCampaignNote"));
-    battleNote_ = new QPushButton(QStringLiteral("Ba&ttle note…"), this);
+    battleNote_ = new QPushButton(QStringLiteral("Batt&le note…"), this);
     battleNote_->setObjectName(QStringLiteral("editBattleNote"));
     hide_ = new QPushButton(QStringLiteral("&Hide campaign"), this);
     hide_->setObjectName(QStringLiteral("hideCampaign"));
@@ -56,6 +56,10 @@ RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void
     backUp_->setObjectName(QStringLiteral("backUpHistory"));
     restore_ = new QPushButton(QStringLiteral("&Restore history…"), this);
     restore_->setObjectName(QStringLiteral("restoreHistory"));
+    for (QPushButton* button : {campaignNote_, battleNote_, hide_, import_, backUp_, restore_}) {
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
+    }
 
     auto* noteRow = new QHBoxLayout;
     noteRow->setContentsMargins(0, 0, 0, 0);
