@@ -11,6 +11,7 @@
 #include "form/campaign_history.h"
 #include "history/history_csv.h"
 #include "history/history_records.h"
+#include "history/scenario_statistics.h"
 
 // The campaign history: every recorded battle and every campaign, kept in history.db beside
 // sav.dat and hof.dat (SQLite through Qt SQL). The reactions tell it of their actions through
@@ -60,9 +61,14 @@ public:
     // What of the campaign the history knows it missed, in the campaign's order.
     std::vector<GapRecord> gaps(qint64 campaign) const;
 
-    // Writes campaigns.csv and battles.csv into `directory`, leaving out a battle that never
-    // reached sav.dat (which the next start of the program drops).
-    ExportResult exportCsv(const QString& directory) const;
+    // Every battle counted by campaign, scenario and outcome; none while the history rests.
+    ScenarioTallies scenarioTallies() const;
+
+    // Writes campaigns.csv, battles.csv and scenarios.csv into `directory`: every campaign and
+    // battle, and the scenario statistics of the campaigns `shown` accepts (without it, of
+    // every campaign), leaving out a battle that never reached sav.dat (which the next start
+    // of the program drops).
+    ExportResult exportCsv(const QString& directory, const CampaignShown& shown = {}) const;
 
     // The history window's own writes, each one transaction; false when the history could not
     // be written (the run's one warning says why). An empty note is no note.
@@ -103,8 +109,8 @@ private:
     std::unique_ptr<Database> database_;
 };
 
-// The command line's export: the history of `dataDirectory` into `targetDirectory`. No
-// history there is a problem too.
+// The command line's export: the history of `dataDirectory` into `targetDirectory`, with the
+// scenario statistics of every campaign. No history there is a problem too.
 ExportResult exportHistory(const QString& dataDirectory, const QString& targetDirectory);
 
 }  // namespace marvek::history

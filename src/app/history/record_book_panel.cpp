@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/record_book_panel.h"
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/history/history_reader.h"
 
@@ -45,12 +43,10 @@ RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void
     battleNote_->setObjectName(QStringLiteral("editBattleNote"));
     hide_ = new QPushButton(QStringLiteral("&Hide campaign"), this);
     hide_->setObjectName(QStringLiteral("hideCampaign"));
-    showHidden_ = new QCheckBox(QStringLiteral("Show hi&dden campaigns"), this);
-    showHidden_->setObjectName(QStringLiteral("showHidden"));
     importLine_ = new QLabel(this);
     importLine_->setObjectName(QStringLiteral("importLine"));
     importLine_->setTextFormat(Qt::PlainText);
-    import_ = new QPushButton(QStringLiteral("&Import from the hall of fame"), this);
+    import_ = new QPushButton(QStringLiteral("I&mport from the hall of fame"), this);
     import_->setObjectName(QStringLiteral("importHallOfFame"));
     backUp_ = new QPushButton(QStringLiteral("Back &up history…"), this);
     backUp_->setObjectName(QStringLiteral("backUpHistory"));
@@ -61,22 +57,11 @@ RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void
         button->setAutoDefault(true);
     }
 
-    auto* noteRow = new QHBoxLayout;
-    noteRow->setContentsMargins(0, 0, 0, 0);
-    noteRow->addWidget(note_, 1);
-    noteRow->addWidget(campaignNote_);
-    noteRow->addWidget(battleNote_);
-    noteRow->addWidget(hide_);
-    noteRow->addWidget(showHidden_);
-    auto* importRow = new QHBoxLayout;
+    auto* importRow = new QHBoxLayout(this);
     importRow->setContentsMargins(0, 0, 0, 0);
     importRow->addWidget(importLine_);
     importRow->addWidget(import_);
     importRow->addStretch(1);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(noteRow);
-    column->addLayout(importRow);
 
     campaignNote_->setVisible(static_cast<bool>(reader_.setCampaignNote));
     battleNote_->setVisible(static_cast<bool>(reader_.setBattleNote));
@@ -87,7 +72,6 @@ RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void
     connect(campaignNote_, &QPushButton::clicked, this, &RecordBookPanel::editCampaignNote);
     connect(battleNote_, &QPushButton::clicked, this, &RecordBookPanel::editBattleNote);
     connect(hide_, &QPushButton::clicked, this, &RecordBookPanel::toggleHidden);
-    connect(showHidden_, &QCheckBox::toggled, this, [this] { changed_(); });
     connect(import_, &QPushButton::clicked, this, &RecordBookPanel::importHallOfFame);
     connect(backUp_, &QPushButton::clicked, this, &RecordBookPanel::backUpHistory);
     connect(restore_, &QPushButton::clicked, this, &RecordBookPanel::restoreHistory);
@@ -114,20 +98,21 @@ void RecordBookPanel::showBattle(const history::BattleRecord* battle) {
     battleNote_->setEnabled(battle != nullptr);
 }
 
-bool RecordBookPanel::showsHidden() const {
-    return showHidden_->isChecked();
-}
-
 void RecordBookPanel::countImports() {
     const int count =
         reader_.hallOfFameCampaignsToImport ? reader_.hallOfFameCampaignsToImport() : 0;
     importLine_->setText(importText(count));
     importLine_->setVisible(count > 0);
     import_->setVisible(count > 0 && reader_.importHallOfFame);
+    setVisible(count > 0);
+}
+
+std::vector<QWidget*> RecordBookPanel::noteButtons() const {
+    return {campaignNote_, battleNote_, hide_};
 }
 
 std::vector<QWidget*> RecordBookPanel::focusOrder() const {
-    return {campaignNote_, battleNote_, hide_, showHidden_, import_};
+    return {campaignNote_, battleNote_, hide_, import_};
 }
 
 void RecordBookPanel::written() {

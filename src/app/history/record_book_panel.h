@@ -8,7 +8,6 @@
 
 #include "history/history_records.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -16,10 +15,12 @@ namespace marvek {
 
 struct HistoryReader;
 
-// The player's own part of the history window, under the campaign table: the shown
-// campaign's note and its hiding, the battle's note, the campaigns of the hall of fame to
-// import, and the history's backup and restore. Everything it writes goes through the
-// reader; the window then reads the history again (`changed`).
+// The player's own part of the history window: the shown campaign's note and its hiding,
+// the battle's note, the campaigns of the hall of fame to import (the panel itself, under the
+// campaign table, shown only while there are some), and the history's backup and restore.
+// The window places the note line and the buttons. Everything it writes goes through the
+// reader; the window then reads the history again (`changed`); the window's filter decides
+// whether hidden campaigns are listed.
 //
 // Hiding is undone with Ctrl+Z in the history window while it is the newest thing done
 // there: the window's own hides and shows are taken back first, newest first, until an
@@ -34,8 +35,6 @@ public:
     // The campaign and battle the notes are about; null for none.
     void showCampaign(const history::CampaignRecord* campaign);
     void showBattle(const history::BattleRecord* battle);
-    // Whether the hidden campaigns are listed too.
-    bool showsHidden() const;
     // Reads again how many campaigns of hof.dat are missing.
     void countImports();
 
@@ -48,6 +47,8 @@ public:
 
     // The buttons the window puts into its keyboard order, in that order.
     std::vector<QWidget*> focusOrder() const;
+    QLabel* noteLine() const { return note_; }
+    std::vector<QWidget*> noteButtons() const;
     QPushButton* backUpButton() const { return backUp_; }
     QPushButton* restoreButton() const { return restore_; }
 
@@ -78,7 +79,6 @@ private:
     QPushButton* campaignNote_;
     QPushButton* battleNote_;
     QPushButton* hide_;
-    QCheckBox* showHidden_;
     QLabel* importLine_;
     QPushButton* import_;
     QPushButton* backUp_;

@@ -18,7 +18,10 @@ HistoryReader storeReader(history::HistoryStore& store) {
         return lines;
     };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
-    reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
+    reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
+    reader.exportCsv = [&store](const QString& folder, const history::CampaignShown& shown) {
+        return store.exportCsv(folder, shown).problem;
+    };
     reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();
     reader.setCampaignNote = [&store](qint64 campaign, const QString& note) {
         return store.setCampaignNote(campaign, note);

@@ -4,7 +4,7 @@
 // restore through their dialogs.
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -152,12 +152,14 @@ TEST_F(RecordBookWindowTest, HidingIsTakenBackWithCtrlZUntilTheMainWindowActs) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return store_->allBattles().size() == 1u; }));
     EXPECT_TRUE(store_->campaigns().front().hidden);
 
-    // Listed again with the hidden ones, marked, and shown again.
-    QTest::mouseClick(part<QCheckBox>(history, "showHidden"), Qt::LeftButton);
+    // Listed by the state filter's "Hidden", marked, and shown again.
+    choose(part<QComboBox>(history, "stateFilter"), QStringLiteral("Hidden"));
     EXPECT_EQ(column(history, "campaignTable", "State"), QStringList{"Open, hidden"});
     part<QTableView>(history, "campaignTable")->selectRow(0);
     EXPECT_EQ(part<QPushButton>(history, "hideCampaign")->text(), u"S&how campaign again");
     press(history, "hideCampaign");
+    EXPECT_TRUE(column(history, "campaignTable", "State").isEmpty());
+    choose(part<QComboBox>(history, "stateFilter"), QStringLiteral("Every state"));
     EXPECT_EQ(column(history, "campaignTable", "State"), QStringList{"Open"});
     EXPECT_EQ(store_->campaigns().size(), 1u);
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
