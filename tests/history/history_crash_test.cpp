@@ -56,7 +56,7 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     ASSERT_TRUE(child.waitForFinished(30000));
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the child was not killed";
 
-    robustness::AnsweringDialogs dialogs;
+    ScriptedDialogs dialogs{answerYes};
     QStringList warnings;
     history::HistoryStore store(dir.path(),
                                 [&warnings](const QString& message) { warnings.append(message); });
@@ -97,7 +97,7 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     }
 
     // The window as a program without a history shows it.
-    robustness::AnsweringDialogs plainDialogs;
+    ScriptedDialogs plainDialogs{answerYes};
     const auto plain = createMarvekCar(dir.path(), plainDialogs);
     form_show(*plain);
     EXPECT_EQ(form->snapshot(), plain->snapshot());
