@@ -17,15 +17,9 @@
 // sav.dat and hof.dat (SQLite through Qt SQL). The reactions tell it of their actions through
 // the form's CampaignHistory port; the history window and the export read it back. It only
 // records: sav.dat and hof.dat stay the authority, and at its first use in a run the history
-// is brought in line with sav.dat.
-//
-// The database is opened when first needed, and created only by the first action that
-// records something; reading a history that does not exist yet finds it empty. Its first
-// use in a run comes before anything of that run is written. When it cannot be opened or
-// written (read-only folder, full disk, held locked by another program) the player is warned
-// once and the history is disabled for the rest of the run, with the reason; the window works
-// as it would without one. A damaged database is renamed aside, never deleted, and a new one
-// begun.
+// is brought in line with sav.dat. What the player sees of it (when it is written, what
+// becomes of a file it cannot use) is in README.md, "The campaign history and its export";
+// how the connection gets there is in history_database.h.
 namespace marvek::history {
 
 inline const QString historyFileName = QStringLiteral("history.db");

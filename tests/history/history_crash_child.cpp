@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     if (point == std::end(killPoints))
         return 2;
 
-    robustness::AnsweringDialogs dialogs;
+    testing::ScriptedDialogs dialogs{testing::answerYes};
     history::HistoryStore store(directory, {});
     KillingHistory killing(store, *point);
     const auto form = createMarvekCar(directory, dialogs);

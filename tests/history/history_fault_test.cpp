@@ -15,18 +15,15 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/form_setup.h"
-#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/fault_places.h"
+#include "support/started_parts.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
 namespace {
-
-using robustness::AnsweringDialogs;
 
 enum class Fault { ReadOnlyFolder, FullDisk, NotADatabase, DamagedPage, HeldLocked, NewerSchema };
 
@@ -51,27 +48,16 @@ const FaultCase faultCases[] = {
 
 // One program on one directory, with or without the campaign history.
 struct Program {
-    AnsweringDialogs dialogs;
-    QStringList warnings;
-    std::unique_ptr<history::HistoryStore> store;
-    std::unique_ptr<MarvekCar> form;
+    ScriptedDialogs dialogs{answerYes};
+    std::unique_ptr<StartedParts> parts;
 
     void start(const QString& directory, bool withHistory) {
-        form.reset();
-        store.reset();
-        if (withHistory)
-            store = std::make_unique<history::HistoryStore>(
-                directory, [this](const QString& message) { warnings.append(message); });
-        form = createMarvekCar(directory, dialogs);
-        form->setCampaignHistory(store.get());
-        form_show(*form);
-        if (store)
-            store->openIfPresent();
+        parts.reset();
+        parts = std::make_unique<StartedParts>(
+            directory, dialogs,
+            withHistory ? StartedParts::History::With : StartedParts::History::Without);
     }
-    void stop() {
-        form.reset();
-        store.reset();
-    }
+    void stop() { parts.reset(); }
 };
 
 // What the player sees after one click.
@@ -84,10 +70,10 @@ struct Seen {
 // The rest of a campaign: two more battles, the end and the entry.
 std::vector<Seen> playOn(Program& program) {
     std::vector<Seen> seen;
-    MarvekCar& form = *program.form;
+    MarvekCar& form = program.parts->form();
     auto step = [&](bool done) {
         EXPECT_TRUE(done);
-        seen.push_back({form.snapshot(), program.dialogs.boxes().size()});
+        seen.push_back({form.snapshot(), program.dialogs.shown().size()});
     };
     step(robustness::recordBattle(form, 1));
     step(robustness::recordBattle(form, 2));
@@ -120,9 +106,9 @@ protected:
         for (const QString& dir : {historyDir_, twinDir_}) {
             Program first;
             first.start(dir, dir == historyDir_ && GetParam().historyBefore);
-            ASSERT_TRUE(
-                robustness::setUpCampaign(*first.form, {"ANNA", "MARVEK II", "ALTERNATE", 3}));
-            ASSERT_TRUE(robustness::recordBattle(*first.form, 1));
+            ASSERT_TRUE(robustness::setUpCampaign(first.parts->form(),
+                                                  {"ANNA", "MARVEK II", "ALTERNATE", 3}));
+            ASSERT_TRUE(robustness::recordBattle(first.parts->form(), 1));
             first.stop();
         }
         ASSERT_EQ(QFile::exists(history("history.db")), GetParam().historyBefore);
@@ -217,18 +203,19 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     const std::vector<Seen> seen = playOn(withHistory);
     EXPECT_EQ(seen, playOn(without));
 
-    ASSERT_EQ(withHistory.dialogs.boxes().size(), without.dialogs.boxes().size());
-    for (size_t i = 0; i < without.dialogs.boxes().size(); ++i) {
-        const QString theirs = without.dialogs.boxes()[i].prompt;
+    ASSERT_EQ(withHistory.dialogs.shown().size(), without.dialogs.shown().size());
+    for (size_t i = 0; i < without.dialogs.shown().size(); ++i) {
+        const QString theirs = without.dialogs.shown()[i].prompt;
         // A failed save names its folder.
-        QString ours = withHistory.dialogs.boxes()[i].prompt;
+        QString ours = withHistory.dialogs.shown()[i].prompt;
         EXPECT_EQ(ours.replace(historyDir_, twinDir_), theirs);
     }
     for (const char* file : {"sav.dat", "hof.dat"})
         EXPECT_EQ(contentOf(history(file)), contentOf(QDir(twinDir_).filePath(file))) << file;
 
-    ASSERT_EQ(withHistory.warnings.size(), 1) << withHistory.warnings.join('\n').toStdString();
-    const QString& warning = withHistory.warnings.front();
+    ASSERT_EQ(withHistory.parts->warnings().size(), 1)
+        << withHistory.parts->warnings().join('\n').toStdString();
+    const QString& warning = withHistory.parts->warnings().front();
     EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(history("history.db"))))
         << warning.toStdString();
     EXPECT_TRUE(warning.contains(QLatin1String(GetParam().warned))) << warning.toStdString();
@@ -242,12 +229,12 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     }
     if (QString(GetParam().warned).contains(QLatin1String("DAMAGED"))) {
         // Kept aside, never deleted, and a new history begun with what followed.
-        const QStringList aside = QDir(historyDir_).entryList({"history.db.damaged-*"});
-        ASSERT_EQ(aside.filter(QRegularExpression("^history\\.db\\.damaged-[-0-9_]+$")).size(), 1)
-            << aside.join(' ').toStdString();
-        EXPECT_TRUE(warning.contains(aside.filter(QRegularExpression("[0-9]$")).front()));
-        EXPECT_EQ(contentOf(QDir(historyDir_).filePath(aside.front())), faulty);
-        const std::vector<history::CampaignRecord> campaigns = withHistory.store->campaigns();
+        EXPECT_TRUE(warning.contains(
+            QStringLiteral(" AS %1 ").arg(QDir::toNativeSeparators(history("history.db.damaged")))))
+            << warning.toStdString();
+        EXPECT_EQ(contentOf(history("history.db.damaged")), faulty);
+        const std::vector<history::CampaignRecord> campaigns =
+            withHistory.parts->store().campaigns();
         ASSERT_EQ(campaigns.size(), 1u);
         EXPECT_EQ(campaigns.front().state, history::CampaignState::Entered);
         EXPECT_EQ(campaigns.front().battles, 2);

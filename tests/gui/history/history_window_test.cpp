@@ -33,6 +33,7 @@
 #include <QValueAxis>
 #include <map>
 
+#include "app/history/history_settings.h"
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
 #include "view_fixture.h"
@@ -180,8 +181,13 @@ void answerMessageBox(QMessageBox::StandardButton answer, QString* text) {
 class HistoryWindowTest : public ViewFixture {
 protected:
     // The window's remembered size goes to settings of this test's own.
-    void SetUp() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+    void SetUp() override { keepSettingsIn(path("settings")); }
+
+    // Settings files in `folder`, also where the system's own place for them is the registry
+    // (Windows), which would keep them from one run of the tests to the next.
+    static void keepSettingsIn(const QString& folder) {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     }
 
     // The program's own history on the test's folder, as the program wires it.
@@ -543,7 +549,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     again->close();
 
     // A size kept from a larger screen, or a place off this one, is brought back whole.
-    QSettings settings;
+    history_view::ProgramSettings settings;
     settings.setValue("historyWindow/size", QSize(5000, 4000));
     settings.setValue("historyWindow/position", QPoint(-3000, 9000));
     settings.sync();
@@ -778,8 +784,7 @@ TEST_F(HistoryWindowTest, FilterChoosesTheCampaignsShownAndTheSummariesSayWhatTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case from the default filter, in settings of its own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           path(QStringLiteral("settings-%1").arg(QString::fromLatin1(c.name))));
+        keepSettingsIn(path(QStringLiteral("settings-%1").arg(QString::fromLatin1(c.name))));
         SampleHistory history = historyToFilter();
         history.running = std::nullopt;
         restart().setHistoryReader(history.reader());
