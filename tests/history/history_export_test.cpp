@@ -213,6 +213,41 @@ TEST_F(HistoryExportTest, ScenariosCountEachScenarioOfEveryCampaign) {
         EXPECT_EQ(lines[line], text) << "line " << line;
 }
 
+TEST_F(HistoryExportTest, ScenariosCountWhatTheRulesDoNotKnowToo) {
+    playCampaign(
+        {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
+        {{1, 1000}});
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        // A battle at a scenario outside the table and one with an outcome no game has, as
+        // another version of the program might have kept them.
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("odd"));
+        database.setDatabaseName(path(QStringLiteral("history.db")));
+        ASSERT_TRUE(database.open());
+        QSqlQuery odd(database);
+        for (const char* battle : {"2 AS o, 99 AS n, 'ELSEWHERE' AS s, 'VICTORY' AS r, 300 AS p",
+                                   "3 AS o, 1 AS n, 'MADRID' AS s, 'DRAW' AS r, 50 AS p"})
+            ASSERT_TRUE(odd.exec(
+                QStringLiteral("INSERT INTO battles SELECT campaign, o, battle, n, s, r, p, "
+                               "campaign_score, war_phase, medals, second_medals, england, "
+                               "russia, usa, recorded, battles_after, retreats_after FROM "
+                               "battles, (SELECT %1) WHERE \"order\" = 1")
+                    .arg(QLatin1String(battle))))
+                << odd.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("odd"));
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    const std::vector<Row> rows = readCsv(out.path(), "scenarios.csv");
+    ASSERT_EQ(rows.size(), 1u + 23 + 1);
+    // MADRID's DRAW is fought and earns its points, in no outcome's column.
+    EXPECT_EQ(rows[1],
+              (Row{"MARVEK II", "1", "MADRID", "2", "1", "", "0", "", "0", "0", "0", "525"}));
+    EXPECT_EQ(rows[24],
+              (Row{"MARVEK II", "99", "ELSEWHERE", "1", "0", "", "1", "", "0", "0", "0", "300"}));
+}
+
 TEST_F(HistoryExportTest, NameWithALineBreakIsTheSameCampaignAfterARestart) {
     setUp({awkwardName, QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1});
     record();
