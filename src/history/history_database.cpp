@@ -12,11 +12,25 @@
 #include "form/kept_aside.h"
 #include "form/line_file.h"
 #include "history/campaign_rows.h"
+#include "history/history_copy.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 
 namespace marvek::history {
+
+namespace {
+
+// The journal belongs with the file it was kept for.
+void moveCompanions(const QString& from, const QString& to) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = from + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            QFile::rename(companion, to + QLatin1String(suffix));
+    }
+}
+
+}  // namespace
 
 HistoryStore::Database::Database(HistoryStore& owner, QString directory, Warning warn,
                                  Access access)
@@ -41,7 +55,7 @@ bool HistoryStore::Database::ensureOpen() {
         return false;
     try {
         openFile();
-        changedFrom_ = 0;
+        changedFrom_ = HistoryStore::anyCampaign;
         status_ = Status::Open;
         disabledReason_.clear();
         return true;
@@ -55,7 +69,8 @@ bool HistoryStore::Database::ensureOpen() {
     }
 }
 
-bool HistoryStore::Database::transact(const std::function<void(const QSqlDatabase&)>& work) {
+bool HistoryStore::Database::transact(const std::function<void(const QSqlDatabase&)>& work,
+                                      qint64 touching) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!ensureOpen())
             return false;
@@ -69,7 +84,7 @@ bool HistoryStore::Database::transact(const std::function<void(const QSqlDatabas
             work(database);
             const qint64 from = std::min(newestBefore, latestCampaignId(database));
             transaction.commit();
-            changedFrom_ = std::min(changedFrom_, std::max<qint64>(from, 1));
+            changedFrom_ = std::min({changedFrom_, from, touching});
         } catch (const HistoryProblem& problem) {
             if (attempt == 0 && problem.isDamage()) {
                 if (!renew(problem))
@@ -118,6 +133,43 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
     }
 }
 
+QString HistoryStore::Database::attempt(const std::function<QString(const QSqlDatabase&)>& work) {
+    if (absent())
+        return QStringLiteral("there is no history yet");
+    if (!ensureOpen())
+        return disabledReason_;
+    return work(connection());
+}
+
+QString HistoryStore::Database::replaceWith(const QString& copy) {
+    if (const QString why = whyNotAHistoryCopy(copy); !why.isEmpty())
+        return why;
+    if (QFileInfo(copy).canonicalFilePath() == QFileInfo(path()).canonicalFilePath())
+        return QStringLiteral("it is the history itself");
+    closeConnection();
+    status_ = Status::Closed;
+    const bool present = QFileInfo::exists(path());
+    const QString aside = beforeRestorePath(path(), QDateTime::currentDateTime());
+    if (present) {
+        if (QFile file(path()); !file.rename(aside))
+            return QStringLiteral("the history could not be kept aside as %1: %2")
+                .arg(QDir::toNativeSeparators(aside), file.errorString());
+        moveCompanions(path(), aside);
+    }
+    if (const QString trouble = copyHistoryFile(copy, path()); !trouble.isEmpty()) {
+        QFile::remove(path());
+        if (present) {
+            QFile::rename(aside, path());
+            moveCompanions(aside, path());
+        }
+        return trouble;
+    }
+    if (!ensureOpen())
+        return disabledReason_;
+    Q_EMIT owner_.changed();
+    return {};
+}
+
 // A history kept where this program cannot write, which it can still show.
 bool HistoryStore::Database::readOnlyHere() const {
     return access_ == Access::Record && QFileInfo::exists(path()) &&
@@ -155,8 +207,11 @@ void HistoryStore::Database::openFile() {
         QSqlQuery version = run(database, QStringLiteral("PRAGMA user_version"));
         if (!version.next() || version.value(0).toInt() < 1)
             fail(QStringLiteral("there is no history in %1").arg(path()));
-        if (version.value(0).toInt() > currentSchemaVersion())
+        const int found = version.value(0).toInt();
+        if (found > currentSchemaVersion())
             fail(QStringLiteral("%1 was made by a newer version of the program").arg(path()));
+        version.finish();
+        addRecordBookTablesForReading(database, found);
         return;
     }
     // Whose file this is, decided before anything in it changes: a newer version's history
@@ -216,7 +271,7 @@ bool HistoryStore::Database::renew(const HistoryProblem& damage) {
     }
     try {
         openFile();
-        changedFrom_ = 0;
+        changedFrom_ = HistoryStore::anyCampaign;
     } catch (const HistoryProblem& problem) {
         disable(problem);
         return false;

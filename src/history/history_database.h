@@ -30,12 +30,14 @@ public:
     bool ensureOpen();
 
     // Runs `work` as one write transaction. A damaged database is set aside and the work done
-    // on the new one; any other failure disables the history.
-    bool transact(const std::function<void(const QSqlDatabase&)>& work);
+    // on the new one; any other failure disables the history. `touching` names a campaign the
+    // work changes that may be older than the newest (a note, a hiding).
+    bool transact(const std::function<void(const QSqlDatabase&)>& work,
+                  qint64 touching = HistoryStore::noChange);
 
     // The first campaign a change may have touched since the last call: every change is made
     // from the newest campaign on (see transact), and a history opened, reconciled or begun
-    // anew may have changed any (0). noChange when nothing changed.
+    // anew may have changed any (anyCampaign). noChange when nothing changed.
     qint64 takeChangedFrom();
 
     // True while a store that records has no history.db yet; reading creates none. A store
@@ -45,6 +47,14 @@ public:
     // Runs `work` on the database in one read transaction, so that every read in it sees the
     // same history; nothing happens while the history is disabled or absent().
     bool read(const std::function<void(const QSqlDatabase&)>& work);
+
+    // Runs `work` on the open database and tells its failure without disabling the history: a
+    // copy that cannot be written is its target's fault, not the history's.
+    QString attempt(const std::function<QString(const QSqlDatabase&)>& work);
+
+    // Puts the history `copy` in place of history.db, which is kept aside, and opens it as at
+    // a start; the reason when it could not, and the history is then as it was.
+    QString replaceWith(const QString& copy);
 
 private:
     enum class Status { Closed, Open, Disabled };
@@ -66,7 +76,7 @@ private:
     QString connectionName_;
     Status status_ = Status::Closed;
     bool warned_ = false;
-    qint64 changedFrom_ = 0;  // 0: any campaign
+    qint64 changedFrom_ = HistoryStore::anyCampaign;
     QString disabledReason_;
     // Reads a history this one cannot open for recording, in a folder it cannot write.
     std::unique_ptr<Database> viewer_;

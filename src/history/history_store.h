@@ -48,7 +48,7 @@ public:
     bool openIfPresent();
 
     // Oldest first, from the campaign `from` on.
-    std::vector<CampaignRecord> campaigns(qint64 from = 1) const;
+    std::vector<CampaignRecord> campaigns(qint64 from = anyCampaign) const;
     std::vector<BattleRecord> battles(qint64 campaign) const;
     std::vector<BattleRecord> allBattles() const;
     // The campaign the window is running (open, or ended and not yet entered or deleted).
@@ -65,6 +65,26 @@ public:
     // of the program drops).
     ExportResult exportCsv(const QString& directory, const CampaignShown& shown = {}) const;
 
+    // The history window's own writes, each one transaction; false when the history could not
+    // be written (the run's one warning says why). An empty note is no note.
+    bool setCampaignNote(qint64 campaign, const QString& note);
+    bool setBattleNote(qint64 campaign, int order, const QString& note);
+    bool setCampaignHidden(qint64 campaign, bool hidden);
+
+    // The campaigns of hof.dat that the history holds none of, and their import as entered
+    // campaigns without battles; importing again adds nothing. The number imported.
+    int hallOfFameCampaignsToImport() const;
+    int importHallOfFame();
+
+    // A consistent copy of the history written to `file`, replacing it; the reason when it
+    // could not, empty on success.
+    QString backUp(const QString& file) const;
+    // Replaces the history by such a copy, keeping the one it replaces aside as
+    // history.db.before-restore-<date and time>, and brings it in line with sav.dat. The
+    // reason when it could not (a file that is no history of this program, say); the history
+    // is then as it was.
+    QString restoreFrom(const QString& file);
+
     // CampaignHistory
     void battleRecorded(const RecordedBattle& battle) override;
     void campaignEnded(const EndedCampaign& ended) override;
@@ -75,10 +95,12 @@ public:
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
 
-    // The first campaign that may have changed since the last call (0: any may have, when the
-    // history was opened, reconciled or begun anew); noChange when none did. What follows
-    // changed() can read again only campaigns(takeChangedFrom()).
+    // The first campaign that may have changed since the last call (anyCampaign when the
+    // history was opened, reconciled, begun anew or given the hall of fame's campaigns, which
+    // come before the others); noChange when none did. What follows changed() can read again
+    // only campaigns(takeChangedFrom()).
     qint64 takeChangedFrom();
+    static constexpr qint64 anyCampaign = std::numeric_limits<qint64>::min();
     static constexpr qint64 noChange = std::numeric_limits<qint64>::max();
 
 Q_SIGNALS:

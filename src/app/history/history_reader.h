@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,11 @@ struct HistoryReader {
     // What of one campaign the history could not record, a line each ("battle 4 not
     // recorded"), if anything.
     std::function<QStringList(qint64 campaign)> notRecorded;
-    // What a change touched: the first campaign that may have changed since the last call, 0
-    // when any may have, none when nothing did; and the campaigns from one on, oldest first.
-    // With both, the window reads again only what changed; without, every campaign.
+    // What a change touched: the first campaign that may have changed since the last call
+    // (anyCampaign when any may have), none when nothing did; and the campaigns from one on,
+    // oldest first. With both, the window reads again only what changed; without, every
+    // campaign.
+    static constexpr qint64 anyCampaign = std::numeric_limits<qint64>::min();
     std::function<std::optional<qint64>()> changedFrom;
     std::function<std::vector<history::CampaignRecord>(qint64 from)> campaignsFrom;
     // The campaign the main window is playing, if the history has one open.
@@ -36,6 +39,17 @@ struct HistoryReader {
     std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;
     // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
     QString dataFolder;
+    // What the window itself writes into the history, the player's own record book: notes,
+    // hiding, imports, backup and restore. Absent ones are not offered. Each write is true
+    // when it was written, the copies give the reason when they could not be made.
+    std::function<bool(qint64 campaign, const QString& note)> setCampaignNote;
+    std::function<bool(qint64 campaign, int order, const QString& note)> setBattleNote;
+    std::function<bool(qint64 campaign, bool hidden)> setCampaignHidden;
+    // The campaigns of hof.dat the history holds none of, and their import: how many.
+    std::function<int()> hallOfFameCampaignsToImport;
+    std::function<int()> importHallOfFame;
+    std::function<QString(const QString& file)> backUp;
+    std::function<QString(const QString& file)> restore;
 };
 
 }  // namespace marvek

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a few campaigns of both games into a folder, as a player would, with the program's
-// own campaign history attached: sav.dat, hof.dat and history.db as they would be after them.
+// own campaign history attached: sav.dat, hof.dat and history.db as they would be after them,
+// with a note on the running campaign and on its latest battle.
 // The history window's screenshot is taken on it (scripts/screenshot-history).
 //   sample_history DIR
 
@@ -89,6 +90,15 @@ int main(int argc, char* argv[]) {
                          qPrintable(campaign.setup.name));
             return 1;
         }
+    }
+    // A note of the player's own on the running campaign and on its latest battle.
+    marvek::history::HistoryStore& history = program.store();
+    if (const auto running = history.runningCampaign()) {
+        history.setCampaignNote(*running, QStringLiteral("Second try at the Ardennes line"));
+        const auto battles = history.battles(*running);
+        if (!battles.empty())
+            history.setBattleNote(*running, battles.back().order,
+                                  QStringLiteral("Held the bridge at dusk"));
     }
     for (const QString& message : program.warnings())
         std::fprintf(stderr, "sample_history: %s\n", qPrintable(message));
