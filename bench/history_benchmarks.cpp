@@ -106,18 +106,18 @@ BENCHMARK(BM_RecordingWithHistoryOverBareSteps)
 constexpr int longHistoryCampaigns = 1000;
 constexpr int battlesPerCampaign = 50;
 
-// A history.db of 1,000 ended campaigns of 50 battles each, written in one go.
-class LongHistory {
-public:
-    LongHistory() {
-        {
-            // The store makes the database with its schema.
-            history::HistoryStore store(dir_.path(), {});
-            store.open();
-        }
+// A history.db in `directory` of `campaigns` ended campaigns of `battles` battles each, written
+// in one go.
+void writeLongHistory(const QString& directory, int campaigns, int battles) {
+    {
+        // The store makes the database with its schema.
+        history::HistoryStore store(directory, {});
+        store.open();
+    }
+    {
         QSqlDatabase database =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("long"));
-        database.setDatabaseName(QDir(dir_.path()).filePath(history::historyFileName));
+        database.setDatabaseName(QDir(directory).filePath(history::historyFileName));
         database.open();
         QSqlQuery query(database);
         query.exec(QStringLiteral("BEGIN"));
@@ -132,14 +132,14 @@ public:
             "INSERT INTO battles VALUES (?, ?, ?, ?, 'MOSCOW', 'VICTORY', 700, ?, 'BLITZKRIEG', "
             "1, 0, 3, 4.5, 0, ?, ?, 0)"));
         const QString time = QStringLiteral("2026-01-01T12:00:00.000+01:00");
-        for (int c = 1; c <= longHistoryCampaigns; ++c) {
+        for (int c = 1; c <= campaigns; ++c) {
             campaign.addBindValue(c);
             campaign.addBindValue(QStringLiteral("PLAYER %1").arg(c));
             campaign.addBindValue(time);
             campaign.addBindValue(time);
             campaign.addBindValue(3000.0 + c);
             campaign.exec();
-            for (int b = 1; b <= battlesPerCampaign; ++b) {
+            for (int b = 1; b <= battles; ++b) {
                 battle.addBindValue(c);
                 battle.addBindValue(b);
                 battle.addBindValue(b);
@@ -152,7 +152,13 @@ public:
         }
         query.exec(QStringLiteral("COMMIT"));
     }
-    ~LongHistory() { QSqlDatabase::removeDatabase(QStringLiteral("long")); }
+    QSqlDatabase::removeDatabase(QStringLiteral("long"));
+}
+
+// A history.db of 1,000 ended campaigns of 50 battles each.
+class LongHistory {
+public:
+    LongHistory() { writeLongHistory(dir_.path(), longHistoryCampaigns, battlesPerCampaign); }
     QString directory() const { return dir_.path(); }
 
 private:
@@ -245,6 +251,39 @@ void BM_ExportOverBareSelect(benchmark::State& state) {
 BENCHMARK(BM_ExportOverBareSelect)
     ->Name("history/export_1000_campaigns_over_bare_select")
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first "OK" of a run on a history of 20,000 campaigns of 60 battles, the history opened by
+// it (its checks and the reconciling with sav.dat included), against the same "OK" without a
+// history, taking turns.
+void BM_FirstOkOfARunOnAVeryLongHistory(benchmark::State& state) {
+    BenchForm bench;
+    writeLongHistory(bench.form().dataDirectory(), 20000, 60);
+    battleChosen(bench);
+    const BenchState start = takeState(bench);
+    ClickMeter bare(16);
+    ClickMeter first(16);
+    for (auto _ : state) {
+        putState(bench, start, true);
+        bare.measure([&] { bench.click("ComSBAT"); });
+        putState(bench, start, true);
+        history::HistoryStore store(bench.form().dataDirectory(), {});
+        bench.form().setCampaignHistory(&store);
+        state.SetIterationTime(first.measure([&] { bench.click("ComSBAT"); }));
+        bench.form().setCampaignHistory(nullptr);
+        if (!store.runningCampaign()) {
+            state.SkipWithError("the history recorded nothing");
+            return;
+        }
+    }
+    bare.report(state, "without_history_");
+    first.report(state, "first_ok_");
+    state.counters["ratio"] = first.median() / bare.median();
+}
+BENCHMARK(BM_FirstOkOfARunOnAVeryLongHistory)
+    ->Name("history/first_ok_of_a_run_20000_campaigns")
+    ->UseManualTime()
+    ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,22 +4,77 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cstdio>
 
+#include "app/command_line_texts.h"
+#include "app/toolkit_options.h"
 #include "history/history_store.h"
+#include "platform/start_folder.h"
 
 namespace marvek {
 
 namespace {
 
-void printLine(FILE* stream, const QString& text) {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+void print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// One line on standard error, in the form of GNU programs: "marvek-general: why; see --help".
+void tell(const QString& text) {
+    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text));
 }
 
 int refuse(const QString& reason) {
-    printLine(stderr, QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), reason));
+    tell(reason);
     return 1;
+}
+
+int refuseWithHelp(QString reason) {
+    // The parser's own sentences ("Unknown option 'x'.") become a clause of the line.
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return refuse(reason + QStringLiteral("; see --help"));
+}
+
+QString quoted(const QString& name) {
+    return QStringLiteral("'%1'").arg(QDir::toNativeSeparators(name));
+}
+
+int exportHistoryTo(const QString& target) {
+    const native::StartFolder start = native::startFolder();
+    if (!start.unnamableAs.isEmpty())
+        return refuse(QStringLiteral("the name of the folder %1 is not valid text, so its "
+                                     "history cannot be reached; nothing was exported")
+                          .arg(QDir::toNativeSeparators(start.unnamableAs)));
+    const QFileInfo folder(target);
+    if (target.isEmpty() || !folder.exists())
+        return refuse(QStringLiteral("cannot export the history to %1: it does not exist")
+                          .arg(quoted(target)));
+    if (!folder.isDir())
+        return refuse(QStringLiteral("cannot export the history to %1: it is not a folder")
+                          .arg(quoted(target)));
+    const QString data = start.path;
+    // No history yet is an empty one, as the history window shows it: scripts get both files
+    // with their headers and a note, not a failure.
+    if (!QFileInfo::exists(QDir(data).filePath(history::historyFileName))) {
+        // A recording store that has recorded nothing writes the headers and creates nothing.
+        const history::HistoryStore empty(data, {});
+        const history::ExportResult written = empty.exportCsv(target);
+        if (!written.ok())
+            return refuse(written.problem);
+        tell(QStringLiteral("no campaign recorded yet in %1; wrote the header lines only")
+                 .arg(quoted(data)));
+        return 0;
+    }
+    // The refusal names the problem in its one line; the history's log would repeat it.
+    QLoggingCategory::setFilterRules(QStringLiteral("marvek.history.warning=false"));
+    const history::ExportResult result = history::exportHistory(data, target);
+    return result.ok() ? 0 : refuse(result.problem);
 }
 
 }  // namespace
@@ -33,47 +88,55 @@ bool wantsWindow(int argc, char* argv[], int& exitCode) {
     QCoreApplication::setApplicationVersion(QStringLiteral(MARVEK_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Campaign companion for the MARVEK wargames. Without options it opens its "
-                       "window on sav.dat and hof.dat of the current directory."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption exportHistory(
-        QStringLiteral("export-history"),
-        QStringLiteral("Writes the campaign history of the current directory (history.db) as "
-                       "campaigns.csv and battles.csv into <DIR>, then exits."),
-        QStringLiteral("DIR"));
-    parser.addOption(exportHistory);
+    // "-platform" is one option, as the toolkit reads it, not "-p -l -a ...".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption helpAll(QStringLiteral("help-all"), {});
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QCommandLineOption exportHistory(QStringLiteral("export-history"), {},
+                                           QStringLiteral("DIR"));
+    parser.addOptions({help, helpAll, version, exportHistory});
+    for (const ToolkitOption& option : toolkitOptions())
+        parser.addOption(
+            QCommandLineOption(QLatin1String(option.name), {},
+                               option.value ? QLatin1String(option.value) : QLatin1String()));
 
     if (!parser.parse(QCoreApplication::arguments())) {
-        exitCode = refuse(parser.errorText());
+        exitCode = refuseWithHelp(parser.errorText());
         return false;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        exitCode = 0;
-        return false;
-    }
-    if (parser.isSet(version)) {
-        printLine(stdout, QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                                      QCoreApplication::applicationVersion()));
-        exitCode = 0;
-        return false;
-    }
+    exitCode = 1;
     if (!parser.positionalArguments().isEmpty()) {
-        exitCode = refuse(QStringLiteral("unexpected argument '%1'; see --help")
-                              .arg(parser.positionalArguments().constFirst()));
+        exitCode = refuse(QStringLiteral("unexpected argument %1; see --help")
+                              .arg(quoted(parser.positionalArguments().constFirst())));
         return false;
     }
-    if (parser.isSet(exportHistory)) {
-        // The refusal names the problem in its one line; the history's log would repeat it.
-        QLoggingCategory::setFilterRules(QStringLiteral("marvek.history.warning=false"));
-        const history::ExportResult result =
-            history::exportHistory(QDir::currentPath(), parser.value(exportHistory));
-        exitCode = result.ok() ? 0 : refuse(result.problem);
+    // The program's own requests, apart from the toolkit's options that go with the window.
+    const QList<const QCommandLineOption*> own{&help, &helpAll, &version, &exportHistory};
+    QStringList requests;
+    for (const QString& given : parser.optionNames()) {
+        if (std::any_of(own.begin(), own.end(), [&given](const QCommandLineOption* o) {
+                return o->names().contains(given);
+            }))
+            requests << (given.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + given;
+    }
+    if (requests.isEmpty())
+        return true;
+    if (requests.size() > 1) {
+        exitCode = refuse(
+            QStringLiteral("%1 cannot be given with %2; see --help").arg(requests[0], requests[1]));
         return false;
     }
-    exitCode = refuse(QStringLiteral("nothing to do; see --help"));
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
+        print(stdout, helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)));
+        exitCode = 0;
+    } else if (parser.isSet(version)) {
+        print(stdout, versionText(QCoreApplication::applicationName(),
+                                  QCoreApplication::applicationVersion()));
+        exitCode = 0;
+    } else {
+        exitCode = exportHistoryTo(parser.value(exportHistory));
+    }
     return false;
 }
 

@@ -5,23 +5,19 @@
 
 namespace marvek {
 
-DataFolderLock::DataFolderLock(const QString& folder)
-    : path_(QDir(folder).filePath(fileName)), lock_(path_) {
-    // A lock is stale only when its program is gone: a campaign stays open for hours, and the
-    // toolkit would otherwise call a lock stale after half a minute.
-    lock_.setStaleLockTime(0);
-}
-
-DataFolderLock::Outcome DataFolderLock::take() {
-    if (lock_.tryLock(0))
-        return Outcome::Taken;
-    return lock_.error() == QLockFile::LockFailedError ? Outcome::HeldByAnother
-                                                       : Outcome::Unavailable;
-}
+DataFolderLock::DataFolderLock(const QString& folder) : lock_(folder, fileName) {}
 
 QString alreadyOpenWarning(const QString& folder) {
     return QStringLiteral("THE CAMPAIGN IN %1 IS ALREADY OPEN IN ANOTHER WINDOW.")
         .arg(QDir::toNativeSeparators(folder));
+}
+
+QString unnamableFolderWarning(const QString& escapedName) {
+    return QStringLiteral(
+               "THE NAME OF THE FOLDER %1 IS NOT VALID TEXT, SO THE PROGRAM CANNOT REACH ITS "
+               "FILES. NOTHING WAS READ OR CHANGED. RENAME THE FOLDER OR START THE PROGRAM IN "
+               "ANOTHER ONE.")
+        .arg(QDir::toNativeSeparators(escapedName));
 }
 
 }  // namespace marvek

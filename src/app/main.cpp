@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QThread>
@@ -13,10 +14,12 @@
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "app/toolkit_start.h"
 #include "core/form_setup.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
+#include "platform/start_folder.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.
 int main(int argc, char* argv[]) {
@@ -24,19 +27,30 @@ int main(int argc, char* argv[]) {
     if (int exitCode = 0; !marvek::wantsWindow(argc, argv, exitCode))
         return exitCode;
 
-    const QString dataFolder = QDir::currentPath();
+    const marvek::native::StartFolder startFolder = marvek::native::startFolder();
+    // A folder whose name is not text cannot be reached by it: the program says so and ends,
+    // and nothing is read, locked or written.
+    const bool folderNamed = startFolder.unnamableAs.isEmpty();
+    const QString dataFolder = startFolder.path;
     // Taken before anything reads or writes the data files, and held to the end: a second
-    // window on the same campaign says so and ends without touching a file. The toolkit syncs
-    // the lock file to disk, which takes as long as the disk takes (a millisecond or more), so
-    // the lock is taken while the toolkit starts up rather than after it.
+    // window on the same campaign says so and ends without touching a file. Making the lock
+    // file takes as long as the disk takes (a millisecond or more), so the lock is taken while
+    // the toolkit starts up rather than after it.
     marvek::DataFolderLock lock(dataFolder);
     // The toolkit takes the first thread that asks for its thread data as its main thread; the
     // lock's thread must not be that one, or the application would be made off its main thread
     // and its events (keys among them) could be lost.
     QThread::currentThread();
     std::future<marvek::DataFolderLock::Outcome> taking =
-        std::async(std::launch::async, [&lock] { return lock.take(); });
-    QApplication application(argc, argv);
+        folderNamed ? std::async(std::launch::async, [&lock] { return lock.take(); })
+                    : std::future<marvek::DataFolderLock::Outcome>();
+    // Without a display the program ends in one line, its lock file removed: one left behind
+    // would stand until the next start.
+    const std::unique_ptr<QApplication> application =
+        marvek::startToolkit(argc, argv, [&taking, &lock] {
+            if (taking.valid() && taking.get() == marvek::DataFolderLock::Outcome::Taken)
+                QFile::remove(lock.path());
+        });
     // No display name: the toolkit would add it to every title bar, and the message boxes are
     // titled "WARNING" and nothing more.
     QApplication::setApplicationName(QStringLiteral("marvek-general"));
@@ -49,6 +63,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     marvek::MessageBoxDialogs dialogs;
+    if (!folderNamed) {
+        dialogs.tell(marvek::unnamableFolderWarning(startFolder.unnamableAs), marvek::warningTitle);
+        return 1;
+    }
     const marvek::DataFolderLock::Outcome locked = taking.get();
     if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
@@ -60,16 +78,23 @@ int main(int argc, char* argv[]) {
         marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
     // The campaign history outlives the form that tells it of every action. It opens when
     // first needed (the first action that writes a file, or the history window), so that the
-    // start and the first moments of the window, Esc included, are as without it.
-    marvek::history::HistoryStore campaignHistory(dataFolder, [&dialogs](const QString& message) {
-        dialogs.tell(message, marvek::warningTitle);
-    });
+    // start and the first moments of the window, Esc included, are as without it. Its warning
+    // waits for the action that met the problem to finish its files and questions.
+    marvek::MainWindow* shownWindow = nullptr;
+    marvek::history::HistoryStore campaignHistory(
+        dataFolder, [&dialogs, &shownWindow](const QString& message) {
+            if (shownWindow)
+                shownWindow->historyWarning(message);
+            else
+                dialogs.tell(message, marvek::warningTitle);
+        });
     const auto form = marvek::createMarvekCar(dataFolder, dialogs);
     form->setCampaignHistory(&campaignHistory);
     // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
     // it is recorded.
     marvek::MainWindow window(*form, [] { QCoreApplication::exit(0); });
     dialogs.setParentWindow(&window);
+    shownWindow = &window;
     // The CAMPAIGN HISTORY window, made at its first opening, reads the history and follows
     // it after every change.
     window.setHistoryReader(marvek::storeReader(campaignHistory));

@@ -107,10 +107,13 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &MainWindow::end);
-    installUndoKeys(this, undo_);
-    auto* historyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
-    historyKey->setContext(Qt::WindowShortcut);
-    connect(historyKey, &QShortcut::activated, this, &MainWindow::openHistory);
+    WindowActionRuns runs;
+    runs.openHistory = [this] { openHistory(); };
+    runs.undo = [this] { undo_.undo(); };
+    runs.redo = [this] { undo_.redo(); };
+    runs.openDataFolder = [this] { openDataFolder(); };
+    actions_ = addWindowActions(this, runs);
+    letTypingUndoFirst(actions_.undo, actions_.redo);
 
     form_.setChangeObserver([this](const Control& control) { showControl(control); });
 }
@@ -393,9 +396,13 @@ void MainWindow::historyChanged() {
 
 void MainWindow::openHistory() {
     QString reason;
-    if (!historyWindow_.open(&reason))
+    if (!historyWindow_.open(&reason)) {
         form_.dialogs().tell(
             QStringLiteral("THE CAMPAIGN HISTORY CANNOT BE SHOWN:\n%1").arg(reason), warningTitle);
+        return;
+    }
+    // Undo and redo of the main window's actions work there too, as the menu has them.
+    historyWindow_.window()->addActions({actions_.undo, actions_.redo});
 }
 
 void MainWindow::openDataFolder() {
@@ -407,14 +414,8 @@ void MainWindow::openDataFolder() {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    WindowMenuActions actions;
-    actions.openHistory = [this] { openHistory(); };
-    actions.undo = [this] { undo_.undo(); };
-    actions.redo = [this] { undo_.redo(); };
-    actions.openDataFolder = [this] { openDataFolder(); };
-    actions.canUndo = undo_.canUndo() && !undo_.busy();
-    actions.canRedo = undo_.canRedo() && !undo_.busy();
-    QMenu* menu = windowMenu(actions, this);
+    QMenu* menu = windowMenu(actions_, undo_.canUndo() && !undo_.busy(),
+                             undo_.canRedo() && !undo_.busy(), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();

@@ -7,6 +7,7 @@
 
 #include "app/history/history_window_host.h"
 #include "app/read_me.h"
+#include "app/window_menu.h"
 #include "undo/action_undo.h"
 
 // The Qt view of the MARVEK GENERAL window.
@@ -47,6 +48,9 @@ public:
     void openHistory();
     // The history window once it was opened, nullptr before.
     QWidget* historyWindow() const { return historyWindow_.window(); }
+    // The history's warning, shown once the action running now has written its files and
+    // asked its questions.
+    void historyWarning(const QString& message) { undo_.warnAfterAction(message); }
 
 protected:
     // The window has no border to drag and no maximise button: once maximised it stays so.
@@ -80,6 +84,7 @@ private:
     std::map<QString, QWidget*> byName_;
     DocumentOpener openDocument_;
     HistoryWindowHost historyWindow_;
+    WindowActions actions_{};
 };
 
 }  // namespace marvek

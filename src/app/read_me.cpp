@@ -44,6 +44,8 @@ QStringList guideFiles() {
 #ifdef MARVEK_INSTALL_DATADIR
     addOnce(files, QStringLiteral(MARVEK_INSTALL_DATADIR) + u'/' + guideFileName);
 #endif
+    // The Windows zip keeps the guide beside the program.
+    addOnce(files, QDir(QCoreApplication::applicationDirPath()).filePath(guideFileName));
     // An install moved as a whole keeps the guide at the same place relative to the program.
     addOnce(files, QDir(QCoreApplication::applicationDirPath())
                        .filePath(QStringLiteral("../share/") + installedSubdirectory + u'/' +

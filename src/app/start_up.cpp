@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "core/form_show.h"
+#include "core/interrupted_entry.h"
 
 namespace marvek {
 
@@ -11,6 +12,7 @@ void startUp(MainWindow& window, MarvekCar& form) {
     window.raise();
     window.activateWindow();
     form_show(form);
+    finishInterruptedEntry(form);
     window.focusFirstInTabOrder();
 }
 

@@ -1,41 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_menu.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QWidget>
 
 namespace marvek {
 
 namespace {
 
-QAction* addEntry(QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
-                  const std::function<void()>& run) {
-    QAction* action = menu->addAction(text);
+QAction* addAction(QWidget* window, const QString& name, const QString& text,
+                   const QList<QKeySequence>& keys, std::function<void()> run, bool modalFirst) {
+    auto* action = new QAction(text, window);
     action->setObjectName(name);
-    action->setShortcut(keys);
-    // The keys are the window's own shortcuts; the menu only shows them.
-    action->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(action, &QAction::triggered, menu, [run] { run(); });
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, [run = std::move(run), modalFirst] {
+        if (modalFirst && QGuiApplication::modalWindow())
+            return;
+        run();
+    });
+    window->addAction(action);
     return action;
 }
 
 }  // namespace
 
-QMenu* windowMenu(const WindowMenuActions& actions, QWidget* parent) {
+WindowActions addWindowActions(QWidget* window, const WindowActionRuns& runs) {
+    return {
+        addAction(window, QStringLiteral("openHistory"), QStringLiteral("Campaign &history"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_H)}, runs.openHistory, false),
+        addAction(window, QStringLiteral("undo"), QStringLiteral("&Undo"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Z)}, runs.undo, true),
+        addAction(
+            window, QStringLiteral("redo"), QStringLiteral("&Redo"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+            runs.redo, true),
+        addAction(window, QStringLiteral("openDataFolder"), QStringLiteral("Open &data folder"), {},
+                  runs.openDataFolder, false),
+    };
+}
+
+QMenu* windowMenu(const WindowActions& actions, bool canUndo, bool canRedo, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("windowMenu"));
     menu->setAccessibleName(QStringLiteral("Window menu"));
-    addEntry(menu, QStringLiteral("openHistory"), QStringLiteral("Campaign &history"),
-             QKeySequence(Qt::CTRL | Qt::Key_H), actions.openHistory);
+    menu->addAction(actions.openHistory);
     menu->addSeparator();
-    addEntry(menu, QStringLiteral("undo"), QStringLiteral("&Undo"),
-             QKeySequence(Qt::CTRL | Qt::Key_Z), actions.undo)
-        ->setEnabled(actions.canUndo);
-    addEntry(menu, QStringLiteral("redo"), QStringLiteral("&Redo"),
-             QKeySequence(Qt::CTRL | Qt::Key_Y), actions.redo)
-        ->setEnabled(actions.canRedo);
+    menu->addAction(actions.undo);
+    menu->addAction(actions.redo);
     menu->addSeparator();
-    addEntry(menu, QStringLiteral("openDataFolder"), QStringLiteral("Open &data folder"),
-             QKeySequence(), actions.openDataFolder);
+    menu->addAction(actions.openDataFolder);
+    actions.undo->setEnabled(canUndo);
+    actions.redo->setEnabled(canRedo);
+    // Greyed only in the menu: the keys stay ready for the step the next action makes.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [undo = actions.undo, redo = actions.redo] {
+        undo->setEnabled(true);
+        redo->setEnabled(true);
+    });
     return menu;
 }
 

@@ -3,24 +3,37 @@
 
 #include <functional>
 
+class QAction;
 class QMenu;
 class QWidget;
 
 namespace marvek {
 
-// What the main window's context menu offers, and whether undo and redo have a step to take.
-struct WindowMenuActions {
+// What the main window's actions do.
+struct WindowActionRuns {
     std::function<void()> openHistory;
     std::function<void()> undo;
     std::function<void()> redo;
     std::function<void()> openDataFolder;
-    bool canUndo = false;
-    bool canRedo = false;
 };
 
+// The main window's actions, each with its keys defined here and nowhere else: the keys work
+// while the main window, or another window the actions are added to (the history window), is
+// active, and the context menu shows the same actions with their keys.
+struct WindowActions {
+    QAction* openHistory;
+    QAction* undo;
+    QAction* redo;
+    QAction* openDataFolder;
+};
+
+// Makes the actions, added to `window` and owned by it. Undo and redo do nothing while a
+// message box is open: the box is answered first.
+WindowActions addWindowActions(QWidget* window, const WindowActionRuns& runs);
+
 // The menu of a right click on the main window's background: the campaign history, undo and
-// redo of the last action that wrote a file, and the folder the data files are kept in. Each
-// entry shows the key that does the same.
-QMenu* windowMenu(const WindowMenuActions& actions, QWidget* parent);
+// redo of the last action that wrote a file, and the folder the data files are kept in. Undo
+// and redo are greyed while the menu shows when there is no step to take.
+QMenu* windowMenu(const WindowActions& actions, bool canUndo, bool canRedo, QWidget* parent);
 
 }  // namespace marvek

@@ -151,12 +151,13 @@ RecordedBattle recordedBattle(const MarvekCar& form, RecordedBattle chosen,
     return chosen;
 }
 
-// The history is told before the save: a crash between the two leaves it one battle ahead of
-// sav.dat, which the next start finds and drops.
+// The history follows what reached sav.dat: it is told after the save and only of a battle
+// saved. A crash between the two leaves it a battle behind, which the next start marks as not
+// recorded; a refused or failed save leaves it as it was.
 void saveAndAnnounceEnd(MarvekCar& form, const RecordedBattle& battle) {
     form.BOut.setCaption(QString());
-    form.campaignHistory().battleRecorded(battle);
-    saveCampaign(form);
+    if (saveCampaign(form))
+        form.campaignHistory().battleRecorded(battle);
     const QString& war = form.war.caption();
     if (war == warTexts::retired || war == warTexts::endOfWar)
         announceCampaignEnd(form);

@@ -6,17 +6,21 @@
 #include <optional>
 
 // The port through which the reactions tell the campaign history what happened, as they tell
-// Dialogs what to show. It only listens: nothing the window shows or writes depends on it, and
-// a form without a history of its own keeps this do-nothing one.
+// Dialogs what to show. It listens: nothing the window shows or writes depends on it, but for
+// the one question a start asks of an entry into the hall of fame cut short. A form without a
+// history of its own keeps this do-nothing one.
 namespace marvek {
 
-// Which campaign an action belongs to: the fields a campaign is known by.
+// Which campaign an action belongs to: the fields a campaign is known by, and how far it has
+// come. The counts tell the campaign when its fields were changed since its last battle (a
+// name typed on, "D"): it is still the one that reached them.
 struct CampaignIdentity {
     QString player;      // the text of Namtext
     QString game;        // gam
     QString type;        // Camp
     QString difficulty;  // Dif
-    friend bool operator==(const CampaignIdentity&, const CampaignIdentity&) = default;
+    QString battles;     // Bat
+    QString retreats;    // ret
 };
 
 // A battle just recorded with "OK", as the fields read before and after it.
@@ -63,6 +67,13 @@ public:
     virtual void campaignEntered(const CampaignIdentity&, std::optional<int> /*row*/) {}
     // Deleted with "DEL CAMPAIGN".
     virtual void campaignAbandoned(const CampaignIdentity&) {}
+
+    // Whether the campaign sav.dat holds, with these counts after its last battle (Bat, ret),
+    // is the one the history last took into the hall of fame.
+    virtual bool enteredAsSaved(const CampaignIdentity&, const QString& /*battles*/,
+                                const QString& /*retreats*/) {
+        return false;
+    }
 
     // The part of the history one action can change. `since` is the checkpoint taken before
     // the action, when this one is taken after it: both then cover the same campaigns.

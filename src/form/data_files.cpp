@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 
 #include "form/line_file.h"
 #include "form/marvek_car.h"
 #include "form/text_array.h"
+#include "platform/native_files.h"
 
 namespace marvek {
 
@@ -155,7 +155,7 @@ QString keepAside(const QString& path, QString* error) {
         return kept;
     *error = kept.isEmpty()
                  ? QStringLiteral("no free name to keep it aside")
-                 : QStringLiteral("it could not be kept aside: %1").arg(qt_error_string(errno));
+                 : QStringLiteral("it could not be kept aside: %1").arg(native::lastError());
     return QString();
 }
 

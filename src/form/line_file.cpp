@@ -3,16 +3,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtGlobal>
-#include <cstdio>
 
-#if defined(Q_OS_UNIX)
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "form/whole_file_writer.h"
+#include "platform/native_files.h"
 
 namespace marvek {
 
@@ -36,27 +30,8 @@ void syncFoldersOf(const QString& path) {
 // once for this and the renames that follow.
 bool commitAtomically(const QString& path, const QByteArray& content, QString* error,
                       bool syncFolder = true) {
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk fails the write itself instead of a flush that
-    // commit() would not notice.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
+    if (!writeWholeFile(path, content, error))
         return false;
-    }
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const qint64 n = file.write(content.constData() + written, content.size() - written);
-        if (n <= 0) {
-            setError(error, file.errorString());
-            file.cancelWriting();
-            return false;
-        }
-        written += n;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
     if (syncFolder)
         syncFoldersOf(path);
     return true;
@@ -77,21 +52,8 @@ bool backupWanted(const FileContent& old, const QByteArray* replacement, int who
 // file has other names as well: a backup sharing them would change with every write through
 // them.
 QString linkAside(const QString& path) {
-#if defined(Q_OS_UNIX)
     const QString aside = backupPath(path) + QStringLiteral(".new");
-    const QByteArray from = QFile::encodeName(path);
-    const QByteArray to = QFile::encodeName(aside);
-    struct stat status {};
-    if (::stat(from.constData(), &status) != 0 || status.st_nlink != 1)
-        return QString();
-    ::unlink(to.constData());  // left by a save that was cut short
-    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) != 0)
-        return QString();
-    return aside;
-#else
-    Q_UNUSED(path);
-    return QString();
-#endif
+    return native::linkIfSingleNamed(path, aside) ? aside : QString();
 }
 
 // Called once the new content is in place: the old content becomes the backup, by the name
@@ -99,8 +61,7 @@ QString linkAside(const QString& path) {
 void keepBackup(const QString& path, const FileContent& old, const QString& aside) {
     const QString backup = backupPath(path);
     if (!aside.isEmpty()) {
-        if (std::rename(QFile::encodeName(aside).constData(),
-                        QFile::encodeName(backup).constData()) == 0)
+        if (native::renameReplacing(aside, backup))
             return;
         QFile::remove(aside);
     }
@@ -199,103 +160,39 @@ FileContent faultContent(ReadFault fault) {
 
 }  // namespace
 
-#if defined(Q_OS_UNIX)
-
 ReadFault fileTypeFault(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return ReadFault::None;
-    if (!S_ISREG(status.st_mode))
-        return ReadFault::NotRegular;
-    return status.st_size > dataFileBound ? ReadFault::TooLarge : ReadFault::None;
+    switch (native::entryType(path, dataFileBound)) {
+        case native::BoundedRead::Result::NotRegular:
+            return ReadFault::NotRegular;
+        case native::BoundedRead::Result::TooLarge:
+            return ReadFault::TooLarge;
+        case native::BoundedRead::Result::Missing:
+        case native::BoundedRead::Result::Read:
+        case native::BoundedRead::Result::Failed:
+            break;
+    }
+    return ReadFault::None;
 }
 
-// The type is told before the file is opened, and the file is opened without waiting, so
-// that neither a pipe nor a device can keep the program waiting or have a side effect. What
-// is read is counted, so that a file that grows while it is read stops at the bound.
 FileContent readFileContent(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
+    const native::BoundedRead read = native::readRegularFile(path, dataFileBound);
+    switch (read.result) {
+        case native::BoundedRead::Result::Missing:
             return FileContent{};
-        return unreadable(ReadFault::Failed, qt_error_string(errno));
+        case native::BoundedRead::Result::NotRegular:
+            return faultContent(ReadFault::NotRegular);
+        case native::BoundedRead::Result::TooLarge:
+            return faultContent(ReadFault::TooLarge);
+        case native::BoundedRead::Result::Failed:
+            return unreadable(ReadFault::Failed, read.error);
+        case native::BoundedRead::Result::Read:
+            break;
     }
-    if (const ReadFault fault = fileTypeFault(path); fault != ReadFault::None)
-        return faultContent(fault);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return unreadable(ReadFault::Failed, qt_error_string(errno));
-    FileContent content;
-    // Replaced in between by something else: read nothing of it.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        content = faultContent(ReadFault::NotRegular);
-    } else {
-        QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        while (true) {
-            if (got == bytes.size()) {
-                if (bytes.size() > dataFileBound)
-                    break;
-                bytes.resize(qMin<qsizetype>(bytes.size() * 2, dataFileBound + 1));
-            }
-            const ssize_t n =
-                ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                content = unreadable(ReadFault::Failed, qt_error_string(errno));
-                break;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        if (content.state != FileContent::State::Unreadable) {
-            if (got > dataFileBound) {
-                content = faultContent(ReadFault::TooLarge);
-            } else {
-                bytes.truncate(got);
-                content.state = FileContent::State::Present;
-                content.bytes = bytes;
-            }
-        }
-    }
-    ::close(fd);
-    return content;
-}
-
-#else
-
-ReadFault fileTypeFault(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return ReadFault::None;
-    if (!info.isFile())
-        return ReadFault::NotRegular;
-    return info.size() > dataFileBound ? ReadFault::TooLarge : ReadFault::None;
-}
-
-FileContent readFileContent(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return FileContent{};
-    if (const ReadFault fault = fileTypeFault(path); fault != ReadFault::None)
-        return faultContent(fault);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(ReadFault::Failed, file.errorString());
-    const QByteArray bytes = file.read(dataFileBound + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(ReadFault::Failed, file.errorString());
-    if (bytes.size() > dataFileBound)
-        return faultContent(ReadFault::TooLarge);
     FileContent content;
     content.state = FileContent::State::Present;
-    content.bytes = bytes;
+    content.bytes = read.bytes;
     return content;
 }
-
-#endif
 
 bool putFileContent(const QString& path, const FileContent& content, int wholeLines,
                     QString* error) {
@@ -329,24 +226,14 @@ bool renameAside(const QString& path, const QString& target) {
     const QFileInfo taken(target);
     if (taken.exists() || taken.isSymLink())
         return false;
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) !=
-        0)
+    if (!native::renameReplacing(path, target))
         return false;
     syncDirectoryOf(target);
     return true;
 }
 
 void syncDirectoryOf(const QString& path) {
-#if defined(Q_OS_UNIX)
-    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    Q_UNUSED(path);
-#endif
+    native::syncDirectory(QFileInfo(path).absolutePath());
 }
 
 QString backupPath(const QString& path) {

@@ -36,8 +36,8 @@ void ComTRANS_Click(MarvekCar& form) {
         form.restore(before);
         return;
     }
-    // Told before sav.dat is blanked: a crash in between leaves sav.dat holding the campaign,
-    // and the next start takes the entry back out of the history, as it is out of the window.
+    // Told once hof.dat holds the entry and before sav.dat is blanked: after a crash in
+    // between, the history and hof.dat both hold the entry and the next start finishes it.
     form.campaignHistory().campaignEntered(campaign, row);
     // The campaign stands in the hall of fame now; it is cleared even if sav.dat cannot be
     // blanked (the player has been warned), or it could be entered a second time. Its slots

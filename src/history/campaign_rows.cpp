@@ -2,19 +2,203 @@
 #include "history/campaign_rows.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <span>
 
 #include "form/text_array.h"
 #include "form/text_rules.h"
 #include "history/history_csv.h"
 #include "history/recorded_time.h"
 #include "history/sql_statements.h"
+#include "history/table_columns.h"
 
 namespace marvek::history {
 
 namespace {
 
-QString asSaved(const QString& text) {
-    return decodeLine(encodeLine(text));
+QString battleRecordColumns() {
+    return columnList(std::span(battleColumnNames).first(battleRecordColumnCount));
+}
+
+}  // namespace
+
+CampaignState stateFrom(const QString& text) {
+    for (CampaignState state : {CampaignState::Open, CampaignState::Ended, CampaignState::Entered,
+                                CampaignState::Abandoned, CampaignState::Replaced}) {
+        if (text == stateName(state))
+            return state;
+    }
+    return CampaignState::Open;
+}
+
+QString savedText(const QString& text) {
+    const QString saved = readAsText(encodeLine(text));
+    // A null QString would be bound as NULL; a blank field is the empty text.
+    return saved.isNull() ? QStringLiteral("") : saved;
+}
+
+QString storedText(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+bool sameCampaign(const CampaignIdentity& a, const CampaignIdentity& b) {
+    return savedText(a.player) == savedText(b.player) && savedText(a.game) == savedText(b.game) &&
+           savedText(a.type) == savedText(b.type) &&
+           savedText(a.difficulty) == savedText(b.difficulty);
+}
+
+Counts knownCounts(const QSqlDatabase& database, qint64 campaign) {
+    QSqlQuery last = run(database,
+                         QStringLiteral("SELECT \"order\", battles_after, retreats_after FROM "
+                                        "battles WHERE campaign = ? ORDER BY \"order\" DESC "
+                                        "LIMIT 1"),
+                         {campaign});
+    int order = 0;
+    Counts known;
+    if (last.next()) {
+        order = last.value(0).toInt();
+        known = {last.value(1).toDouble(), last.value(2).toDouble()};
+    }
+    last.finish();
+    QSqlQuery gap = run(database,
+                        QStringLiteral("SELECT battles_to, retreats FROM gaps WHERE campaign = ? "
+                                       "AND before_order > ?"),
+                        {campaign, order});
+    if (gap.next())
+        known = {std::max(known.battles, gap.value(0).toDouble()),
+                 known.retreats + gap.value(1).toDouble()};
+    return known;
+}
+
+void markNotRecorded(const QSqlDatabase& database, qint64 campaign, Counts reached,
+                     int beforeOrder) {
+    const Counts known = knownCounts(database, campaign);
+    if (reached.battles < known.battles || reached.retreats < known.retreats ||
+        reached.total() <= known.total())
+        return;
+    // Onto a run already marked at the end, or a new one.
+    run(database,
+        QStringLiteral("INSERT INTO gaps (campaign, before_order, battles_from, battles_to, "
+                       "retreats) VALUES (?, ?, ?, ?, ?) ON CONFLICT (campaign, before_order) "
+                       "DO UPDATE SET battles_to = excluded.battles_to, "
+                       "retreats = retreats + excluded.retreats"),
+        {campaign, beforeOrder, known.battles + 1, reached.battles,
+         reached.retreats - known.retreats});
+}
+
+void unmarkBattle(const QSqlDatabase& database, qint64 campaign, int order, Counts after,
+                  bool retreat) {
+    const Counts known = knownCounts(database, campaign);
+    if (known.battles != after.battles || known.retreats != after.retreats)
+        return;
+    QSqlQuery gap = run(database,
+                        QStringLiteral("SELECT battles_from, battles_to, retreats FROM gaps "
+                                       "WHERE campaign = ? AND before_order = ?"),
+                        {campaign, order});
+    if (!gap.next())
+        return;
+    const double from = gap.value(0).toDouble();
+    const double to = gap.value(1).toDouble() - (retreat ? 0 : 1);
+    const double retreats = gap.value(2).toDouble() - (retreat ? 1 : 0);
+    gap.finish();
+    if (to < from && retreats <= 0)
+        run(database, QStringLiteral("DELETE FROM gaps WHERE campaign = ? AND before_order = ?"),
+            {campaign, order});
+    else
+        run(database,
+            QStringLiteral("UPDATE gaps SET battles_to = ?, retreats = ? WHERE campaign = ? AND "
+                           "before_order = ?"),
+            {to, retreats, campaign, order});
+}
+
+int nextOrder(const QSqlDatabase& database, qint64 campaign) {
+    QSqlQuery next = run(database,
+                         QStringLiteral("SELECT coalesce(max(\"order\"), 0) + 1 FROM battles "
+                                        "WHERE campaign = ?"),
+                         {campaign});
+    next.next();
+    return next.value(0).toInt();
+}
+
+std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {
+    QSqlQuery query =
+        run(database, QStringLiteral("SELECT id, player, game, type, difficulty, "
+                                     "state FROM campaigns ORDER BY id DESC LIMIT 1"));
+    if (!query.next())
+        return std::nullopt;
+    StoredCampaign latest;
+    latest.id = query.value(0).toLongLong();
+    latest.identity.player = query.value(1).toString();
+    latest.identity.game = query.value(2).toString();
+    latest.identity.type = query.value(3).toString();
+    latest.identity.difficulty = query.value(4).toString();
+    latest.state = query.value(5).toString();
+    return latest;
+}
+
+std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database) {
+    std::optional<StoredCampaign> latest = latestCampaign(database);
+    if (latest && (latest->state == openState || latest->state == endedState))
+        return latest;
+    return std::nullopt;
+}
+
+std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
+                                                const CampaignIdentity& identity) {
+    std::optional<StoredCampaign> current = currentCampaign(database);
+    if (!current)
+        return std::nullopt;
+    if (sameCampaign(current->identity, identity))
+        return current;
+    // Its fields changed since its last battle (a name typed on, "D"): still the campaign
+    // whose counts the window shows, less the retreats a click on ret clears. It keeps the
+    // fields sav.dat has, by which the next start knows it.
+    const Counts known = knownCounts(database, current->id);
+    if (known.total() > 0 && lenientNumber(identity.battles) == known.battles &&
+        lenientNumber(identity.retreats) <= known.retreats)
+        return current;
+    return std::nullopt;
+}
+
+QSqlQuery queryCampaignRecords(const QSqlDatabase& database) {
+    return run(database,
+               QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
+                              "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
+                              "count(b.battle), count(b.\"order\") - count(b.battle) "
+                              "FROM campaigns c LEFT JOIN battles b ON b.campaign = c.id "
+                              "GROUP BY c.id ORDER BY c.id"));
+}
+
+CampaignRecord campaignFrom(const QSqlQuery& query) {
+    CampaignRecord campaign;
+    campaign.id = query.value(0).toLongLong();
+    campaign.player = query.value(1).toString();
+    campaign.game = query.value(2).toString();
+    campaign.type = query.value(3).toString();
+    campaign.difficulty = query.value(4).toString();
+    campaign.started = recordedTimeFrom(query.value(5));
+    campaign.ended = recordedTimeFrom(query.value(6));
+    campaign.warOutcome = query.value(7).toString();
+    if (!query.value(8).isNull())
+        campaign.finalScore = query.value(8).toDouble();
+    if (!query.value(9).isNull())
+        campaign.hallOfFameRow = query.value(9).toInt();
+    campaign.state = stateFrom(query.value(10).toString());
+    campaign.battles = query.value(11).toInt();
+    campaign.retreats = query.value(12).toInt();
+    return campaign;
+}
+
+QSqlQuery queryBattleRecords(const QSqlDatabase& database, qint64 campaign) {
+    return run(database,
+               QStringLiteral("SELECT %1 FROM battles WHERE campaign = ? ORDER BY \"order\"")
+                   .arg(battleRecordColumns()),
+               {campaign});
+}
+
+QSqlQuery queryAllBattleRecords(const QSqlDatabase& database) {
+    return run(database, QStringLiteral("SELECT %1 FROM battles ORDER BY campaign, \"order\"")
+                             .arg(battleRecordColumns()));
 }
 
 BattleRecord battleFrom(const QSqlQuery& query) {
@@ -37,53 +221,19 @@ BattleRecord battleFrom(const QSqlQuery& query) {
     return battle;
 }
 
-}  // namespace
-
-CampaignState stateFrom(const QString& text) {
-    for (CampaignState state : {CampaignState::Open, CampaignState::Ended, CampaignState::Entered,
-                                CampaignState::Abandoned, CampaignState::Replaced}) {
-        if (text == stateName(state))
-            return state;
-    }
-    return CampaignState::Open;
-}
-
-bool sameCampaign(const CampaignIdentity& a, const CampaignIdentity& b) {
-    return asSaved(a.player) == asSaved(b.player) && asSaved(a.game) == asSaved(b.game) &&
-           asSaved(a.type) == asSaved(b.type) && asSaved(a.difficulty) == asSaved(b.difficulty);
-}
-
-std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {
-    QSqlQuery query =
-        run(database, QStringLiteral("SELECT id, player, game, type, difficulty, "
-                                     "state FROM campaigns ORDER BY id DESC LIMIT 1"));
-    if (!query.next())
-        return std::nullopt;
-    return StoredCampaign{query.value(0).toLongLong(),
-                          {query.value(1).toString(), query.value(2).toString(),
-                           query.value(3).toString(), query.value(4).toString()},
-                          query.value(5).toString()};
-}
-
-std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database) {
-    std::optional<StoredCampaign> latest = latestCampaign(database);
-    if (latest && (latest->state == openState || latest->state == endedState))
-        return latest;
-    return std::nullopt;
-}
-
-std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
-                                                const CampaignIdentity& identity) {
-    std::optional<StoredCampaign> current = currentCampaign(database);
-    if (current && sameCampaign(current->identity, identity))
-        return current;
-    return std::nullopt;
+std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query) {
+    std::vector<CampaignRecord> campaigns;
+    while (query.next())
+        campaigns.push_back(campaignFrom(query));
+    endOfRows(query);
+    return campaigns;
 }
 
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query) {
     std::vector<BattleRecord> battles;
     while (query.next())
         battles.push_back(battleFrom(query));
+    endOfRows(query);
     return battles;
 }
 

@@ -7,9 +7,8 @@
 
 #include "history/history_records.h"
 
-// The history as two CSV files for spreadsheets and scripts: RFC 4180 (fields with a comma, a
-// quote or a line break quoted, quotes doubled, lines ended by CR LF), UTF-8, a header row,
-// one row per campaign or battle, oldest first.
+// The history as CSV files for spreadsheets and scripts (cells as csv_cells.h writes them,
+// lines ended by CR LF): a header row, one row per campaign or battle, oldest first.
 namespace marvek::history {
 
 inline const QString campaignsCsvName = QStringLiteral("campaigns.csv");
@@ -21,12 +20,15 @@ struct ExportResult {
     bool ok() const { return problem.isEmpty(); }
 };
 
+// Each file is its header and then one row per record, appended to the file's bytes.
+extern const QByteArray campaignsCsvHeader;
+extern const QByteArray battlesCsvHeader;
+void appendCampaignRow(QByteArray& out, const CampaignRecord& campaign);
+void appendBattleRow(QByteArray& out, const BattleRecord& battle);
+
+// A whole file of these records.
 QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns);
 QByteArray battlesCsv(const std::vector<BattleRecord>& battles);
-
-// Writes both files into the existing `directory`, each whole or not at all.
-ExportResult writeHistoryCsv(const std::vector<CampaignRecord>& campaigns,
-                             const std::vector<BattleRecord>& battles, const QString& directory);
 
 // How a campaign's state is written: open, ended, entered, abandoned or replaced.
 QString stateName(CampaignState state);

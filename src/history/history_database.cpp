@@ -9,22 +9,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "form/line_file.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 
 namespace marvek::history {
-
-namespace {
-
-// SQLite's integrity report, on one line.
-QString integrityProblem(const QString& report) {
-    QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
-    return QStringLiteral("its integrity check failed: ") + lines.join(QStringLiteral("; "));
-}
-
-}  // namespace
 
 HistoryStore::Database::Database(HistoryStore& owner, QString directory, Warning warn,
                                  Access access)
@@ -50,9 +40,12 @@ bool HistoryStore::Database::ensureOpen() {
     try {
         openFile();
         status_ = Status::Open;
+        disabledReason_.clear();
         return true;
     } catch (const HistoryProblem& problem) {
-        if (problem.isDamage() && access_ == Access::Record)
+        const bool aside =
+            problem.isDamage() || problem.standing == HistoryProblem::Standing::NotOurs;
+        if (aside && access_ == Access::Record)
             return renew(problem);
         disable(problem);
         return false;
@@ -88,8 +81,15 @@ bool HistoryStore::Database::absent() const {
 }
 
 bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>& work) {
-    if (absent() || !ensureOpen())
+    if (absent())
         return false;
+    if (!ensureOpen()) {
+        if (!readOnlyHere())
+            return false;
+        if (!viewer_)
+            viewer_ = std::make_unique<Database>(owner_, directory_, Warning{}, Access::ReadOnly);
+        return viewer_->read(work);
+    }
     try {
         const QSqlDatabase database = connection();
         Transaction transaction(database, Transaction::Kind::Read);
@@ -105,6 +105,12 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
     }
 }
 
+// A history kept where this program cannot write, which it can still show.
+bool HistoryStore::Database::readOnlyHere() const {
+    return access_ == Access::Record && QFileInfo::exists(path()) &&
+           (!QFileInfo(directory_).isWritable() || !QFileInfo(path()).isWritable());
+}
+
 QSqlDatabase HistoryStore::Database::connection() const {
     return QSqlDatabase::database(connectionName_, false);
 }
@@ -113,6 +119,9 @@ void HistoryStore::Database::openFile() {
     const bool readOnly = access_ == Access::ReadOnly;
     if (readOnly && !QFileInfo::exists(path()))
         fail(QStringLiteral("there is no history: %1 does not exist").arg(path()));
+    // As sav.dat is read: a pipe or a device could keep the program waiting for ever.
+    if (fileTypeFault(path()) == ReadFault::NotRegular)
+        fail(QStringLiteral("%1 is not a regular file").arg(path()));
     {
         QSqlDatabase database =
             QSqlDatabase::contains(connectionName_)
@@ -137,6 +146,21 @@ void HistoryStore::Database::openFile() {
             fail(QStringLiteral("%1 was made by a newer version of the program").arg(path()));
         return;
     }
+    // Whose file this is, decided before anything in it changes: a newer version's history
+    // and another program's database are left as they are.
+    QSqlQuery version = run(database, QStringLiteral("PRAGMA user_version"));
+    const int fileVersion = version.next() ? version.value(0).toInt() : 0;
+    version.finish();
+    if (fileVersion > currentSchemaVersion())
+        fail(QStringLiteral("it was made by a newer version of the program (schema %1)")
+                 .arg(fileVersion),
+             HistoryProblem::Standing::Lasting);
+    if (fileVersion == 0) {
+        QSqlQuery objects = run(database, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (objects.next() && objects.value(0).toInt() > 0)
+            fail(QStringLiteral("it is not a campaign history of this program"),
+                 HistoryProblem::Standing::NotOurs);
+    }
     QSqlQuery journal = run(database, QStringLiteral("PRAGMA journal_mode = WAL"));
     if (!journal.next() ||
         journal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
@@ -144,10 +168,9 @@ void HistoryStore::Database::openFile() {
     journal.finish();
     run(database, QStringLiteral("PRAGMA synchronous = FULL"));
     run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
-    QSqlQuery check = run(database, QStringLiteral("PRAGMA quick_check(1)"));
-    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-        fail(integrityProblem(check.value(0).toString()), sqliteCorrupt);
-    check.finish();
+    // No check of the whole file here: it reads every page, which on a long history costs most
+    // of a second at the first "OK" of a run. A damaged page is found by the statement that
+    // meets it (SQLite reports it as such), and the file is set aside then.
     migrateSchema(database);
     const SavedCampaign saved = readSavedCampaign(directory_);
     Transaction transaction(database, Transaction::Kind::Write);
@@ -170,9 +193,10 @@ void HistoryStore::Database::closeConnection() {
 bool HistoryStore::Database::renew(const HistoryProblem& damage) {
     closeConnection();
     status_ = Status::Closed;
+    const bool notOurs = damage.standing == HistoryProblem::Standing::NotOurs;
     QString aside;
     try {
-        setAside(aside);
+        setAside(notOurs ? QStringLiteral(".not-history-") : QStringLiteral(".damaged-"), aside);
     } catch (const HistoryProblem& trouble) {
         disable({QStringLiteral("%1; it could not be renamed aside: %2")
                      .arg(damage.reason, trouble.reason)});
@@ -185,20 +209,25 @@ bool HistoryStore::Database::renew(const HistoryProblem& damage) {
         return false;
     }
     status_ = Status::Open;
-    warnOnce(
-        QStringLiteral("THE CAMPAIGN HISTORY %1 WAS DAMAGED (%2). IT HAS BEEN KEPT AS %3 "
-                       "AND A NEW HISTORY BEGUN.")
-            .arg(QDir::toNativeSeparators(path()), damage.reason, QDir::toNativeSeparators(aside)));
+    const QString message =
+        notOurs ? QStringLiteral(
+                      "THE FILE %1 IS NOT A CAMPAIGN HISTORY OF THIS PROGRAM (%2). IT "
+                      "HAS BEEN KEPT, UNTOUCHED, AS %3 AND A NEW HISTORY BEGUN.")
+                : QStringLiteral(
+                      "THE CAMPAIGN HISTORY %1 WAS DAMAGED (%2). IT HAS BEEN KEPT AS "
+                      "%3 AND A NEW HISTORY BEGUN.");
+    warnOnce(message.arg(QDir::toNativeSeparators(path()), damage.reason,
+                         QDir::toNativeSeparators(aside)));
     Q_EMIT owner_.changed();
     return true;
 }
 
-void HistoryStore::Database::setAside(QString& aside) const {
+void HistoryStore::Database::setAside(const QString& suffix, QString& aside) const {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    aside = path() + QStringLiteral(".damaged-") + stamp;
+    aside = path() + suffix + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path() + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+        aside = path() + suffix + QStringLiteral("%1-%2").arg(stamp).arg(n);
     if (QFile file(path()); !file.rename(aside))
         fail(file.errorString());
     // The journal belongs with the file it was kept for.
@@ -211,13 +240,16 @@ void HistoryStore::Database::setAside(QString& aside) const {
 
 void HistoryStore::Database::disable(const HistoryProblem& problem) {
     closeConnection();
-    status_ = Status::Disabled;
+    // A passing problem is tried again at the next use; what it missed is marked then.
+    const bool lasting = problem.standing == HistoryProblem::Standing::Lasting;
+    status_ = lasting ? Status::Disabled : Status::Closed;
     disabledReason_ = problem.reason;
     if (access_ == Access::Record)
-        warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). IT RECORDS "
-                                "NOTHING MORE UNTIL THE NEXT START; THE CAMPAIGN AND THE HALL "
-                                "OF FAME ARE SAVED AS ALWAYS.")
-                     .arg(QDir::toNativeSeparators(path()), disabledReason_));
+        warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). %3; THE CAMPAIGN "
+                                "AND THE HALL OF FAME ARE SAVED AS ALWAYS.")
+                     .arg(QDir::toNativeSeparators(path()), disabledReason_,
+                          lasting ? QStringLiteral("IT IS LEFT AS IT IS AND RECORDS NOTHING")
+                                  : QStringLiteral("IT IS TRIED AGAIN AT THE NEXT ACTION")));
 }
 
 void HistoryStore::Database::warnOnce(const QString& message) {

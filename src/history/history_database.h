@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "history/history_problem.h"
 #include "history/history_store.h"
@@ -12,14 +13,17 @@
 namespace marvek::history {
 
 // The store's connection to history.db: opened when first needed, set aside and begun anew
-// when damaged, and disabled with its reason after any other failure. Every failure inside
-// comes as a HistoryProblem and ends here.
+// when damaged or another program's, disabled for the run when made by a newer version, and
+// tried again at the next use after any other failure (a lock, a full disk). Every failure
+// inside comes as a HistoryProblem and ends here. A history that cannot be written (a
+// read-only folder) is still read, through a connection that only reads.
 class HistoryStore::Database {
 public:
     Database(HistoryStore& owner, QString directory, Warning warn, Access access);
     ~Database();
 
     QString path() const;
+    const QString& directory() const { return directory_; }
     // Why the history is disabled; empty while it is not.
     const QString& disabledReason() const { return disabledReason_; }
 
@@ -44,7 +48,8 @@ private:
     void openFile();
     void closeConnection();
     bool renew(const HistoryProblem& damage);
-    void setAside(QString& aside) const;
+    void setAside(const QString& suffix, QString& aside) const;
+    bool readOnlyHere() const;
     void disable(const HistoryProblem& problem);
     void warnOnce(const QString& message);
 
@@ -58,6 +63,8 @@ private:
     Status status_ = Status::Closed;
     bool warned_ = false;
     QString disabledReason_;
+    // Reads a history this one cannot open for recording, in a folder it cannot write.
+    std::unique_ptr<Database> viewer_;
 };
 
 }  // namespace marvek::history

@@ -23,6 +23,11 @@ void fail(const QString& reason, int sqliteCode) {
     throw HistoryProblem{reason, sqliteCode};
 }
 
+void fail(const QString& reason, HistoryProblem::Standing standing) {
+    qCWarning(historyLog).noquote() << reason;
+    throw HistoryProblem{reason, 0, standing};
+}
+
 void fail(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     fail(text.isEmpty() ? QStringLiteral("unknown error") : text, error.nativeErrorCode().toInt());

@@ -16,8 +16,14 @@ namespace marvek::history {
 Q_DECLARE_LOGGING_CATEGORY(historyLog)
 
 struct HistoryProblem {
+    enum class Standing {
+        Passing,  // a locked, read-only or full file, or one gone: tried again at the next use
+        Lasting,  // a history of a newer version of the program: left alone for the run
+        NotOurs,  // another program's database: set aside, untouched, and a new history begun
+    };
     QString reason;  // one line for the player
     int sqliteCode = 0;
+    Standing standing = Standing::Passing;
 
     // Only a damaged file is set aside; a locked, read-only or full one is left as it is.
     bool isDamage() const;
@@ -27,6 +33,8 @@ struct HistoryProblem {
 [[noreturn]] void fail(const QString& reason, int sqliteCode = 0);
 // The same for what the SQLite driver reported.
 [[noreturn]] void fail(const QSqlError& error);
+// The same for a problem that is not a passing one.
+[[noreturn]] void fail(const QString& reason, HistoryProblem::Standing standing);
 
 inline constexpr int sqliteCorrupt = 11;
 

@@ -31,18 +31,38 @@ bool HistoryStore::openIfPresent() {
 
 void HistoryStore::battleRecorded(const RecordedBattle& battle) {
     const QString recorded = recordedTimeNow();
+    const CampaignIdentity identity{storedText(battle.campaign.player),
+                                    storedText(battle.campaign.game),
+                                    storedText(battle.campaign.type),
+                                    storedText(battle.campaign.difficulty),
+                                    battle.battles,
+                                    battle.retreats};
+    const Counts after{lenientNumber(battle.battles), lenientNumber(battle.retreats)};
+    // The counts just before this battle.
+    const Counts before{after.battles - (battle.retreat ? 0 : 1),
+                        after.retreats - (battle.retreat ? 1 : 0)};
     database_->transact([&](const QSqlDatabase& database) {
         const std::optional<StoredCampaign> current = currentCampaign(database);
         qint64 campaign = 0;
-        if (current && sameCampaign(current->identity, battle.campaign)) {
+        bool goesOn = false;
+        if (current) {
+            // A campaign goes on while sav.dat goes on with it: its own name, or its counts one
+            // battle on, whatever was typed or pressed since (a name typed on, "D").
+            const Counts known = knownCounts(database, current->id);
+            goesOn = sameCampaign(current->identity, identity) ||
+                     (after.total() == known.total() + 1 && after.battles >= known.battles &&
+                      after.retreats >= known.retreats);
+        }
+        if (goesOn) {
             campaign = current->id;
             // A battle after an ending that never reached the files takes the campaign on.
             run(database,
-                QStringLiteral("UPDATE campaigns SET ended = ?, state = 'open', war_outcome = "
-                               "NULL, final_score = NULL WHERE id = ?"),
-                {recorded, campaign});
+                QStringLiteral("UPDATE campaigns SET player = ?, game = ?, type = ?, "
+                               "difficulty = ?, ended = ?, state = 'open', war_outcome = NULL, "
+                               "final_score = NULL WHERE id = ?"),
+                {identity.player, identity.game, identity.type, identity.difficulty, recorded,
+                 campaign});
         } else {
-            const CampaignIdentity& identity = battle.campaign;
             QSqlQuery insert =
                 run(database,
                     QStringLiteral("INSERT INTO campaigns (player, game, type, difficulty, "
@@ -57,22 +77,23 @@ void HistoryStore::battleRecorded(const RecordedBattle& battle) {
                     {campaign, current->id});
             }
         }
-        QSqlQuery next = run(database,
-                             QStringLiteral("SELECT coalesce(max(\"order\"), 0) + 1 FROM battles "
-                                            "WHERE campaign = ?"),
-                             {campaign});
-        next.next();
-        const int order = next.value(0).toInt();
-        next.finish();
+        const int order = nextOrder(database, campaign);
+        // Battles of the campaign that reached sav.dat while the history could not be written;
+        // the reconciling of a history opened by this very battle counted it among them.
+        if (goesOn) {
+            unmarkBattle(database, campaign, order, after, battle.retreat);
+            markNotRecorded(database, campaign, before, order);
+        }
         run(database,
             QStringLiteral("INSERT INTO battles (%1) VALUES (%2)")
                 .arg(columnList(battleColumnNames), placeholders(battleColumnNames.size())),
-            {campaign, order, battle.retreat ? QVariant() : QVariant(lenientNumber(battle.battles)),
-             wholeCount(battle.scenarioNumber), battle.scenario, battle.outcome,
-             battle.retreat ? 0 : battle.points, lenientNumber(battle.campaignScore),
-             battle.warPhase, wholeCount(battle.medals), wholeCount(battle.secondMedals),
+            {campaign, order, battle.retreat ? QVariant() : QVariant(after.battles),
+             wholeCount(battle.scenarioNumber), storedText(battle.scenario),
+             storedText(battle.outcome), battle.retreat ? 0 : battle.points,
+             lenientNumber(battle.campaignScore), storedText(battle.warPhase),
+             wholeCount(battle.medals), wholeCount(battle.secondMedals),
              lenientNumber(battle.england), lenientNumber(battle.russia), lenientNumber(battle.usa),
-             recorded, lenientNumber(battle.battles), lenientNumber(battle.retreats)});
+             recorded, after.battles, after.retreats});
     });
 }
 

@@ -47,4 +47,17 @@ struct BattleRecord {
     QDateTime recorded;
 };
 
+// Battles the campaign had that the history could not record (a full disk for a while, a
+// crash between sav.dat's write and the history's), counted as the window counts them.
+struct GapRecord {
+    qint64 campaign = 0;
+    int beforeOrder = 0;  // the recorded battle it comes before; one past the last at the end
+    int battlesFrom = 0;  // Bat of the first battle missing
+    int battlesTo = 0;    // Bat of the last; below battlesFrom when only retreats are missing
+    int retreats = 0;     // retreats missing among them
+};
+
+// "battles 4 to 6 not recorded", "battle 4 and 1 retreat not recorded" and the like.
+QString gapDescription(const GapRecord& gap);
+
 }  // namespace marvek::history

@@ -51,6 +51,28 @@ const QStringList steps[] = {
             PRIMARY KEY (campaign, "order")
         ) WITHOUT ROWID)"),
     },
+    // Version 2: the battles a campaign is known to have had that the history could not record
+    // (a full disk for a while, a crash between sav.dat's write and the history's), one row a
+    // run of them, before the recorded battle `before_order` (or after the last one). Their
+    // numbers are the window's battle count, Bat: battles `battles_from` to `battles_to`, none
+    // when `battles_to` is below `battles_from`, and `retreats` retreats among them.
+    //
+    // What the window can leave blank is kept as the file read reads it: a blank text as the
+    // empty text, never NULL, in every text column; a blank number as the lenient read gives it,
+    // 0 (battle numbers, scenario numbers, counters, points, scores of a battle). NULL stands only
+    // for what is not there yet: the war outcome and final score of a campaign not ended (a blank
+    // FSco included), the hall of fame row of one not entered or entered at none, the battle
+    // number of a retreat.
+    {
+        QStringLiteral(R"(CREATE TABLE gaps (
+            campaign INTEGER NOT NULL REFERENCES campaigns (id) ON DELETE CASCADE,
+            before_order INTEGER NOT NULL,
+            battles_from REAL NOT NULL,
+            battles_to REAL NOT NULL,
+            retreats REAL NOT NULL CHECK (retreats >= 0),
+            PRIMARY KEY (campaign, before_order)
+        ) WITHOUT ROWID)"),
+    },
 };
 
 }  // namespace

@@ -57,8 +57,11 @@ public:
     std::vector<BattleRecord> allBattles() const;
     // The campaign the window is running (open, or ended and not yet entered or deleted).
     std::optional<qint64> runningCampaign() const;
+    // What of the campaign the history knows it missed, in the campaign's order.
+    std::vector<GapRecord> gaps(qint64 campaign) const;
 
-    // Writes campaigns.csv and battles.csv into `directory`.
+    // Writes campaigns.csv and battles.csv into `directory`, leaving out a battle that never
+    // reached sav.dat (which the next start of the program drops).
     ExportResult exportCsv(const QString& directory) const;
 
     // CampaignHistory
@@ -66,6 +69,8 @@ public:
     void campaignEnded(const EndedCampaign& ended) override;
     void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override;
     void campaignAbandoned(const CampaignIdentity& campaign) override;
+    bool enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
+                        const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
     // The rows of the history a checkpoint keeps: what an undo step holds of it.

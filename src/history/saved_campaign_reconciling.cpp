@@ -26,7 +26,8 @@ SavedCampaign readSavedCampaign(const QString& directory) {
     const auto saved = [&slots](ControlMember field) { return slots(savedSlot(field)); };
     SavedCampaign campaign;
     campaign.identity = {saved(&MarvekCar::Namtext), saved(&MarvekCar::gam),
-                         saved(&MarvekCar::Camp), saved(&MarvekCar::Dif)};
+                         saved(&MarvekCar::Camp),    saved(&MarvekCar::Dif),
+                         saved(&MarvekCar::Bat),     saved(&MarvekCar::ret)};
     campaign.battles = lenientNumber(saved(&MarvekCar::Bat));
     campaign.retreats = lenientNumber(saved(&MarvekCar::ret));
     campaign.missing = read.missing;
@@ -57,53 +58,89 @@ std::optional<LastBattle> lastBattle(const QSqlDatabase& database, qint64 campai
                       recordedTimeFrom(query.value(3))};
 }
 
-void dropBattle(const QSqlDatabase& database, qint64 campaign, int order) {
-    run(database, QStringLiteral("DELETE FROM battles WHERE campaign = ? AND \"order\" = ?"),
-        {campaign, order});
+bool holdsBattles(const SavedCampaign& saved) {
+    return saved.battles + saved.retreats > 0;
 }
 
 }  // namespace
 
-void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaign& saved) {
-    const std::optional<StoredCampaign> latest = latestCampaign(database);
-    if (!latest || latest->state == QLatin1String("replaced"))
-        return;
-    const bool savedHoldsIt =
-        !saved.identity.player.isEmpty() && sameCampaign(saved.identity, latest->identity);
-    if (savedHoldsIt) {
-        // Battles beyond the counts sav.dat holds never reached it.
-        while (const std::optional<LastBattle> last = lastBattle(database, latest->id)) {
-            if (last->battles <= saved.battles && last->retreats <= saved.retreats)
-                break;
-            dropBattle(database, latest->id, last->order);
-        }
-        // sav.dat still holds the campaign running: the window shows it so, and an ending,
-        // entry or deletion that did not reach the files did not happen.
-        if (latest->state != openState) {
-            run(database,
-                QStringLiteral("UPDATE campaigns SET state = 'open', war_outcome = NULL, "
-                               "final_score = NULL, hall_of_fame_row = NULL WHERE id = ?"),
-                {latest->id});
-        }
-    } else if (latest->state == openState && (saved.missing || saved.identity.player.isEmpty())) {
-        // sav.dat holds no campaign: the battles recorded after it was last written never
-        // reached it (the first battle of a campaign, say). Earlier ones did, before a
-        // deletion or an entry the history did not learn of.
-        while (const std::optional<LastBattle> last = lastBattle(database, latest->id)) {
-            if (!saved.missing && last->recorded <= saved.written)
-                break;
-            dropBattle(database, latest->id, last->order);
-        }
+std::optional<qint64> campaignSavedIn(const QSqlDatabase& database, const SavedCampaign& saved) {
+    const std::optional<StoredCampaign> current = currentCampaign(database);
+    if (!current || saved.missing || !holdsBattles(saved))
+        return std::nullopt;
+    if (sameCampaign(saved.identity, current->identity))
+        return current->id;
+    const Counts known = knownCounts(database, current->id);
+    if (saved.battles + saved.retreats == known.total() + 1 && saved.battles >= known.battles &&
+        saved.retreats >= known.retreats)
+        return current->id;
+    return std::nullopt;
+}
+
+std::vector<int> battlesNotSaved(const QSqlDatabase& database, qint64 campaign,
+                                 const SavedCampaign& saved) {
+    std::vector<int> orders;
+    QSqlQuery query = run(database,
+                          QStringLiteral("SELECT \"order\", battles_after, retreats_after, "
+                                         "recorded FROM battles WHERE campaign = ? "
+                                         "ORDER BY \"order\" DESC"),
+                          {campaign});
+    while (query.next()) {
+        const bool beyond =
+            query.value(1).toDouble() > saved.battles || query.value(2).toDouble() > saved.retreats;
+        if (!beyond || recordedTimeFrom(query.value(3)) <= saved.written)
+            break;
+        orders.push_back(query.value(0).toInt());
     }
-    if (!lastBattle(database, latest->id)) {
+    return orders;
+}
+
+void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaign& saved) {
+    const std::optional<StoredCampaign> current = currentCampaign(database);
+    // A missing sav.dat tells nothing: it may be back at the next start.
+    if (!current || saved.missing)
+        return;
+    if (!holdsBattles(saved)) {
+        // A blank sav.dat written after the campaign's last battle: a "DEL CAMPAIGN" whose
+        // history write was cut short (an entry reaches the history before sav.dat is blanked).
+        const std::optional<LastBattle> last = lastBattle(database, current->id);
+        if (last && last->recorded <= saved.written)
+            run(database, QStringLiteral("UPDATE campaigns SET state = 'abandoned' WHERE id = ?"),
+                {current->id});
+        return;
+    }
+    // Another campaign: its next battle replaces this one.
+    if (campaignSavedIn(database, saved) != current->id)
+        return;
+    for (int order : battlesNotSaved(database, current->id, saved))
+        run(database, QStringLiteral("DELETE FROM battles WHERE campaign = ? AND \"order\" = ?"),
+            {current->id, order});
+    if (!lastBattle(database, current->id)) {
         // A campaign begins with its first battle: without one it never began, and the one it
         // replaced runs on.
-        run(database, QStringLiteral("DELETE FROM campaigns WHERE id = ?"), {latest->id});
+        run(database, QStringLiteral("DELETE FROM campaigns WHERE id = ?"), {current->id});
         run(database,
             QStringLiteral("UPDATE campaigns SET state = 'open', replaced_by = NULL "
                            "WHERE replaced_by = ?"),
-            {latest->id});
+            {current->id});
+        return;
     }
+    // sav.dat holds the campaign running: the window shows it so, and an ending that reached no
+    // file did not happen. Renamed in an action the history missed, it takes sav.dat's name.
+    run(database,
+        QStringLiteral("UPDATE campaigns SET state = 'open', war_outcome = NULL, "
+                       "final_score = NULL WHERE id = ?"),
+        {current->id});
+    if (!sameCampaign(saved.identity, current->identity)) {
+        run(database,
+            QStringLiteral("UPDATE campaigns SET player = ?, game = ?, type = ?, difficulty = ? "
+                           "WHERE id = ?"),
+            {savedText(saved.identity.player), savedText(saved.identity.game),
+             savedText(saved.identity.type), savedText(saved.identity.difficulty), current->id});
+    }
+    // What sav.dat has and the history missed (a crash between the two writes).
+    markNotRecorded(database, current->id, {saved.battles, saved.retreats},
+                    nextOrder(database, current->id));
 }
 
 }  // namespace marvek::history

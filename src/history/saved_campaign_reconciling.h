@@ -4,12 +4,15 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "form/campaign_history.h"
 
 // Bringing the history in line with sav.dat at its first use in a run: sav.dat is the
-// authority, and a crash between an action's two writes leaves the history at most that one
-// action ahead of it (the history is written first).
+// authority. The files are written first and the history after them, so a crash between an
+// action's two writes leaves the history that one action behind; an undo or redo cut short
+// between putting back the files and the history can leave it one battle ahead.
 namespace marvek::history {
 
 // What sav.dat holds of a campaign, for bringing the history in line with it.
@@ -23,7 +26,17 @@ struct SavedCampaign {
 
 SavedCampaign readSavedCampaign(const QString& directory);
 
-// Only the latest campaign can be concerned; runs inside the caller's transaction.
+// The campaign the window runs (open or ended) when sav.dat holds it: by its name, or by its
+// counts one battle on (renamed in the one action the history did not hear of).
+std::optional<qint64> campaignSavedIn(const QSqlDatabase& database, const SavedCampaign& saved);
+
+// The orders of the battles of `campaign` that never reached sav.dat: beyond the counts it
+// holds and recorded after it was last written. Only these may be dropped.
+std::vector<int> battlesNotSaved(const QSqlDatabase& database, qint64 campaign,
+                                 const SavedCampaign& saved);
+
+// Only the latest campaign can be concerned; runs inside the caller's transaction. A missing
+// sav.dat changes nothing; an entered campaign stays entered (the start finishes the entry).
 void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaign& saved);
 
 }  // namespace marvek::history

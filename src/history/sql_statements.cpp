@@ -19,6 +19,11 @@ QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantLi
     return query;
 }
 
+void endOfRows(const QSqlQuery& query) {
+    if (query.lastError().isValid())
+        fail(query.lastError());
+}
+
 QString placeholders(qsizetype count) {
     QString marks;
     for (qsizetype i = 0; i < count; ++i)

@@ -13,6 +13,9 @@ namespace marvek::history {
 // Prepares `sql`, binds `values` in order and runs it; forward only.
 QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantList& values = {});
 
+// After the last row of a query: throws when the rows ended on a failure, not at their end.
+void endOfRows(const QSqlQuery& query);
+
 // "?, ?, ?" for `count` values.
 QString placeholders(qsizetype count);
 

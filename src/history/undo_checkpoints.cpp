@@ -27,6 +27,8 @@ struct HistoryCheckpoint final : CampaignHistory::Checkpoint {
     std::vector<std::pair<qint64, qint64>> lastBattles;
     // The battles after those: none before the action, those it added after it.
     std::vector<QVariantList> battles;
+    // The gap marks of those campaigns, whole: an action can add, widen or close one.
+    std::vector<QVariantList> gaps;
 
     qint64 lastBattleOf(qint64 campaign) const {
         const auto found =
@@ -35,6 +37,10 @@ struct HistoryCheckpoint final : CampaignHistory::Checkpoint {
         return found == lastBattles.end() ? 0 : found->second;
     }
 };
+
+const QString gapColumns =
+    QStringLiteral("campaign, before_order, battles_from, battles_to, retreats");
+constexpr qsizetype gapColumnCount = 5;
 
 std::vector<QVariantList> rowsOf(QSqlQuery& query, qsizetype columns) {
     std::vector<QVariantList> rows;
@@ -142,6 +148,12 @@ std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
         } else {
             taken->lastBattles = lastBattles(database, *taken);
         }
+        QSqlQuery gaps = run(database,
+                             QStringLiteral("SELECT %1 FROM gaps WHERE campaign >= ? "
+                                            "ORDER BY campaign, before_order")
+                                 .arg(gapColumns),
+                             {taken->from});
+        taken->gaps = rowsOf(gaps, gapColumnCount);
     });
     if (!read)
         return nullptr;
@@ -158,6 +170,7 @@ void HistoryStore::restore(const Checkpoint& checkpoint) {
     if (!taken)
         return;
     database_->transact([&](const QSqlDatabase& database) {
+        run(database, QStringLiteral("DELETE FROM gaps WHERE campaign >= ?"), {taken->from});
         // The campaigns from `from` on that the checkpoint has not, with their battles.
         const QVariantList ids = campaignIds(*taken);
         QVariantList values{taken->from};
@@ -190,6 +203,10 @@ void HistoryStore::restore(const Checkpoint& checkpoint) {
                 .arg(columnList(battleColumnNames), placeholders(battleColumnNames.size()));
         for (const QVariantList& row : taken->battles)
             run(database, insertBattle, row);
+        const QString insertGap = QStringLiteral("INSERT INTO gaps (%1) VALUES (%2)")
+                                      .arg(gapColumns, placeholders(gapColumnCount));
+        for (const QVariantList& row : taken->gaps)
+            run(database, insertGap, row);
     });
 }
 

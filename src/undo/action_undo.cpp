@@ -7,6 +7,7 @@
 #include "campaign/campaign_file.h"
 #include "core/reactions.h"
 #include "form/data_files.h"
+#include "form/dialogs.h"
 #include "form/find_row.h"
 #include "halloffame/hof_file.h"
 
@@ -36,16 +37,20 @@ struct UndoHistory::State {
     std::shared_ptr<const CampaignHistory::Checkpoint> campaignHistory;
 };
 
-// Counts a click, undo or redo as running for as long as it lasts.
+// Counts a click, undo or redo as running for as long as it lasts; the warnings kept while it
+// ran are shown when it ends.
 class UndoHistory::Running {
 public:
-    explicit Running(int& count) : count_(count) { ++count_; }
-    ~Running() { --count_; }
+    explicit Running(UndoHistory& history) : history_(history) { ++history_.running_; }
+    ~Running() {
+        if (--history_.running_ == 0)
+            history_.showKeptWarnings();
+    }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
 private:
-    int& count_;
+    UndoHistory& history_;
 };
 
 class UndoHistory::Step final : public QUndoCommand {
@@ -96,15 +101,15 @@ void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writ
     if (!writesFiles) {
         // No other click writes a data file, so none is a step; taking the window and reading
         // both files before and after each would cost most of a click.
-        Running running(running_);
+        Running running(*this);
         reaction(form_);
         return;
     }
+    // The takings of the history before and after belong to the action too: a warning they
+    // meet waits for its end.
+    Running running(*this);
     State before = capture();
-    {
-        Running running(running_);
-        reaction(form_);
-    }
+    reaction(form_);
     State after = capture(before.campaignHistory.get());
     const bool filesChanged = before.files != after.files;
     const bool formChanged = before.form != after.form;
@@ -120,6 +125,23 @@ void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writ
     stack_.push(new Step(*this, std::move(before), std::move(after), name));
 }
 
+void UndoHistory::warnAfterAction(const QString& message) {
+    keptWarnings_.append(message);
+    if (!busy())
+        showKeptWarnings();
+}
+
+void UndoHistory::showKeptWarnings() {
+    // Each box runs an event loop of its own, in which a warning can come and is kept for the
+    // loop that runs here.
+    while (!keptWarnings_.isEmpty() && !showingWarnings_) {
+        showingWarnings_ = true;
+        const QString message = keptWarnings_.takeFirst();
+        form_.dialogs().tell(message, warningTitle);
+        showingWarnings_ = false;
+    }
+}
+
 bool UndoHistory::canUndo() const {
     return !busy() && stack_.canUndo();
 }
@@ -131,7 +153,7 @@ bool UndoHistory::canRedo() const {
 bool UndoHistory::undo() {
     if (!canUndo())
         return false;
-    Running running(running_);
+    Running running(*this);
     stack_.undo();
     return true;
 }
@@ -139,7 +161,7 @@ bool UndoHistory::undo() {
 bool UndoHistory::redo() {
     if (!canRedo())
         return false;
-    Running running(running_);
+    Running running(*this);
     stack_.redo();
     return true;
 }

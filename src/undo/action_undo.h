@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 #include <functional>
 #include <optional>
@@ -61,6 +62,11 @@ public:
 
     const QUndoStack& stack() const { return stack_; }
 
+    // A warning from outside the window's own rules (the campaign history's): shown once the
+    // click, undo or redo running now has ended, its writes and questions done, so that it
+    // never stands between an action and its files; at once when none runs.
+    void warnAfterAction(const QString& message);
+
     // Whether a click on the named control is one of the recorded actions.
     static bool writesFiles(const QString& controlName);
 
@@ -73,10 +79,13 @@ private:
     // after it, so that both sides cover the same campaigns.
     State capture(const CampaignHistory::Checkpoint* before = nullptr) const;
     void apply(const State& target, const State& other);
+    void showKeptWarnings();
 
     MarvekCar& form_;
     QUndoStack stack_;
     int running_ = 0;
+    QStringList keptWarnings_;
+    bool showingWarnings_ = false;
     // The window as the last undo or redo left it.
     std::optional<FormSnapshot> settled_;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -244,13 +243,18 @@ TEST_F(FailedWriteTest, BlankFileKeepsMemoryWhenTheNameIsTakenByADirectory) {
 }
 
 TEST_F(FailedWriteTest, SaveInAReadOnlyDirectoryLeavesTheOldFileWhole) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
     writeFile(savDat, campaignLines({{1, "ANNA"}}));
     load();
     const QByteArray old = readRaw(savDat);
     const QString dir = QFileInfo(path(savDat)).absolutePath();
     ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+    if (QFile probe(QDir(dir).filePath(QStringLiteral("probe")));
+        probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "the folder still takes new files: root writes into read-only folders, "
+                        "and Windows' read-only attribute does not stop new files";
+    }
     form().Namtext.setText(QStringLiteral("BOB"));
     const TextArray slots = form().savdat;
 

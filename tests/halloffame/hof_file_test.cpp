@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <ostream>
 
 #include "halloffame/hof_buttons.h"
 #include "halloffame/hof_file.h"
 #include "hof_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/table_row_printer.h"
 
 namespace marvek {
@@ -172,32 +171,13 @@ TEST_F(FailedWriteTest, ANameTakenByADirectoryLeavesItAndMemoryAsTheyWere) {
     EXPECT_EQ(readRaw(QStringLiteral("hof.dat/inside")), "kept");
 }
 
-// Holds the size of any file this process writes below `bytes` while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-};
-
 TEST_F(FailedWriteTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     const QByteArray fileBefore = readRaw(hofDat);
     const FormSnapshot before = form().snapshot();
     {
-        const FileSizeLimit limit(64);
+        const testing::FileSizeLimit limit(64);
+        if (!limit.problem().isEmpty())
+            GTEST_SKIP() << limit.problem().toStdString();
         resetWithYes(QStringLiteral("MARVEK I"));
     }
     expectWarnedAboutHofDat();

@@ -2,6 +2,7 @@
 // The program's command line, run as a real process: help, version, refusals and the export,
 // none of which opens a window (no display is given).
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,25 +64,103 @@ protected:
 TEST_F(CommandLineTest, VersionAndHelp) {
     const Finished version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("marvek-general " MARVEK_VERSION "\n"));
+    EXPECT_EQ(version.out,
+              QStringLiteral("marvek-general " MARVEK_VERSION "\n"
+                             "Copyright (C) 2026 The MARVEK GENERAL developers\n"
+                             "License GPLv3+: GNU GPL version 3 or later "
+                             "<https://gnu.org/licenses/gpl.html>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n"));
     const Finished help = run({"--help"});
+    const Finished helpAll = run({"--help-all"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--help", "--version", "--export-history <DIR>"})
+    EXPECT_EQ(helpAll.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QLatin1String(
+        "Usage: marvek-general [OPTION]...\n"
+        "Keeps the campaigns of MARVEK I and MARVEK II and their hall of fame.\n\n")));
+    for (const char* option : {"-h, --help", "--help-all", "-v, --version", "--export-history DIR"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    // --help-all adds the toolkit's options the program hands on, and only those.
+    EXPECT_TRUE(
+        helpAll.out.startsWith(help.out.left(help.out.indexOf(QLatin1String("\nThe exit")))));
+    EXPECT_FALSE(help.out.contains(QLatin1String("-platform")));
+    for (const char* option : {"-platform NAME", "-style NAME", "-display DISPLAY"})
+        EXPECT_TRUE(helpAll.out.contains(QLatin1String(option))) << option;
+    for (const char* notOffered : {"-qwindowtitle", "-reverse", "-stylesheet", "Displays"})
+        EXPECT_FALSE(helpAll.out.contains(QLatin1String(notOffered))) << notOffered;
+    for (const QString& line : helpAll.out.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
-TEST_F(CommandLineTest, UnknownOptionsAndArgumentsAreRefused) {
-    expectRefused({"--bogus"}, "unknown option");
-    expectRefused({"-x"}, "unknown option");
-    expectRefused({"sav.dat"}, "unexpected argument");
-    expectRefused({"--export-history"}, "missing value");
+TEST_F(CommandLineTest, ArgumentsItDoesNotKnowAreRefused) {
+    const struct {
+        QStringList arguments;
+        const char* why;
+    } cases[] = {
+        {{"--bogus"}, "unknown option 'bogus'"},
+        {{"-x"}, "unknown option 'x'"},
+        {{"-qwindowtitle", "T"}, "unknown option 'qwindowtitle'"},
+        {{"sav.dat"}, "unexpected argument 'sav.dat'"},
+        {{"--export-history"}, "missing value after '--export-history'"},
+        {{"--version", "extra"}, "unexpected argument 'extra'"},
+        {{"--help", "extra"}, "unexpected argument 'extra'"},
+        {{"--export-history", "/tmp", "--version"},
+         "--export-history cannot be given with --version"},
+        {{"-h", "--help-all"}, "-h cannot be given with --help-all"},
+    };
+    for (const auto& refused : cases) {
+        const Finished finished = run(refused.arguments);
+        const QString line =
+            QStringLiteral("marvek-general: %1; see --help\n").arg(QLatin1String(refused.why));
+        EXPECT_EQ(finished.exitCode, 1) << refused.arguments.join(' ').toStdString();
+        EXPECT_EQ(finished.err, line) << refused.arguments.join(' ').toStdString();
+        EXPECT_TRUE(finished.out.isEmpty());
+    }
 }
 
-TEST_F(CommandLineTest, ExportWithoutAHistoryIsRefused) {
+TEST_F(CommandLineTest, WithoutADisplayItSaysSoAndLeavesNoLock) {
+    const Finished finished = run({});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(finished.err, QStringLiteral("marvek-general: cannot open the window: no display can "
+                                           "be reached (is DISPLAY set?); see --help\n"));
+    EXPECT_EQ(QDir(directory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+TEST_F(CommandLineTest, TheToolkitsOptionsOpenTheWindow) {
+    QProcess program;
+    program.setWorkingDirectory(directory());
+    program.start(QStringLiteral(MARVEK_PROGRAM),
+                  {"-platform", "offscreen", "-style", "Fusion", "--platformtheme", "none"});
+    ASSERT_TRUE(program.waitForStarted());
+    // A refusal ends the program at once; the window stays until it is closed.
+    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    program.kill();
+    program.waitForFinished();
+}
+
+TEST_F(CommandLineTest, ExportWithoutAHistoryWritesTheHeadersAndSaysSo) {
     QTemporaryDir out;
-    expectRefused({"--export-history", out.path()}, "no history");
-    EXPECT_TRUE(QDir(out.path()).isEmpty());
+    const Finished exported = run({"--export-history", out.path()});
+    EXPECT_EQ(exported.exitCode, 0);
+    EXPECT_TRUE(exported.out.isEmpty());
+    EXPECT_EQ(exported.err,
+              QStringLiteral("marvek-general: no campaign recorded yet in '%1'; wrote the header "
+                             "lines only\n")
+                  .arg(directory()));
+    EXPECT_EQ(contentOf(QDir(out.path()).filePath("campaigns.csv")),
+              "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
+              "final_score,hall_of_fame_row,state\r\n");
+    EXPECT_TRUE(contentOf(QDir(out.path()).filePath("battles.csv")).startsWith("campaign,order,"));
+    EXPECT_EQ(contentOf(QDir(out.path()).filePath("battles.csv")).count("\r\n"), 1);
     EXPECT_FALSE(QFile::exists(path("history.db")));
+}
+
+TEST_F(CommandLineTest, ExportOfAHistoryThatIsAPipeIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("history.db")).constData(), 0600), 0);
+    QTemporaryDir out;
+    expectRefused({"--export-history", out.path()}, "not a regular file");
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
 TEST_F(CommandLineTest, ExportWritesBothFilesAsTheWindowDoes) {
@@ -105,8 +184,21 @@ TEST_F(CommandLineTest, ExportToAFolderThatCannotBeWrittenIsRefused) {
     QTemporaryDir out;
     const QString notAFolder = QDir(out.path()).filePath("file");
     QFile(notAFolder).open(QIODevice::WriteOnly);
-    expectRefused({"--export-history", notAFolder}, "not a directory");
-    expectRefused({"--export-history", QDir(out.path()).filePath("missing")}, "not a directory");
+    const struct {
+        QString folder;
+        const char* why;
+    } cases[] = {
+        {notAFolder, "it is not a folder"},
+        {QDir(out.path()).filePath("missing"), "it does not exist"},
+        {QString(), "it does not exist"},
+    };
+    for (const auto& refused : cases) {
+        const Finished finished = run({"--export-history", refused.folder});
+        EXPECT_EQ(finished.exitCode, 1);
+        EXPECT_EQ(finished.err,
+                  QStringLiteral("marvek-general: cannot export the history to '%1': %2\n")
+                      .arg(refused.folder, QLatin1String(refused.why)));
+    }
 
     const QString readOnly = QDir(out.path()).filePath("read-only");
     ASSERT_TRUE(QDir().mkpath(readOnly));

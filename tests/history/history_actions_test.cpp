@@ -29,6 +29,14 @@ enum class Step {
     Reset,
     BringInBert,  // another campaign's sav.dat put in place, and a restart
     Restart,
+    TypeOnName,        // "S" typed after the name mid-campaign
+    Difficulty,        // "D" pressed mid-campaign
+    CampaignType,      // the campaign type changed mid-campaign
+    ClearRetreats,     // a click on ret
+    SetUpTabbed,       // ANNA's campaign under a name with a tab pasted into it
+    CampaignFileAway,  // sav.dat and its backup moved away, a start, the history read
+    CampaignFileBack,  // both moved back, and a start
+    RecordRefused,     // sav.dat changed from outside, "OK", and No to saving over it
 };
 
 // A campaign as the history keeps it, in short.
@@ -104,6 +112,43 @@ const ActionCase actionCases[] = {
     {"EndedButNotEnteredRunsOnAfterARestart",
      {Step::SetUpAnna, Step::Record, Step::End, Step::Restart},
      {{"ANNA", Open, 1, 0, false, {}}}},
+    // Every state the window can reach records, blanks and all.
+    {"BlankCampaignAfterADeletion",
+     {Step::SetUpAnna, Step::Record, Step::Delete, Step::Record, Step::Record},
+     {{"ANNA", Abandoned, 1, 0, false, {}}, {"", Open, 2, 0, false, {}}}},
+    {"NameTypedIntoABlankCampaignGoesOn",
+     {Step::SetUpAnna, Step::Record, Step::Delete, Step::Record, Step::TypeOnName, Step::Record},
+     {{"ANNA", Abandoned, 1, 0, false, {}}, {"S", Open, 2, 0, false, {}}}},
+    // A campaign goes on while sav.dat goes on with it, whatever was typed or pressed.
+    {"NameTypedOnMidCampaignGoesOn",
+     {Step::SetUpAnna, Step::Record, Step::TypeOnName, Step::Record},
+     {{"ANNAS", Open, 2, 0, false, {}}}},
+    {"DifficultyMidCampaignGoesOn",
+     {Step::SetUpAnna, Step::Record, Step::Difficulty, Step::Record, Step::Restart, Step::Record},
+     {{"ANNA", Open, 3, 0, false, {}}}},
+    // Ending, entering or deleting it after a change since its last battle is its own too.
+    {"DifficultyThenEndEndsIt",
+     {Step::SetUpAnna, Step::Record, Step::Difficulty, Step::End, Step::Enter},
+     {{"ANNA", Entered, 1, 0, true, 1}}},
+    {"NameTypedOnThenDeleteAbandonsIt",
+     {Step::SetUpAnna, Step::Record, Step::TypeOnName, Step::Delete},
+     {{"ANNA", Abandoned, 1, 0, false, {}}}},
+    {"RetreatsClearedAndTypeChangedThenEndEndsIt",
+     {Step::SetUpAnna, Step::Record, Step::Retreat, Step::ClearRetreats, Step::CampaignType,
+      Step::End},
+     {{"ANNA", Ended, 1, 1, true, {}}}},
+    {"TabInTheNameGoesOnAfterARestart",
+     {Step::SetUpTabbed, Step::Record, Step::Restart, Step::Record},
+     {{"AN NA", Open, 2, 0, false, {}}}},
+    // A missing sav.dat drops nothing: it may be back at the next start.
+    {"MissingCampaignFileDropsNothing",
+     {Step::SetUpAnna, Step::Record, Step::Record, Step::CampaignFileAway, Step::CampaignFileBack,
+      Step::Record},
+     {{"ANNA", Open, 3, 0, false, {}}}},
+    // The history follows what reached sav.dat.
+    {"RefusedSaveRecordsNothing",
+     {Step::SetUpAnna, Step::Record, Step::RecordRefused},
+     {{"ANNA", Open, 1, 0, false, {}}}},
 };
 
 class HistoryActionsTest : public HistoryFixture, public ::testing::WithParamInterface<ActionCase> {
@@ -145,6 +190,43 @@ protected:
             }
             case Step::Restart:
                 return restart();
+            case Step::TypeOnName:
+                ASSERT_TRUE(robustness::typeName(form(), form().Namtext.text() + u'S'));
+                return;
+            case Step::Difficulty:
+                ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComDIF")));
+                return;
+            case Step::CampaignType:
+                ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComCAMP")));
+                return;
+            case Step::ClearRetreats:
+                ASSERT_TRUE(robustness::click(form(), QStringLiteral("ret")));
+                return;
+            case Step::SetUpTabbed: {
+                robustness::CampaignSetup tabbed = anna();
+                tabbed.name = QStringLiteral("AN\tNA");
+                return setUp(tabbed);
+            }
+            case Step::CampaignFileAway:
+                for (const char* name : {"sav.dat", "sav.dat.bak"})
+                    QFile::rename(path(name), path(name) + QStringLiteral(".away"));
+                restart();
+                store().campaigns();  // the history window opened
+                return;
+            case Step::CampaignFileBack:
+                for (const char* name : {"sav.dat", "sav.dat.bak"})
+                    QFile::rename(path(name) + QStringLiteral(".away"), path(name));
+                return restart();
+            case Step::RecordRefused: {
+                QFile file(path("sav.dat"));
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                file.write("\r\n");
+                file.close();
+                dialogs().setRule([](const QString&) { return false; });
+                record(1);
+                dialogs().setRule([](const QString&) { return true; });
+                return;
+            }
         }
     }
 };

@@ -1,45 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A kill between the two writes of an action, the history's and the data file's: at the next
-// start the history is brought in line with the data files, and the window is as a program
-// without a history shows them. A battle that never reached sav.dat is taken out of the
-// history; an entry that reached hof.dat is finished, not undone.
+// A kill between the two writes of an action, the data file's and the history's: at the next
+// start the history is brought in line with the files, and the window is as without a history.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "core/interrupted_entry.h"
 #include "form/marvek_car.h"
-#include "halloffame/hof_file.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/history_agreement.h"
-#include "robustness/invariants.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
 namespace {
 
 struct CrashCase {
-    const char* action;  // cut short after the history's write
-    // What the history holds after the next start.
-    int campaigns;
+    const char* action;            // where the child is killed (history_crash_child.cpp)
+    history::CampaignState state;  // the campaign's after the next start
     int battles;
-    history::CampaignState state;
+    const char* gap;  // what the history says it missed, or nothing
 };
 MARVEK_PRINT_AS_TABLE_ROW(CrashCase)
 
 using history::CampaignState;
+
 const CrashCase crashCases[] = {
-    // The campaign's first battle never reached sav.dat: the campaign never began.
-    {"FirstBattle", 0, 0, CampaignState::Open},
-    {"NextBattle", 1, 1, CampaignState::Open},
-    // hof.dat holds the campaign: the entry is finished, and sav.dat blanked.
-    {"Entry", 1, 2, CampaignState::Entered},
+    {"FirstBattle", CampaignState::Open, 1, ""},
+    {"NextBattle", CampaignState::Open, 2, ""},
+    // sav.dat has the battle, the history never heard of it.
+    {"BattleNotRecorded", CampaignState::Open, 1, "battle 2 not recorded"},
+    // hof.dat and the history have the entry: the start finishes it.
+    {"Entry", CampaignState::Entered, 2, ""},
+    // sav.dat is blank: the campaign was deleted.
+    {"Deletion", CampaignState::Abandoned, 2, ""},
 };
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class HistoryCrashTest : public ::testing::TestWithParam<CrashCase> {};
 
@@ -51,47 +57,50 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     ASSERT_TRUE(child.waitForFinished(30000));
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
         << "the child was not killed" << (child.exitCode() == 4 ? " where it should be" : "");
-    const QByteArray hallOfFame =
-        robustness::fileBytes(QDir(dir.path()).filePath(hallOfFameFileName));
-    const bool entered = GetParam().state == CampaignState::Entered;
+    const QByteArray hallOfFame = contentOf(QDir(dir.path()).filePath("hof.dat"));
 
     robustness::AnsweringDialogs dialogs;
     robustness::HistoryAgreement agreement(dir.path());
     history::HistoryStore& store = agreement.store();
+    const QStringList& warnings = agreement.warnings();
     const auto form = createMarvekCar(dir.path(), dialogs);
     form->setCampaignHistory(&store);
     form_show(*form);
+    finishInterruptedEntry(*form);
     ASSERT_TRUE(store.openIfPresent());
     EXPECT_EQ(agreement.started(*form), QString());
 
     const std::vector<history::CampaignRecord> campaigns = store.campaigns();
-    ASSERT_EQ(static_cast<int>(campaigns.size()), GetParam().campaigns);
-    if (!campaigns.empty()) {
-        const history::CampaignRecord& campaign = campaigns.front();
-        EXPECT_EQ(campaign.state, GetParam().state);
-        EXPECT_EQ(campaign.battles, GetParam().battles);
-        EXPECT_EQ(campaign.warOutcome.isEmpty(), !entered);
-        EXPECT_EQ(bool(campaign.finalScore), entered);
-        EXPECT_EQ(campaign.hallOfFameRow, entered ? std::optional(1) : std::nullopt);
-        const std::vector<history::BattleRecord> battles = store.battles(campaign.id);
-        ASSERT_EQ(static_cast<int>(battles.size()), GetParam().battles);
-        if (entered) {
-            EXPECT_EQ(store.runningCampaign(), std::nullopt);
-        } else {
+    ASSERT_EQ(campaigns.size(), 1u);
+    const history::CampaignRecord& campaign = campaigns.front();
+    EXPECT_EQ(campaign.state, GetParam().state);
+    EXPECT_EQ(campaign.battles, GetParam().battles);
+    const bool running = GetParam().state == CampaignState::Open;
+    EXPECT_EQ(campaign.warOutcome.isEmpty(), GetParam().state != CampaignState::Entered);
+    EXPECT_EQ(campaign.hallOfFameRow.has_value(), GetParam().state == CampaignState::Entered);
+    const std::vector<history::BattleRecord> battles = store.battles(campaign.id);
+    ASSERT_FALSE(battles.empty());
+    if (running) {
+        if (*GetParam().gap == '\0') {
             EXPECT_EQ(battles.back().battle, form->Bat.caption());
-            ASSERT_EQ(store.runningCampaign(), campaign.id);
         }
+        EXPECT_EQ(store.runningCampaign(), campaign.id);
+    } else {
+        EXPECT_EQ(form->Namtext.text(), QString());
+        EXPECT_EQ(store.runningCampaign(), std::nullopt);
     }
-    // The entry stays in hof.dat once, and the window is ready for the next campaign.
-    const QByteArray hallOfFameNow =
-        robustness::fileBytes(QDir(dir.path()).filePath(hallOfFameFileName));
-    EXPECT_EQ(hallOfFameNow, hallOfFame);
-    EXPECT_EQ(hallOfFameNow.count("ANNA"), entered ? 1 : 0);
-    if (entered) {
-        EXPECT_TRUE(form->Namtext.text().isEmpty());
-        EXPECT_TRUE(form->Bat.caption().isEmpty());
+    QStringList gaps;
+    for (const history::GapRecord& gap : store.gaps(campaign.id))
+        gaps << history::gapDescription(gap);
+    EXPECT_EQ(gaps.join(u';'), QLatin1String(GetParam().gap));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    if (GetParam().state == CampaignState::Entered) {
+        // In hof.dat once, and never again: the window has no campaign left to enter.
+        const QByteArray hallOfFameNow = contentOf(QDir(dir.path()).filePath("hof.dat"));
+        EXPECT_EQ(hallOfFameNow, hallOfFame);
+        EXPECT_EQ(hallOfFameNow.count("ANNA"), 1);
+        EXPECT_FALSE(form->ComTRANS.isEnabled());
     }
-    EXPECT_TRUE(agreement.warnings().isEmpty()) << agreement.warnings().join(u'\n').toStdString();
 
     // The window as a program without a history shows it.
     robustness::AnsweringDialogs plainDialogs;
@@ -100,10 +109,10 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     EXPECT_EQ(form->snapshot(), plain->snapshot());
 
     // And the campaign goes on: the next battle joins it.
-    if (!campaigns.empty() && !entered) {
+    if (running) {
         ASSERT_TRUE(robustness::recordBattle(*form, 1));
         EXPECT_EQ(agreement.afterStep(*form, QStringLiteral("ComSBAT"), nullptr), QString());
-        EXPECT_EQ(store.campaigns().size(), campaigns.size());
+        ASSERT_EQ(store.campaigns().size(), 1u);
         EXPECT_EQ(store.campaigns().front().battles, GetParam().battles + 1);
     }
 }

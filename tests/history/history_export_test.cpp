@@ -3,10 +3,18 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <utility>
 
 #include "form/text_rules.h"
 #include "history_fixture.h"
+#include "robustness/fault_places.h"
+#include "support/table_row_printer.h"
 
 namespace marvek::testing {
 namespace {
@@ -181,6 +189,142 @@ TEST_F(HistoryExportTest, EmptyHistoryHasTheHeadersOnly) {
     EXPECT_EQ(readCsv(out.path(), "campaigns.csv").size(), 1u);
     EXPECT_EQ(readCsv(out.path(), "battles.csv").size(), 1u);
 }
+
+}  // namespace
+}  // namespace marvek::testing
+
+namespace marvek::testing {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What stands at campaigns.csv before the export, and what becomes of it.
+enum class Before { LinkToAFile, DanglingLink, ReadOnlyFile, Directory };
+struct TargetRow {
+    const char* name;
+    Before before;
+    const char* refusal;  // part of the reason, or none when the export goes through
+};
+MARVEK_PRINT_AS_TABLE_ROW(TargetRow)
+
+class ExportTargetTest : public HistoryExportTest,
+                         public ::testing::WithParamInterface<TargetRow> {};
+
+TEST_P(ExportTargetTest, ReplacesTheEntryItselfOrRefusesWithTheReason) {
+    const TargetRow& row = GetParam();
+    setUp(anna());
+    record();
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    const QString target = QDir(out.path()).filePath(QStringLiteral("campaigns.csv"));
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("mine.txt"));
+    const QByteArray kept = "the player's own file\n";
+    {
+        QFile own(outside);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly) && own.write(kept) == kept.size());
+    }
+    switch (row.before) {
+        case Before::LinkToAFile:
+            ASSERT_TRUE(QFile::link(outside, target));
+            break;
+        case Before::DanglingLink:
+            ASSERT_TRUE(QFile::link(QDir(elsewhere.path()).filePath("gone"), target));
+            break;
+        case Before::ReadOnlyFile:
+            ASSERT_TRUE(QFile::copy(outside, target));
+            ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+            break;
+        case Before::Directory:
+            ASSERT_TRUE(QDir(out.path()).mkdir(QStringLiteral("campaigns.csv")));
+            break;
+    }
+
+    const history::ExportResult result = store().exportCsv(out.path());
+
+    // What lies outside the folder is never touched.
+    EXPECT_EQ(contentOf(outside), kept);
+    EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere.path()).filePath("gone")));
+    if (row.refusal) {
+        EXPECT_TRUE(result.problem.contains(QLatin1String(row.refusal)))
+            << result.problem.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(out.path()).filePath("battles.csv")));
+        if (row.before == Before::ReadOnlyFile) {
+            EXPECT_EQ(contentOf(target), kept);
+            // The owner's bits as they were: the file did not become writable.
+            EXPECT_EQ(
+                QFile::permissions(target) &
+                    (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner),
+                QFileDevice::ReadOwner);
+        }
+    } else {
+        ASSERT_TRUE(result.ok()) << result.problem.toStdString();
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(readCsv(out.path(), "campaigns.csv").size(), 2u);
+    }
+    EXPECT_EQ(QDir(out.path())
+                  .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                  .filter(QStringLiteral(".part")),
+              QStringList());
+}
+
+TEST_F(HistoryExportTest, AFullDiskLeavesTheOldPairAndNamesTheCause) {
+    setUp(anna());
+    record();
+    {
+        // Battles enough that battles.csv needs pages a full disk does not have.
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("more"));
+        database.setDatabaseName(path(QStringLiteral("history.db")));
+        ASSERT_TRUE(database.open());
+        QSqlQuery more(database);
+        ASSERT_TRUE(more.exec(QStringLiteral(
+            "WITH RECURSIVE n(k) AS (SELECT 2 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
+            "INSERT INTO battles SELECT campaign, k, battle, scenario_number, scenario, outcome, "
+            "points, campaign_score, war_phase, medals, second_medals, england, russia, usa, "
+            "recorded, battles_after, retreats_after FROM battles, n")))
+            << more.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("more"));
+
+    QTemporaryDir out;
+    if (const QString problem = robustness::mountTinyFilesystem(out.path(), 128);
+        !problem.isEmpty())
+        GTEST_SKIP() << "no tiny filesystem to fill: " << problem.toStdString();
+    const QByteArray oldCampaigns = "old campaigns\r\n";
+    const QByteArray oldBattles = "old battles\r\n";
+    for (const auto& [name, bytes] :
+         {std::pair{"campaigns.csv", oldCampaigns}, std::pair{"battles.csv", oldBattles}}) {
+        QFile file(QDir(out.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    // Full but for one page: campaigns.csv would fit, battles.csv not.
+    const QString filler = QDir(out.path()).filePath(QStringLiteral(".filler"));
+    EXPECT_EQ(robustness::fillFilesystem(filler).toStdString(), "");
+    QFile fill(filler);
+    ASSERT_TRUE(fill.resize(std::max<qint64>(0, fill.size() - 4096)));
+
+    const history::ExportResult result = store().exportCsv(out.path());
+
+    EXPECT_TRUE(result.problem.contains(QLatin1String("No space left"), Qt::CaseInsensitive))
+        << result.problem.toStdString();
+    EXPECT_EQ(contentOf(QDir(out.path()).filePath("campaigns.csv")), oldCampaigns);
+    EXPECT_EQ(contentOf(QDir(out.path()).filePath("battles.csv")), oldBattles);
+    QFile::remove(filler);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Hidden | QDir::Files),
+              QStringList({"battles.csv", "campaigns.csv"}));
+    robustness::unmount(out.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ExportTargetTest,
+    ::testing::Values(TargetRow{"link_to_a_file", Before::LinkToAFile, nullptr},
+                      TargetRow{"dangling_link", Before::DanglingLink, nullptr},
+                      TargetRow{"read_only_file", Before::ReadOnlyFile, "read-only"},
+                      TargetRow{"directory", Before::Directory, "directory"}),
+    [](const ::testing::TestParamInfo<TargetRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marvek::testing

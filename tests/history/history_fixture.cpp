@@ -3,6 +3,7 @@
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "core/interrupted_entry.h"
 
 namespace marvek::testing {
 
@@ -28,6 +29,7 @@ void HistoryFixture::startIn(const QString& directory) {
     form_ = createMarvekCar(directory, dialogs_);
     form_->setCampaignHistory(store_.get());
     form_show(*form_);
+    finishInterruptedEntry(*form_);
     // As the program does once its window is up.
     store_->openIfPresent();
 }

@@ -111,18 +111,28 @@ TEST_P(SchemaMigrationTest, BringsTheFileUpToDateOrLeavesItAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, SchemaMigrationTest,
     ::testing::Values(
-        MigrationRow{"from_nothing", 0, nullptr, 1, nullptr, {"battles", "campaigns"}},
-        MigrationRow{"current_is_left_as_it_is", 1, nullptr, 1, nullptr, {"battles", "campaigns"}},
-        MigrationRow{"from_version_1", 1, &addsNotes, 2, nullptr, {"battles", "campaigns"}},
+        MigrationRow{"from_nothing", 0, nullptr, 2, nullptr, {"battles", "campaigns", "gaps"}},
         MigrationRow{
-            "from_nothing_through_every_step", 0, &addsNotes, 2, nullptr, {"battles", "campaigns"}},
+            "current_is_left_as_it_is", 1, nullptr, 2, nullptr, {"battles", "campaigns", "gaps"}},
+        MigrationRow{"from_the_current_version",
+                     1,
+                     &addsNotes,
+                     3,
+                     nullptr,
+                     {"battles", "campaigns", "gaps"}},
+        MigrationRow{"from_nothing_through_every_step",
+                     0,
+                     &addsNotes,
+                     3,
+                     nullptr,
+                     {"battles", "campaigns", "gaps"}},
         MigrationRow{"newer_version_left_alone", -1, nullptr, -1, "newer version", {"later"}},
         MigrationRow{"failing_step_rolled_back",
                      1,
                      &failsHalfway,
-                     1,
+                     2,
                      "no_such_table",
-                     {"battles", "campaigns"}}),
+                     {"battles", "campaigns", "gaps"}}),
     [](const ::testing::TestParamInfo<MigrationRow>& info) {
         return std::string(info.param.name);
     });

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "campaign/campaign_file.h"
 #include "form/marvek_car.h"
@@ -137,6 +138,12 @@ QString HistoryAgreement::started(const MarvekCar& form) {
         return QStringLiteral("the history warned at start-up: ") + warnings_.join(u'\n');
     rows_ = read();
     running_ = store_->runningCampaign();
+    shownScores_ = {form.CSco.caption(), form.FSco.caption()};
+    // Retreats cleared by a click on ret are cleared in the window only (undo brings such a
+    // window back too): sav.dat has them, and so the window after a start.
+    if (retBlank_)
+        offsets_.clear();
+    retBlank_ = form.ret.caption().isEmpty();
     return runningProblem(form, rows_);
 }
 
@@ -151,22 +158,31 @@ QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action
     const Rows rows = read();
     // The campaign is ended from the moment END CAMPAIGN has shown its final score until a
     // battle is recorded after all, or the window is cleared.
-    if (finalScoreShown(form, action))
+    // Ended by this step, not before it: the war outcome can be clicked on after the ending,
+    // and undo can bring back a window with a final score and no campaign score.
+    const bool endsNow = !ended_ && finalScoreShown(form, action) &&
+                         (!shownScores_.first.isEmpty() || shownScores_.second.isEmpty());
+    shownScores_ = {form.CSco.caption(), form.FSco.caption()};
+    if (endsNow)
         ended_ = true;
     else if ((action == u"ComSBAT" || action == u"ComDELCAR" || action == u"ComTRANS") &&
              savChanged_)
         ended_ = false;
     QString problem = undoProblem(action, undo, rows);
     if (problem.isEmpty())
-        problem = endingProblem(form, action, rows);
+        problem = endingProblem(form, action, endsNow, rows);
     rows_ = rows;
     running_ = store_->runningCampaign();
     if (problem.isEmpty() && action == u"ComSBAT" && savChanged_ && !running_)
         problem = QStringLiteral("a battle reached sav.dat and no campaign runs in the history");
     // A click on ret clears the retreat counter without a battle, and undo and redo put Bat and
     // ret back with the battles (compared above row for row): the count starts again from them.
-    if (running_ && (action == u"ret" || action == u"undo" || action == u"redo"))
+    // Undo can take a campaign out and the next one take its number.
+    if (action == u"undo" || action == u"redo")
+        offsets_.clear();
+    else if (running_ && action == u"ret")
         offsets_.erase(*running_);
+    retBlank_ = form.ret.caption().isEmpty();
     if (problem.isEmpty())
         problem = runningProblem(form, rows);
     return problem;
@@ -179,7 +195,14 @@ QString HistoryAgreement::runningProblem(const MarvekCar& form, const Rows& rows
     if (!campaign)
         return QStringLiteral("the running campaign %1 is not among the campaigns").arg(*running_);
     const std::vector<const BattleRecord*> battles = battlesOf(rows.battles, campaign->id);
-    const int recorded = static_cast<int>(battles.size());
+    // What the history says it missed counts as its own; one after the last battle recorded
+    // holds the campaign score the window shows.
+    int recorded = static_cast<int>(battles.size());
+    bool missedLast = false;
+    for (const history::GapRecord& gap : store_->gaps(campaign->id)) {
+        recorded += std::max(0, gap.battlesTo - gap.battlesFrom + 1) + gap.retreats;
+        missedLast = missedLast || gap.beforeOrder > (battles.empty() ? 0 : battles.back()->order);
+    }
     const int window = counted(form.Bat.caption()) + counted(form.ret.caption());
     const int offset = recorded - window;
     if (const auto known = offsets_.find(campaign->id); known != offsets_.end()) {
@@ -200,7 +223,7 @@ QString HistoryAgreement::runningProblem(const MarvekCar& form, const Rows& rows
     const bool ended = ended_;
     // An ended campaign's score has gone into FSco, and CSco is blank.
     const double score = lenientNumber(form.CSco.caption());
-    if (!ended && battles.back()->campaignScore != score)
+    if (!ended && !missedLast && battles.back()->campaignScore != score)
         return QStringLiteral("the last battle's campaign score is %1 where CSco shows \"%2\"")
             .arg(battles.back()->campaignScore)
             .arg(form.CSco.caption());
@@ -211,7 +234,7 @@ QString HistoryAgreement::runningProblem(const MarvekCar& form, const Rows& rows
     return {};
 }
 
-QString HistoryAgreement::endingProblem(const MarvekCar& form, const QString& action,
+QString HistoryAgreement::endingProblem(const MarvekCar& form, const QString& action, bool endsNow,
                                         const Rows& rows) const {
     if (!running_)
         return {};
@@ -230,7 +253,7 @@ QString HistoryAgreement::endingProblem(const MarvekCar& form, const QString& ac
         return expect(CampaignState::Entered, "ENTER HOF");
     if (action == u"ComDELCAR" && savChanged_)
         return expect(CampaignState::Abandoned, "DEL CAMPAIGN");
-    if (finalScoreShown(form, action) && campaign) {
+    if (endsNow && campaign) {
         if (campaign->warOutcome != form.war.caption())
             return QStringLiteral(
                        "END CAMPAIGN: the history's war outcome is \"%1\", war shows "

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "history/history_store.h"
@@ -66,7 +67,8 @@ private:
 
     Rows read() const;
     QString runningProblem(const MarvekCar& form, const Rows& rows);
-    QString endingProblem(const MarvekCar& form, const QString& action, const Rows& rows) const;
+    QString endingProblem(const MarvekCar& form, const QString& action, bool endsNow,
+                          const Rows& rows) const;
     QString undoProblem(const QString& action, const UndoHistory* undo, const Rows& rows);
     void takeFiles();
 
@@ -81,6 +83,8 @@ private:
     bool savChanged_ = false, hofChanged_ = false;
     // Each running campaign's battle rows less Bat and ret: constant while it runs.
     std::map<qint64, int> offsets_;
+    bool retBlank_ = false;                    // the window showed no retreats after the last step
+    std::pair<QString, QString> shownScores_;  // CSco and FSco after the last step
     // The history on either side of every step on the undo stack, and the step on its top.
     std::map<const QUndoCommand*, Sides> steps_;
     const QUndoCommand* top_ = nullptr;

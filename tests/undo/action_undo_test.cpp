@@ -227,6 +227,23 @@ TEST_F(UndoTest, ClicksThatChangeNothingAreNoStep) {
     EXPECT_EQ(history.stack().count(), 0);
 }
 
+TEST_F(UndoTest, AConfirmedResetThatChangesNothingIsNoStep) {
+    startOnCampaign();
+    const Seen start = seen();
+    dialogs().answer(true);
+    history.click("ComRESET");
+    const Seen reset = seen();
+    // Again, confirmed, on the rows it has just emptied: the same window, the same files.
+    dialogs().answer(true);
+    history.click("ComRESET");
+    EXPECT_TRUE(dialogs().allAnswersUsed());
+    EXPECT_EQ(seen(), reset);
+    EXPECT_EQ(history.stack().count(), 1);
+    // Undo takes back the reset that emptied them.
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(seen(), start);
+}
+
 TEST_F(UndoTest, ClicksThatWriteNoFileAreNoStep) {
     startOnCampaign();
     history.click("ComHOF");

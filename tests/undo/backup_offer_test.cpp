@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // At start-up a damaged data file with a whole backup beside it: the player may load the backup.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QRegularExpression>
+#include <chrono>
+#include <filesystem>
 
 #include "campaign/campaign_file.h"
 #include "core/form_show.h"
@@ -31,8 +30,12 @@ const QDateTime fileTime(QDate(2026, 3, 1), QTime(10, 0, 5));
 const QDateTime backupTime(QDate(2026, 2, 28), QTime(9, 30));
 
 void setModified(const QString& path, const QDateTime& when) {
-    const timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    // Folders too, so not through QFile.
+    const std::chrono::system_clock::time_point time{std::chrono::seconds(when.toSecsSinceEpoch())};
+    std::error_code error;
+    std::filesystem::last_write_time(std::filesystem::path(path.toStdU16String()),
+                                     std::chrono::file_clock::from_sys(time), error);
+    ASSERT_FALSE(error) << error.message();
 }
 
 struct OfferCase {

@@ -36,7 +36,7 @@ std::vector<CampaignRecord> shownCampaigns(const std::vector<CampaignRecord>& al
 }
 
 CampaignFilterModel::CampaignFilterModel(CampaignTableModel* campaigns, QObject* parent)
-    : QSortFilterProxyModel(parent), campaigns_(campaigns) {
+    : SortedRecords(parent), campaigns_(campaigns) {
     setSourceModel(campaigns);
     setSortRole(history_view::sortRole);
     setSortCaseSensitivity(Qt::CaseInsensitive);

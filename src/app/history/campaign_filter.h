@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSortFilterProxyModel>
 #include <QString>
 #include <optional>
 #include <vector>
 
 #include "app/history/history_columns.h"
+#include "app/history/sorted_records.h"
 #include "history/history_records.h"
 
 // Which campaigns the history window shows: those of one game, one player and one state, or
@@ -29,7 +29,7 @@ std::vector<history::CampaignRecord> shownCampaigns(const std::vector<history::C
                                                     const CampaignFilter& filter);
 
 // The campaign table's rows through the filter, sorted on `sortRole`.
-class CampaignFilterModel final : public QSortFilterProxyModel {
+class CampaignFilterModel final : public SortedRecords {
 public:
     CampaignFilterModel(CampaignTableModel* campaigns, QObject* parent);
 

@@ -18,13 +18,28 @@ QVariant orLowest(const std::optional<double>& value) {
     return value ? *value : std::numeric_limits<double>::lowest();
 }
 
+// The first game's difficulties from the easiest, below the second game's enemy prestige,
+// which is a number and sorts as one.
+const std::array<QLatin1String, 3> namedDifficulties{
+    {QLatin1String("EASY"), QLatin1String("NORMAL"), QLatin1String("HARD")}};
+
+QVariant difficultyKey(const CampaignRecord& c) {
+    for (size_t rank = 0; rank < namedDifficulties.size(); ++rank) {
+        if (c.difficulty == namedDifficulties[rank])
+            return static_cast<double>(rank) - static_cast<double>(namedDifficulties.size());
+    }
+    bool number = false;
+    const double prestige = c.difficulty.toDouble(&number);
+    return number ? prestige : std::numeric_limits<double>::lowest();
+}
+
 const std::array<RecordColumn<CampaignRecord>, 12> campaignTable{{
     {"Player", [](const CampaignRecord& c) -> QVariant { return shownName(c.player); },
      [](const CampaignRecord& c) -> QVariant { return c.player; }, false,
      [](const CampaignRecord& c) -> QVariant { return wholeNameTip(c.player); }},
     {"Game", [](const CampaignRecord& c) -> QVariant { return c.game; }, nullptr, false},
     {"Type", [](const CampaignRecord& c) -> QVariant { return c.type; }, nullptr, false},
-    {"Difficulty", [](const CampaignRecord& c) -> QVariant { return c.difficulty; }, nullptr,
+    {"Difficulty", [](const CampaignRecord& c) -> QVariant { return c.difficulty; }, difficultyKey,
      false},
     {"Battles", [](const CampaignRecord& c) -> QVariant { return c.battles; }, nullptr, true},
     {"Retreats", [](const CampaignRecord& c) -> QVariant { return c.retreats; }, nullptr, true},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,11 +18,16 @@ namespace marvek {
 struct HistoryReader {
     std::function<std::vector<history::CampaignRecord>()> campaigns;
     std::function<std::vector<history::BattleRecord>(qint64 campaign)> battles;
+    // What of one campaign the history could not record, a line each ("battle 4 not
+    // recorded"), if anything.
+    std::function<QStringList(qint64 campaign)> notRecorded;
     // The campaign the main window is playing, if the history has one open.
     std::function<std::optional<qint64>()> runningCampaign;
     // Writes campaigns.csv and battles.csv into the folder; the reason when it could not,
     // empty when both were written.
     std::function<QString(const QString& folder)> exportCsv;
+    // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
+    QString dataFolder;
 };
 
 }  // namespace marvek

@@ -13,13 +13,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
 #include "app/history/game_summary.h"
@@ -27,6 +30,8 @@
 #include "app/history/history_settings.h"
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
+#include "app/history/window_place.h"
+#include "history/history_csv.h"
 
 namespace marvek {
 
@@ -38,6 +43,9 @@ using namespace history_view;
 
 const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
 const QString sizeKey = QStringLiteral("historyWindow/size");
+const QString positionKey = QStringLiteral("historyWindow/position");
+const QString sortColumnKey = QStringLiteral("historyWindow/sortColumn");
+const QString sortOrderKey = QStringLiteral("historyWindow/sortOrder");
 const QSize defaultSize(1100, 760);
 
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
@@ -101,16 +109,31 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     chartView_->setObjectName(QStringLiteral("scoreChart"));
     chartView_->setAccessibleName(QStringLiteral("Score chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(360, 260);
+    // Small enough that the window fits a small screen (or a large scale) whole.
+    chartView_->setMinimumSize(200, 140);
+    chartView_->setFocusPolicy(Qt::StrongFocus);
+    noBattles_ = new QLabel(campaignPart);
+    noBattles_->setObjectName(QStringLiteral("noBattles"));
+    noBattles_->setAlignment(Qt::AlignCenter);
+    noBattles_->setTextFormat(Qt::PlainText);
+    noBattles_->setWordWrap(true);
+    chartPlace_ = new QStackedWidget(campaignPart);
+    chartPlace_->addWidget(chartView_);
+    chartPlace_->addWidget(noBattles_);
     battleTable_ = recordTable(battles_, QStringLiteral("battleTable"), campaignPart);
     battleTable_->setAccessibleName(QStringLiteral("Battles"));
     battlesHeading_ = heading(QStringLiteral("&Battles"), battleTable_, campaignPart);
+    gapsLine_ = new QLabel(campaignPart);
+    gapsLine_->setObjectName(QStringLiteral("gapsLine"));
+    gapsLine_->setWordWrap(true);
+    gapsLine_->hide();
     auto* battleColumn = new QVBoxLayout;
     battleColumn->addWidget(battlesHeading_);
     battleColumn->addWidget(battleTable_);
+    battleColumn->addWidget(gapsLine_);
     auto* campaignRow = new QHBoxLayout(campaignPart);
     campaignRow->setContentsMargins(0, 0, 0, 0);
-    campaignRow->addWidget(chartView_, 3);
+    campaignRow->addWidget(chartPlace_, 3);
     campaignRow->addLayout(battleColumn, 2);
 
     // The campaigns the filter shows, and a line per game.
@@ -120,19 +143,25 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     campaignTable_ = recordTable(sortedCampaigns_, QStringLiteral("campaignTable"), listPart);
     campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
     campaignTable_->setSortingEnabled(true);
-    campaignTable_->sortByColumn(startedColumn(), Qt::AscendingOrder);
+    const ProgramSettings settings;
+    const int sortColumn = settings.value(sortColumnKey, startedColumn()).toInt();
+    campaignTable_->sortByColumn(
+        sortColumn >= 0 && sortColumn < campaigns_->columnCount() ? sortColumn : startedColumn(),
+        settings.value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
+                                                                    : Qt::AscendingOrder);
     sortChoice_ = new QComboBox(listPart);
     sortChoice_->setObjectName(QStringLiteral("sortChoice"));
     sortChoice_->setAccessibleName(QStringLiteral("Sort campaigns by"));
     for (const auto& column : campaignColumns())
         sortChoice_->addItem(QString::fromLatin1(column.heading));
-    sortChoice_->setCurrentIndex(startedColumn());
+    sortChoice_->setCurrentIndex(campaignTable_->horizontalHeader()->sortIndicatorSection());
     auto* sortLabel = new QLabel(QStringLiteral("&Sort by:"), listPart);
     sortLabel->setBuddy(sortChoice_);
     summary_ = new QLabel(listPart);
     summary_->setObjectName(QStringLiteral("gameSummaries"));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_->setWordWrap(true);
     auto* listHead = new QHBoxLayout;
     listHead->addWidget(heading(QStringLiteral("&Campaigns"), campaignTable_, listPart));
     listHead->addStretch(1);
@@ -153,12 +182,18 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("historyStatus"));
     status_->setTextFormat(Qt::PlainText);
+    // A long folder name is cut rather than widening the window past a small screen.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* exportButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     auto* pngButton = new QPushButton(QStringLiteral("Save chart as &PNG…"), this);
     pngButton->setObjectName(QStringLiteral("saveChartPng"));
     auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeHistory"));
+    for (QPushButton* button : {exportButton, pngButton, closeButton}) {
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
     buttons->addWidget(exportButton);
@@ -169,9 +204,13 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
 
+    // The chart comes before the battles it draws, so that a screen reader goes on to its
+    // data; its description says so.
     setTabOrder(campaignTable_, sortChoice_);
     setTabOrder(sortChoice_, filterBar_->gameChoice());
     setTabOrder(filterBar_->setAsideChoice(), battleTable_);
+    setTabOrder(filterBar_->setAsideChoice(), chartView_);
+    setTabOrder(chartView_, battleTable_);
     setTabOrder(battleTable_, exportButton);
     setTabOrder(exportButton, pngButton);
     setTabOrder(pngButton, closeButton);
@@ -189,14 +228,20 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    resize(ProgramSettings().value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint()));
+    auto* ring = new FocusRing(this);
+    ring->setObjectName(QStringLiteral("focusRing"));
+    for (QWidget* stop :
+         std::initializer_list<QWidget*>{campaignTable_, sortChoice_, chartView_, battleTable_,
+                                         exportButton, pngButton, closeButton})
+        ring->watch(stop);
+
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }
 
 HistoryWindow::~HistoryWindow() {
     if (isVisible())
-        keepSize();
+        keepPlace();
     delete chartView_->chart();
 }
 
@@ -216,18 +261,75 @@ void HistoryWindow::refresh() {
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
+    if (!placed_)
+        takePlace();
+    // What the last opening said about a saved file is old news now.
+    status_->clear();
     if (stale_)
         reload();
     QWidget::showEvent(event);
+    // Once the window manager has framed it: the frame too stays on the screen.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* shownOn = screen();
+        if (!shownOn)
+            return;
+        const QRect frame = frameGeometry();
+        const QRect fitted = history_view::onScreen(frame, shownOn->availableGeometry());
+        if (fitted != frame) {
+            resize(size() - (frame.size() - fitted.size()));
+            move(fitted.topLeft());
+        }
+        keepSelectedInView();
+    });
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {
-    keepSize();
+    keepPlace();
     QWidget::closeEvent(event);
 }
 
-void HistoryWindow::keepSize() const {
-    ProgramSettings().setValue(sizeKey, size());
+void HistoryWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    keepSelectedInView();
+}
+
+void HistoryWindow::keepPlace() const {
+    ProgramSettings settings;
+    settings.setValue(sizeKey, size());
+    settings.setValue(positionKey, pos());
+    const QHeaderView* header = campaignTable_->horizontalHeader();
+    settings.setValue(sortColumnKey, header->sortIndicatorSection());
+    settings.setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
+}
+
+void HistoryWindow::takePlace() {
+    placed_ = true;
+    const QWidget* mainWindow = parentWidget();
+    const QScreen* shownOn = mainWindow ? mainWindow->screen() : screen();
+    if (!shownOn)
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const ProgramSettings settings;
+    const QSize wanted =
+        settings.value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
+    QRect place;
+    if (settings.contains(positionKey)) {
+        place = history_view::onScreen(QRect(settings.value(positionKey).toPoint(), wanted), area);
+    } else if (mainWindow) {
+        const QRect used = mainWindow->childrenRect();
+        place = history_view::besideMainWindow(
+            QRect(mainWindow->mapToGlobal(used.topLeft()), used.size()), wanted, area);
+    } else {
+        place = history_view::onScreen(QRect(area.topLeft(), wanted), area);
+    }
+    resize(place.size());
+    move(place.topLeft());
+}
+
+void HistoryWindow::keepSelectedInView() {
+    const QModelIndex current = campaignTable_->currentIndex();
+    if (current.isValid())
+        campaignTable_->scrollTo(current);
 }
 
 void HistoryWindow::reload() {
@@ -314,6 +416,7 @@ void HistoryWindow::campaignChosen(const QModelIndex& current) {
 void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     shown_ = campaign;
     std::vector<BattleRecord> battles;
+    QStringList notRecorded;
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
     QString wholeName;
@@ -323,13 +426,22 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
             wholeName = wholeNameTip(record.player);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
+            if (reader_.notRecorded)
+                notRecorded = reader_.notRecorded(record.id);
             break;
         }
     }
+    // Said beside the battles, so that a missing number in them is not taken for a mistake.
+    gapsLine_->setText(notRecorded.join(QStringLiteral("; ")));
+    gapsLine_->setVisible(!notRecorded.isEmpty());
     QChart* old = chartView_->chart();
     chartView_->setChart(history_view::scoreChart(battles, title));
     delete old;
-    chartView_->setAccessibleDescription(title);
+    chartView_->setAccessibleDescription(
+        QStringLiteral("%1; its battles are in the Battles table, next in the tab order")
+            .arg(title));
+    noBattles_->setText(campaign ? QStringLiteral("No battle recorded for %1").arg(title) : title);
+    chartPlace_->setCurrentWidget(battles.empty() ? static_cast<QWidget*>(noBattles_) : chartView_);
     battlesHeading_->setText(campaign ? QStringLiteral("&Battles of %1").arg(title)
                                       : QStringLiteral("&Battles"));
     battlesHeading_->setToolTip(wholeName);
@@ -351,11 +463,25 @@ void HistoryWindow::sortChosen(int column) {
 }
 
 void HistoryWindow::exportCsv() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Export CSV"), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Export CSV"), startFolder());
     if (folder.isEmpty())
         return;
     lastFolder_ = folder;
+    QStringList present;
+    for (const QString& name : {history::campaignsCsvName, history::battlesCsvName}) {
+        if (QFileInfo::exists(QDir(folder).filePath(name)))
+            present << name;
+    }
+    if (!present.isEmpty() &&
+        QMessageBox::question(
+            this, QStringLiteral("Export CSV"),
+            QStringLiteral("%1 already in %2. Replace?")
+                .arg(present.join(QStringLiteral(" and ")) +
+                         (present.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")),
+                     QDir::toNativeSeparators(folder)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     const QString reason =
         reader_.exportCsv ? reader_.exportCsv(folder) : QStringLiteral("there is no history");
     if (!reason.isEmpty()) {
@@ -369,7 +495,7 @@ void HistoryWindow::exportCsv() {
 }
 
 void HistoryWindow::saveChartPng() {
-    const QString start = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    const QString start = startFolder();
     QString file =
         QFileDialog::getSaveFileName(this, QStringLiteral("Save chart as PNG"),
                                      QDir(start).filePath(QStringLiteral("campaign-chart.png")),
@@ -386,6 +512,12 @@ void HistoryWindow::saveChartPng() {
         return;
     }
     status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));
+}
+
+QString HistoryWindow::startFolder() const {
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    return reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder;
 }
 
 void HistoryWindow::warn(const QString& text) {

@@ -6,11 +6,13 @@
 
 #include "app/history/history_columns.h"
 #include "app/history/history_view.h"
+#include "app/history/sorted_records.h"
 
 class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTableView;
 
 namespace marvek {
@@ -31,8 +33,9 @@ class CampaignFilterModel;
 // player selects another campaign in the table; selecting the running one again follows it again.
 //
 // It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
-// window of its own, closed with Esc or its close button and opened again as it was; its size
-// and its filter are kept in the program's settings (history_settings.h).
+// window of its own, closed with Esc or its close button and opened again as it was. It first
+// opens beside the main window's controls; its place, size, sort and filter are kept in the
+// program's settings (history_settings.h), and it is never larger than its screen.
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
     explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
@@ -44,6 +47,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void reload();
@@ -56,8 +60,12 @@ private:
                                          std::optional<qint64> running) const;
     void exportCsv();
     void saveChartPng();
+    // Where the file dialogs begin: the folder last chosen, else the data folder.
+    QString startFolder() const;
     void warn(const QString& text);
-    void keepSize() const;
+    void keepPlace() const;
+    void takePlace();
+    void keepSelectedInView();
 
     const HistoryReader& reader_;
     history_view::CampaignTableModel* campaigns_;
@@ -67,7 +75,10 @@ private:
     QTableView* campaignTable_;
     QTableView* battleTable_;
     QChartView* chartView_;
+    QStackedWidget* chartPlace_;
+    QLabel* noBattles_;
     QLabel* battlesHeading_;
+    QLabel* gapsLine_;  // what of the shown campaign was not recorded
     QLabel* summary_;
     QLabel* status_;
     QComboBox* sortChoice_;
@@ -76,6 +87,7 @@ private:
     bool stale_ = true;
     bool reloadQueued_ = false;
     bool selecting_ = false;
+    bool placed_ = false;
     QString lastFolder_;
 };
 

@@ -10,13 +10,15 @@
 class QChart;
 
 // The chart of one campaign: the campaign score after each battle as a line, and the points of
-// each battle as a bar in the colour of its outcome, one legend entry per outcome.
+// each battle as a bar in the colour of its outcome, one legend entry per outcome. Along the
+// axis the battles stand at their numbers as Bat counts them, a retreat marked on the score
+// line between the battle before it and the next; the two value axes share one grid.
 namespace marvek::history_view {
 
 // The colour an outcome is drawn in; one the program does not know is drawn in dark grey.
 QColor outcomeColour(const QString& outcome);
 
-// A new chart of the battles, titled `title`; empty axes when there are none.
+// A new chart of the battles, titled `title`; the title alone when there are none.
 QChart* scoreChart(const std::vector<history::BattleRecord>& battles, const QString& title);
 
 }  // namespace marvek::history_view

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/store_reader.h"
 
+#include <QFileInfo>
+
 #include "history/history_store.h"
 
 namespace marvek {
@@ -9,8 +11,15 @@ HistoryReader storeReader(const history::HistoryStore& store) {
     HistoryReader reader;
     reader.campaigns = [&store] { return store.campaigns(); };
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
+    reader.notRecorded = [&store](qint64 campaign) {
+        QStringList lines;
+        for (const history::GapRecord& gap : store.gaps(campaign))
+            lines << history::gapDescription(gap);
+        return lines;
+    };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
+    reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();
     return reader;
 }
 

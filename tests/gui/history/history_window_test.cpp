@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -17,14 +18,20 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <map>
 
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
@@ -89,10 +96,15 @@ struct SampleHistory {
     std::vector<CampaignRecord> campaigns;
     std::vector<BattleRecord> battles;
     std::optional<qint64> running;
+    std::map<qint64, QStringList> notRecorded;
 
     HistoryReader reader() {
         HistoryReader r;
         r.campaigns = [this] { return campaigns; };
+        r.notRecorded = [this](qint64 id) {
+            const auto found = notRecorded.find(id);
+            return found == notRecorded.end() ? QStringList() : found->second;
+        };
         r.battles = [this](qint64 id) {
             std::vector<BattleRecord> of;
             for (const BattleRecord& b : battles) {
@@ -112,26 +124,55 @@ SampleHistory sampleHistory() {
                    campaign(2, "W.MODEL", "MARVEK I", 2, 4385, CampaignState::Ended),
                    campaign(3, "E.ROMMEL", "MARVEK II", 3, 3675, CampaignState::Entered),
                    campaign(4, "H.HOTH", "MARVEK II", 4, std::nullopt, CampaignState::Open)};
-    h.campaigns[3].battles = 3;
+    h.campaigns[3].battles = 2;
+    h.campaigns[3].retreats = 1;
     h.battles = {battle(1, 1, "VICTORY", 300, 300), battle(1, 2, "LOSS", -50, 250),
                  battle(4, 1, "MAJOR VICTORY", 400, 400), battle(4, 2, "RETREAT", 0, 400),
                  battle(4, 3, "TAC.VICTORY", 150, 550)};
+    // As Bat has them: a retreat leaves the battle count as it was.
+    h.battles[3].battle.clear();
+    h.battles[4].battle = QStringLiteral("2");
     h.running = 4;
     return h;
 }
 
-// Answers the next file dialog with `path`, once it shows.
-void answerFileDialog(const QString& path) {
+// Answers the next file dialog with `path`, once it shows; `startedIn` learns where it began.
+void answerFileDialog(const QString& path, QString* startedIn = nullptr) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, startedIn] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->stop();
         timer->deleteLater();
-        dialog->selectFile(path);
+        if (startedIn)
+            *startedIn = dialog->directory().absolutePath();
+        if (dialog->fileMode() == QFileDialog::Directory) {
+            // A folder is chosen by going into it with nothing typed, wherever the dialog
+            // began: the list of the folder above may not have been read yet.
+            dialog->setDirectory(path);
+            for (auto* typed : dialog->findChildren<QLineEdit*>())
+                typed->clear();
+        } else {
+            dialog->selectFile(path);
+        }
         // As the dialog's own button does; QFileDialog keeps its accept() protected.
         static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+// Answers the next message box with `answer`, once it shows; `text` learns what it asked.
+void answerMessageBox(QMessageBox::StandardButton answer, QString* text) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *text = box->text();
+        box->button(answer)->click();
     });
     timer->start(10);
 }
@@ -247,7 +288,8 @@ TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
     auto* battles = part<QTableView>(shown, "battleTable");
     EXPECT_EQ(column(battles, headingColumn(battles, "Outcome")),
               (QStringList{"MAJOR VICTORY", "RETREAT", "TAC.VICTORY"}));
-    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 400}, {1, 400}, {2, 550}}));
+    // Battle n stands at 2n along the axis, a retreat after it at 2n + 1.
+    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{2, 400}, {3, 400}, {4, 550}}));
     auto* campaigns = part<QTableView>(shown, "campaignTable");
     EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(0).data().toString(), u"H.HOTH");
     EXPECT_EQ(part<QLabel>(shown, "gameSummaries")->text(),
@@ -257,9 +299,10 @@ TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
 
     // The next battle is shown as soon as the history has it.
     history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
+    history.battles.back().battle = QStringLiteral("3");
     window().historyChanged();
     EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 4; }));
-    EXPECT_EQ(chartScores(shown).last(), QPointF(3, 530));
+    EXPECT_EQ(chartScores(shown).last(), QPointF(6, 530));
     // A new campaign begins: the window follows it.
     history.campaigns.push_back(campaign(5, "F.PAULUS", "MARVEK II", 5, {}, CampaignState::Open));
     history.battles.push_back(battle(5, 1, "VICTORY", 250, 250));
@@ -268,7 +311,34 @@ TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
     EXPECT_TRUE(QTest::qWaitFor([campaigns] {
         return campaigns->currentIndex().siblingAtColumn(0).data().toString() == u"F.PAULUS";
     }));
-    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 250}}));
+    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{2, 250}}));
+}
+
+TEST_F(HistoryWindowTest, CtrlZAndCtrlYInTheHistoryWindowUndoAndRedoTheMainWindowsAction) {
+    startWithStore();
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button : {"ComGAM", "ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    recordBattle();
+    recordBattle();
+    const FormSnapshot recorded = form().snapshot();
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* battles = part<QTableView>(shown, "battleTable");
+    ASSERT_EQ(battles->model()->rowCount(), 2);
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
+
+    QTest::keyClick(battles, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form().snapshot(), recorded);
+    EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 1; }));
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        QTest::keySequence(shown, QKeySequence(redo));
+        EXPECT_EQ(form().snapshot(), recorded);
+        EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 2; }));
+        QTest::keyClick(battles, Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt) {
@@ -311,6 +381,21 @@ TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt)
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(HistoryWindowTest, SaysBesideTheBattlesWhatWasNotRecorded) {
+    SampleHistory history = sampleHistory();
+    history.notRecorded[4] = {QStringLiteral("battle 2 not recorded")};
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* line = part<QLabel>(shown, "gapsLine");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("battle 2 not recorded"));
+
+    history.notRecorded.clear();
+    window().historyChanged();
+    EXPECT_TRUE(QTest::qWaitFor([line] { return !line->isVisible(); }));
+}
+
 TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
     SampleHistory history = sampleHistory();
     startWith(history);
@@ -323,13 +408,210 @@ TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
             for (QBarSet* set : bars->barSets()) {
                 outcomes << set->label();
                 colours << set->color().rgb();
-                // Each battle's points stand in its outcome's set alone.
-                EXPECT_EQ(set->count(), 3);
+                // Each battle's points stand in its outcome's set alone, at its place.
+                EXPECT_EQ(set->count(), 5);
             }
         }
     }
-    EXPECT_EQ(outcomes, (QStringList{"MAJOR VICTORY", "TAC.VICTORY", "RETREAT"}));
-    EXPECT_EQ(colours.size(), 3);
+    EXPECT_EQ(outcomes, (QStringList{"MAJOR VICTORY", "TAC.VICTORY"}));
+    EXPECT_EQ(colours.size(), 2);
+    // The retreat is a mark of its own on the score line, between battles 1 and 2.
+    QStringList marks;
+    for (QAbstractSeries* series : part<QChartView>(shown, "scoreChart")->chart()->series()) {
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series)) {
+            marks << scatter->name();
+            EXPECT_EQ(scatter->points(), (QList<QPointF>{{3, 400}}));
+            EXPECT_NE(scatter->color(), QColor(Qt::transparent));
+        }
+    }
+    EXPECT_EQ(marks, QStringList{"RETREAT"});
+}
+
+TEST_F(HistoryWindowTest, ChartLabelsLongCampaignsAndSharesOneGrid) {
+    SampleHistory history = sampleHistory();
+    // Sixty battles with a loss now and then, and an empty campaign at the end.
+    history.battles.clear();
+    double score = 0;
+    for (int n = 1; n <= 60; ++n) {
+        const bool lost = n % 7 == 0;
+        score += lost ? -40 : 120;
+        history.battles.push_back(battle(4, n, lost ? "LOSS" : "VICTORY", lost ? -40 : 120, score));
+    }
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    QChart* chart = part<QChartView>(shown, "scoreChart")->chart();
+    const auto bottom = chart->axes(Qt::Horizontal);
+    ASSERT_EQ(bottom.size(), 1);
+    auto* battles = qobject_cast<QCategoryAxis*>(bottom.first());
+    ASSERT_NE(battles, nullptr);
+    EXPECT_EQ(battles->categoriesLabels(), (QStringList{"10", "20", "30", "40", "50", "60"}));
+    // One grid: the score axis draws it, the points axis's ticks fall on its lines.
+    const auto values = chart->axes(Qt::Vertical);
+    ASSERT_EQ(values.size(), 2);
+    auto* scoreAxis = qobject_cast<QValueAxis*>(values[0]);
+    auto* pointsAxis = qobject_cast<QValueAxis*>(values[1]);
+    ASSERT_TRUE(scoreAxis && pointsAxis);
+    EXPECT_TRUE(scoreAxis->isGridLineVisible());
+    EXPECT_FALSE(pointsAxis->isGridLineVisible());
+    EXPECT_FALSE(battles->isGridLineVisible());
+    EXPECT_EQ(scoreAxis->tickCount(), pointsAxis->tickCount());
+    // The zero lines meet: the same share of each axis lies below zero.
+    EXPECT_DOUBLE_EQ(scoreAxis->min() / (scoreAxis->max() - scoreAxis->min()),
+                     pointsAxis->min() / (pointsAxis->max() - pointsAxis->min()));
+    EXPECT_NE(scoreAxis->labelsColor(), pointsAxis->labelsColor());
+
+    // A campaign without battles, and no campaign at all, show a plain line, not axes.
+    clickRow(part<QTableView>(shown, "campaignTable"), 0);
+    auto* plain = part<QLabel>(shown, "noBattles");
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FALSE(part<QChartView>(shown, "scoreChart")->isVisible());
+    history.campaigns.clear();
+    history.battles.clear();
+    history.running.reset();
+    window().historyChanged();
+    EXPECT_TRUE(QTest::qWaitFor([plain] { return plain->text() == u"No campaign recorded yet"; }));
+    EXPECT_TRUE(plain->isVisible());
+}
+
+TEST_F(HistoryWindowTest, DifficultySortsInItsOrderAndPrestigeAsANumber) {
+    SampleHistory history = sampleHistory();
+    const char* difficulties[] = {"HARD", "100", "EASY", "25", "NORMAL", "300"};
+    history.campaigns.clear();
+    for (qint64 id = 1; id <= 6; ++id) {
+        history.campaigns.push_back(campaign(id, "P", id % 2 ? "MARVEK I" : "MARVEK II",
+                                             static_cast<int>(id), {}, CampaignState::Ended));
+        history.campaigns.back().difficulty = QLatin1String(difficulties[id - 1]);
+    }
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    const int difficulty = headingColumn(campaigns, "Difficulty");
+    clickHeading(campaigns, difficulty);
+    EXPECT_EQ(column(campaigns, difficulty),
+              (QStringList{"EASY", "NORMAL", "HARD", "25", "100", "300"}));
+    // The heading tells a screen reader which way it is sorted.
+    EXPECT_EQ(campaigns->model()
+                  ->headerData(difficulty, Qt::Horizontal, Qt::AccessibleDescriptionRole)
+                  .toString(),
+              u"sorted ascending");
+    clickHeading(campaigns, difficulty);
+    EXPECT_EQ(campaigns->model()
+                  ->headerData(difficulty, Qt::Horizontal, Qt::AccessibleDescriptionRole)
+                  .toString(),
+              u"sorted descending");
+    EXPECT_FALSE(campaigns->model()
+                     ->headerData(difficulty + 1, Qt::Horizontal, Qt::AccessibleDescriptionRole)
+                     .isValid());
+}
+
+TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) {
+    SampleHistory history = sampleHistory();
+    for (qint64 id = 5; id <= 80; ++id)
+        history.campaigns.push_back(campaign(id, "P", "MARVEK I", static_cast<int>(id % 28) + 1,
+                                             100, CampaignState::Ended));
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    const QRect screen = shown->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(shown->frameGeometry())) << shown->frameGeometry().x();
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    clickHeading(campaigns, headingColumn(campaigns, "Player"));
+    clickHeading(campaigns, headingColumn(campaigns, "Player"));
+    shown->move(screen.topLeft() + QPoint(10, 20));
+    shown->resize(780, 560);
+    // The running campaign, H.HOTH, is last by player downwards: kept in view when smaller.
+    shown->resize(780, 420);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        campaigns->viewport()->rect().intersects(campaigns->visualRect(campaigns->currentIndex())));
+    shown->close();
+
+    restart().setHistoryReader(history.reader());
+    QWidget* again = openWithKeys();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->pos(), screen.topLeft() + QPoint(10, 20));
+    EXPECT_EQ(again->size(), QSize(780, 420));
+    campaigns = part<QTableView>(again, "campaignTable");
+    EXPECT_EQ(campaigns->horizontalHeader()->sortIndicatorSection(),
+              headingColumn(campaigns, "Player"));
+    EXPECT_EQ(campaigns->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        campaigns->viewport()->rect().intersects(campaigns->visualRect(campaigns->currentIndex())));
+    again->close();
+
+    // A size kept from a larger screen, or a place off this one, is brought back whole.
+    QSettings settings;
+    settings.setValue("historyWindow/size", QSize(5000, 4000));
+    settings.setValue("historyWindow/position", QPoint(-3000, 9000));
+    settings.sync();
+    restart().setHistoryReader(history.reader());
+    again = openWithKeys();
+    ASSERT_NE(again, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(again->frameGeometry()));
+}
+
+TEST_F(HistoryWindowTest, EnterPressesTheButtonsAndTheFocusRingFollowsTheKeyboard) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    // The chart comes before its battles in the tab order, and shows a ring when reached.
+    auto* chart = part<QChartView>(shown, "scoreChart");
+    EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("Battles table")));
+    chart->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    auto* ring = part<QWidget>(shown, "focusRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    const QRect around(chart->mapTo(shown, QPoint(0, 0)), chart->size());
+    EXPECT_EQ(ring->geometry(), around.adjusted(-2, -2, 2, 2).intersected(shown->rect()));
+    QTest::keyClick(chart, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), part<QTableView>(shown, "battleTable"));
+
+    auto* close = part<QPushButton>(shown, "closeHistory");
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_FALSE(shown->isVisible());
+}
+
+TEST_F(HistoryWindowTest, ExportStartsInTheDataFolderAndAsksBeforeReplacing) {
+    SampleHistory history = sampleHistory();
+    int exports = 0;
+    HistoryReader reader = history.reader();
+    reader.dataFolder = path(QString());
+    reader.exportCsv = [&exports](const QString& folder) {
+        ++exports;
+        QFile file(QDir(folder).filePath(QStringLiteral("campaigns.csv")));
+        return file.open(QIODevice::WriteOnly) && file.write("new") == 3 ? QString()
+                                                                         : QStringLiteral("no");
+    };
+    start().setHistoryReader(reader);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    const QString folder = path(QStringLiteral("export"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString startedIn;
+    answerFileDialog(folder, &startedIn);
+    QTest::mouseClick(part<QPushButton>(shown, "exportCsv"), Qt::LeftButton);
+    EXPECT_EQ(QDir(startedIn), QDir(path(QString())));
+    EXPECT_EQ(exports, 1);
+
+    // The files are there now: No keeps them, Yes replaces them.
+    for (const auto& [answer, expected] :
+         {std::pair{QMessageBox::No, 1}, std::pair{QMessageBox::Yes, 2}}) {
+        QString question;
+        answerFileDialog(folder);
+        answerMessageBox(answer, &question);
+        QTest::mouseClick(part<QPushButton>(shown, "exportCsv"), Qt::LeftButton);
+        EXPECT_EQ(question, QStringLiteral("campaigns.csv is already in %1. Replace?")
+                                .arg(QDir::toNativeSeparators(folder)))
+            << expected;
+        EXPECT_EQ(exports, expected);
+    }
 }
 
 TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
@@ -356,7 +638,7 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
     clickRow(campaigns, 0);
     auto* battles = part<QTableView>(shown, "battleTable");
     EXPECT_EQ(column(battles, headingColumn(battles, "Outcome")), (QStringList{"VICTORY", "LOSS"}));
-    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{0, 300}, {1, 250}}));
+    EXPECT_EQ(chartScores(shown), (QList<QPointF>{{2, 300}, {4, 250}}));
     // The chosen campaign stays while the running one goes on.
     history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
     window().historyChanged();
@@ -571,7 +853,7 @@ TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
-    shown->resize(820, 610);
+    shown->resize(780, 500);
     QTest::keyClick(part<QTableView>(shown, "campaignTable"), Qt::Key_Escape);
     EXPECT_FALSE(shown->isVisible());
     EXPECT_TRUE(window().isVisible());
@@ -585,7 +867,7 @@ TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
     restart().setHistoryReader(history.reader());
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->size(), QSize(820, 610));
+    EXPECT_EQ(again->size(), QSize(780, 500));
 }
 
 TEST_F(HistoryWindowTest, SavesTheChartAsPng) {
@@ -599,6 +881,12 @@ TEST_F(HistoryWindowTest, SavesTheChartAsPng) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(),
               part<QChartView>(shown, "scoreChart")->size() * shown->devicePixelRatio());
+    auto* status = part<QLabel>(shown, "historyStatus");
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Saved the chart as ")));
+    // Closed and opened again, the window no longer speaks of that file.
+    shown->close();
+    ASSERT_EQ(openWithKeys(), shown);
+    EXPECT_EQ(status->text(), QString());
 }
 
 TEST_F(HistoryWindowTest, ContextMenuOpensTheHistoryUndoesAndOpensTheDataFolder) {
@@ -615,9 +903,15 @@ TEST_F(HistoryWindowTest, ContextMenuOpensTheHistoryUndoesAndOpensTheDataFolder)
         EXPECT_NE(menu, nullptr);
         return menu;
     };
-    const auto entry = [](QMenu* menu, const char* name) {
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    // The menu's entries are the main window's own actions, whose keys work everywhere.
+    const auto entry = [&main](QMenu* menu, const char* name) {
+        QAction* action = nullptr;
+        for (QAction* each : menu->actions()) {
+            if (each->objectName() == QLatin1String(name))
+                action = each;
+        }
         EXPECT_NE(action, nullptr) << name;
+        EXPECT_TRUE(main.actions().contains(action)) << name;
         return action;
     };
 

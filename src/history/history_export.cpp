@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "form/line_file.h"
+#include "form/whole_file_writer.h"
+#include "history/campaign_rows.h"
+#include "history/history_csv.h"
+#include "history/history_database.h"
+#include "history/saved_campaign_reconciling.h"
+#include "history/sql_statements.h"
+
+// The export: every file of it read in one snapshot of the history, streamed to a temporary
+// name beside its own, and put in place only once all of them are written.
+namespace marvek::history {
+
+namespace {
+
+// Rows go to the file in pieces of this size, so that a long history is never held whole.
+constexpr qsizetype piece = 256 * 1024;
+
+QString cannotWrite(const QString& path, const QString& why) {
+    return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// One file of the export, written under a temporary name until it is put in place.
+class PendingFile {
+public:
+    explicit PendingFile(const QString& path)
+        : path_(path),
+          temporary_(QFileInfo(path).dir().filePath(
+              QStringLiteral(".%1.part").arg(QFileInfo(path).fileName()))),
+          writer_(temporary_) {}
+
+    ~PendingFile() {
+        if (!placed_)
+            QFile::remove(temporary_);
+    }
+
+    bool failed() const { return failed_; }
+
+    void open() {
+        // Whatever an earlier export cut short left there, a link included, is not followed.
+        QFile::remove(temporary_);
+        if (!writer_.open())
+            failWith(writer_.error());
+    }
+
+    void write(const QByteArray& bytes) {
+        if (!writer_.write(bytes))
+            failWith(writer_.error());
+    }
+    // Writes `out` and empties it.
+    void writeOut(QByteArray& out) {
+        write(out);
+        out.clear();
+    }
+
+    void commit() {
+        if (!writer_.commit())
+            failWith(writer_.error());
+    }
+
+    // Replaces the entry of its name, a link itself rather than what it leads to.
+    void putInPlace() {
+        const QByteArray from = QFile::encodeName(temporary_);
+        const QByteArray to = QFile::encodeName(path_);
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            const int cause = errno;
+            // Where a rename does not replace, the old entry goes first.
+            if (!QFile::remove(path_) || std::rename(from.constData(), to.constData()) != 0)
+                failWith(qt_error_string(cause));
+        }
+        placed_ = true;
+        syncDirectoryOf(path_);
+    }
+
+private:
+    [[noreturn]] void failWith(const QString& why) {
+        failed_ = true;
+        fail(cannotWrite(path_, why));
+    }
+
+    QString path_;
+    QString temporary_;
+    WholeFileWriter writer_;
+    bool failed_ = false;
+    bool placed_ = false;
+};
+
+// The battles of the running campaign that never reached sav.dat (a crash between the
+// history's write and the file's): the export agrees with sav.dat, as the next start will.
+struct NotSaved {
+    std::optional<qint64> campaign;
+    std::vector<int> orders;
+    int battles = 0;
+    int retreats = 0;
+
+    NotSaved(const QSqlDatabase& database, const QString& directory) {
+        const SavedCampaign saved = readSavedCampaign(directory);
+        campaign = campaignSavedIn(database, saved);
+        if (!campaign)
+            return;
+        orders = battlesNotSaved(database, *campaign, saved);
+        if (orders.empty())
+            return;
+        QSqlQuery query = queryBattleRecords(database, *campaign);
+        while (query.next()) {
+            const BattleRecord battle = battleFrom(query);
+            if (holds(battle))
+                ++(battle.battle.isEmpty() ? retreats : battles);
+        }
+        endOfRows(query);
+    }
+
+    bool holds(const BattleRecord& battle) const {
+        return campaign && battle.campaign == *campaign &&
+               std::find(orders.begin(), orders.end(), battle.order) != orders.end();
+    }
+};
+
+void writeCampaigns(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file) {
+    QByteArray out = campaignsCsvHeader;
+    QSqlQuery query = queryCampaignRecords(database);
+    while (query.next()) {
+        CampaignRecord campaign = campaignFrom(query);
+        if (notSaved.campaign == campaign.id) {
+            campaign.battles -= notSaved.battles;
+            campaign.retreats -= notSaved.retreats;
+            // Without a battle it never began.
+            if (campaign.battles + campaign.retreats == 0)
+                continue;
+        }
+        appendCampaignRow(out, campaign);
+        if (out.size() >= piece)
+            file.writeOut(out);
+    }
+    endOfRows(query);
+    file.writeOut(out);
+}
+
+void writeBattles(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file) {
+    QByteArray out = battlesCsvHeader;
+    QSqlQuery query = queryAllBattleRecords(database);
+    while (query.next()) {
+        const BattleRecord battle = battleFrom(query);
+        if (notSaved.holds(battle))
+            continue;
+        appendBattleRow(out, battle);
+        if (out.size() >= piece)
+            file.writeOut(out);
+    }
+    endOfRows(query);
+    file.writeOut(out);
+}
+
+// The files of the export; another file is one more row.
+struct ExportFile {
+    const QString& name;
+    const QByteArray& header;
+    // The header and every row.
+    void (*rows)(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file);
+};
+
+const std::array<ExportFile, 2> exportFiles{{
+    {campaignsCsvName, campaignsCsvHeader, &writeCampaigns},
+    {battlesCsvName, battlesCsvHeader, &writeBattles},
+}};
+
+// Refuses before anything is written what the export must not replace. A link is replaced
+// itself, never what it leads to.
+void checkTarget(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isSymLink() || !target.exists())
+        return;
+    if (target.isDir())
+        fail(cannotWrite(path, QStringLiteral("it is a directory")));
+    if (!(target.permissions() & QFileDevice::WriteOwner))
+        fail(cannotWrite(path, QStringLiteral("it is read-only")));
+}
+
+}  // namespace
+
+ExportResult HistoryStore::exportCsv(const QString& directory) const {
+    std::vector<std::unique_ptr<PendingFile>> files;
+    try {
+        if (!QFileInfo(directory).isDir())
+            fail(QStringLiteral("%1 is not a directory").arg(directory));
+        const QDir folder(directory);
+        for (const ExportFile& file : exportFiles)
+            checkTarget(folder.filePath(file.name));
+        for (const ExportFile& file : exportFiles)
+            files.push_back(std::make_unique<PendingFile>(folder.filePath(file.name)));
+    } catch (const HistoryProblem& problem) {
+        return {problem.reason};
+    }
+    std::optional<HistoryProblem> writeProblem;
+    // Without a database (a store that records and has recorded nothing yet) every file has
+    // its header only.
+    const auto writeAll = [&](const QSqlDatabase* database) {
+        try {
+            const std::optional<NotSaved> notSaved =
+                database ? std::optional<NotSaved>(std::in_place, *database, database_->directory())
+                         : std::nullopt;
+            for (size_t i = 0; i < exportFiles.size(); ++i) {
+                files[i]->open();
+                if (database)
+                    exportFiles[i].rows(*database, *notSaved, *files[i]);
+                else
+                    files[i]->write(exportFiles[i].header);
+                files[i]->commit();
+            }
+        } catch (const HistoryProblem& problem) {
+            // A file that cannot be written is the export's problem, not the history's.
+            const bool inAFile = std::any_of(files.begin(), files.end(),
+                                             [](const auto& file) { return file->failed(); });
+            if (!inAFile)
+                throw;
+            writeProblem = problem;
+        }
+    };
+    const bool read =
+        database_->absent()
+            ? (writeAll(nullptr), true)
+            : database_->read([&](const QSqlDatabase& database) { writeAll(&database); });
+    if (!read)
+        return {database_->disabledReason()};
+    if (writeProblem)
+        return {writeProblem->reason};
+    try {
+        for (const auto& file : files)
+            file->putInPlace();
+    } catch (const HistoryProblem& problem) {
+        return {problem.reason};
+    }
+    return {};
+}
+
+ExportResult exportHistory(const QString& dataDirectory, const QString& targetDirectory) {
+    const HistoryStore store(dataDirectory, {}, HistoryStore::Access::ReadOnly);
+    return store.exportCsv(targetDirectory);
+}
+
+}  // namespace marvek::history
