@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "answering_dialogs.h"
+#include "counting_dialogs.h"
 #include "form/marvek_car.h"
 
 namespace marvek::bench {
@@ -22,7 +22,7 @@ public:
     ~BenchForm();
 
     MarvekCar& form() { return *form_; }
-    AnsweringDialogs& dialogs() { return dialogs_; }
+    CountingDialogs& dialogs() { return dialogs_; }
     QString path(const QString& fileName) const { return dir_.filePath(fileName); }
 
     // Runs the named control's click reaction as the view does: a disabled button ignores it.
@@ -39,7 +39,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    AnsweringDialogs dialogs_;
+    CountingDialogs dialogs_;
     std::unique_ptr<MarvekCar> form_;
     long notices_ = 0;
 };

@@ -4,7 +4,8 @@
 // the bare reads of the same rows (every campaign, and the running campaign's battles) in the
 // same run. Opening is from the call to the window on screen and painted whole; the window's
 // module is loaded once, before the measured runs, as it is at the first Ctrl+H, and that
-// first opening is reported apart (first_open_ms).
+// first opening is reported apart (first_open_ms). Then the scenario statistics of the same
+// history.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "history/history_problem.h"
 #include "history/history_schema.h"
 #include "history/history_store.h"
+#include "history/scenario_statistics.h"
 
 namespace marvek::bench {
 
@@ -194,6 +196,56 @@ BENCHMARK(BM_HistoryWindowOpening)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The scenario statistics of the same history: the tallies read from history.db and folded
+// over every campaign, as the window does when its statistics are first shown after a change
+// (statistics_ms); the fold alone, as at each change of the filter (fold_ms); against the bare
+// GROUP BY of the battles the tallies come from, through Qt SQL.
+void BM_ScenarioStatistics(benchmark::State& state) {
+    LongHistory& history = longHistory();
+    const std::vector<history::CampaignRecord> campaigns = history.store->campaigns();
+    const QString connection = QStringLiteral("bare-tallies");
+    {
+        QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        bare.setDatabaseName(history.folder.filePath(history::historyFileName));
+        bare.open();
+        ClickMeter read;
+        ClickMeter statistics;
+        ClickMeter fold;
+        const history::ScenarioTallies tallies = history.store->scenarioTallies();
+        for (auto _ : state) {
+            read.measure([&] {
+                QSqlQuery query(bare);
+                query.setForwardOnly(true);
+                query.exec(QStringLiteral(
+                    "SELECT campaign, scenario_number, scenario, outcome, count(*), "
+                    "total(points) FROM battles GROUP BY campaign, scenario_number, scenario, "
+                    "outcome"));
+                std::size_t values = 0;
+                while (query.next())
+                    values += query.value(4).toInt();
+                benchmark::DoNotOptimize(values);
+            });
+            state.SetIterationTime(statistics.measure([&] {
+                benchmark::DoNotOptimize(
+                    history::scenarioStatistics(history.store->scenarioTallies(), campaigns));
+            }));
+            fold.measure(
+                [&] { benchmark::DoNotOptimize(history::scenarioStatistics(tallies, campaigns)); });
+        }
+        read.report(state, "bare_group_by_");
+        statistics.report(state, "statistics_");
+        state.counters["statistics_ms"] = statistics.median() * 1e3;
+        state.counters["fold_ms"] = fold.median() * 1e3;
+        state.counters["ratio"] = statistics.median() / read.median();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+BENCHMARK(BM_ScenarioStatistics)
+    ->Name("history_window/scenario_statistics_of_1000_campaigns_of_50_battles")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -277,7 +277,7 @@ void NameBox::setCovered(bool covered) {
 }
 
 void NameBox::updateFocusPolicy() {
-    // Out of the tab order it can still be clicked into, as before.
+    // Out of the tab order it can still be clicked into.
     setFocusPolicy(tabStop_ && !covered_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "app/history/build_tree.h"
 #include "form/dialogs.h"
 
 namespace marvek {
@@ -51,9 +52,8 @@ QStringList guideFiles() {
                        .filePath(QStringLiteral("../share/") + installedSubdirectory + u'/' +
                                  guideFileName));
 #if defined(MARVEK_BUILD_TREE) && defined(MARVEK_SOURCE_DOCS)
-    const QString buildTree = QDir::cleanPath(QStringLiteral(MARVEK_BUILD_TREE));
-    if (QDir::cleanPath(QCoreApplication::applicationDirPath()).startsWith(buildTree + u'/'))
-        addOnce(files, QStringLiteral(MARVEK_SOURCE_DOCS) + u'/' + guideFileName);
+    if (runsFromBuildTree(QStringLiteral(MARVEK_BUILD_TREE)))
+        addOnce(files, QDir(QStringLiteral(MARVEK_SOURCE_DOCS)).absoluteFilePath(guideFileName));
 #endif
     return files;
 }

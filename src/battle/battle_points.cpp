@@ -69,6 +69,13 @@ void recordRetreat(MarvekCar& form) {
 
 }  // namespace
 
+QStringList outcomesByWorth() {
+    QStringList outcomes;
+    for (const OutcomePoints& row : outcomePoints)
+        outcomes << *row.outcome;
+    return outcomes;
+}
+
 ScoredOutcome scoreOutcome(MarvekCar& form) {
     const OutcomePoints* row = findRow(outcomePoints, &OutcomePoints::outcome, form.BOut.caption());
     if (!row)

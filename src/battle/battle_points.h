@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 // The first step of recording a battle: what the outcome in BOut is worth and what it counts.
 namespace marvek {
 
@@ -16,5 +18,8 @@ struct ScoredOutcome {
 // victory at "SEA LION", "MOSCOW" or "WASHINGTON", and dismisses the player after a loss
 // that is not forgiven.
 ScoredOutcome scoreOutcome(MarvekCar& form);
+
+// The outcomes of both games, the one worth the most points first.
+QStringList outcomesByWorth();
 
 }  // namespace marvek

@@ -45,6 +45,15 @@ const QString* nextOutcome(const QString& now, bool firstGame, bool alternate) {
 
 }  // namespace
 
+QStringList gameOutcomes(const QString& game) {
+    // The alternate campaign's steps pass through every outcome of the game once.
+    QStringList outcomes;
+    for (const QString* next = nextOutcome(noOutcome, game == marvekOne, true);
+         next && !outcomes.contains(*next); next = nextOutcome(*next, game == marvekOne, true))
+        outcomes << *next;
+    return outcomes;
+}
+
 void ComOUT_Click(MarvekCar& form) {
     const bool alternate = form.Camp.caption() == campaignTypes::alternate;
     const bool firstGame = form.gam.caption() == marvekOne;

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "form/kept_aside.h"
 #include "form/line_file.h"
 #include "form/marvek_car.h"
 #include "form/text_array.h"
-#include "platform/native_files.h"
 
 namespace marvek {
 
@@ -127,38 +127,6 @@ QString heldBy(const QString& path, const FileContent& content, int lineCount,
     return parts.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(parts.join(u", "));
 }
 
-// A free name beside `path` for a damaged file: "<name>.damaged", or with the date and time
-// when an earlier one is there. Empty when none is free.
-QString damagedName(const QString& path) {
-    const auto free = [](const QString& name) {
-        const QFileInfo info(name);
-        return !info.exists() && !info.isSymLink();
-    };
-    const QString plain = path + QStringLiteral(".damaged");
-    if (free(plain))
-        return plain;
-    const QString dated =
-        plain + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd-HHmmss"));
-    for (int n = 1; n <= 100; ++n) {
-        const QString name = n == 1 ? dated : dated + QStringLiteral("-%1").arg(n);
-        if (free(name))
-            return name;
-    }
-    return QString();
-}
-
-// Keeps the damaged file at `path` under a free name beside it; that name, or empty (and
-// `error` set) when it could not be moved.
-QString keepAside(const QString& path, QString* error) {
-    const QString kept = damagedName(path);
-    if (!kept.isEmpty() && renameAside(path, kept))
-        return kept;
-    *error = kept.isEmpty()
-                 ? QStringLiteral("no free name to keep it aside")
-                 : QStringLiteral("it could not be kept aside: %1").arg(native::lastError());
-    return QString();
-}
-
 // A file that was not read for what it is (a pipe, a link to a device, a huge file) may hold
 // what the player wants, and writing through it could reach what it leads to: it is written
 // over only when the player says so, and is then kept aside first. A directory cannot be
@@ -168,14 +136,14 @@ DamagedOnDisk keepDamagedAside(MarvekCar& form, const QString& fileName) {
     const ReadFault fault = fileTypeFault(path);
     if (fault == ReadFault::None || QFileInfo(path).isDir())
         return DamagedOnDisk::None;
-    const QString kept = QFileInfo(damagedName(path)).fileName();
+    const QString kept = QFileInfo(asideName(path, damagedAside)).fileName();
     if (!form.dialogs().ask(QStringLiteral("%1 %2. IT WAS NOT READ. SAVE OVER IT? %1 IS KEPT "
                                            "AS %3.")
                                 .arg(fileName, faultWords(fault, QString()), kept),
                             warningTitle))
         return DamagedOnDisk::Refused;
     QString error;
-    if (keepAside(path, &error).isEmpty()) {
+    if (keepAside(path, damagedAside, &error).isEmpty()) {
         warnNotSaved(form, fileName, error);
         return DamagedOnDisk::Refused;
     }
@@ -251,7 +219,7 @@ bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCoun
             warningTitle);
         return false;
     }
-    const QString kept = QFileInfo(damagedName(path)).fileName();
+    const QString kept = QFileInfo(asideName(path, damagedAside)).fileName();
     const QString keeping =
         present ? QStringLiteral(" %1 IS THEN KEPT AS %2.").arg(fileName, kept) : QString();
     const QString prompt =
@@ -262,7 +230,7 @@ bool offerBackupIfDamaged(MarvekCar& form, const QString& fileName, int lineCoun
         return false;
 
     QString error;
-    const QString keptAt = present ? keepAside(path, &error) : QString();
+    const QString keptAt = present ? keepAside(path, damagedAside, &error) : QString();
     if (present && keptAt.isEmpty()) {
         form.dialogs().tell(QStringLiteral("THE BACKUP %1 COULD NOT BE PUT IN PLACE OF %2 (%3). "
                                            "%2 IS READ AS IT IS.")

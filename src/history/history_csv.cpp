@@ -102,4 +102,30 @@ QByteArray battlesCsv(const std::vector<BattleRecord>& battles) {
     return out;
 }
 
+QByteArray scenariosCsv(const ScenarioStatisticsTable& statistics) {
+    QByteArray out = QByteArrayLiteral("game,scenario_number,scenario,fought");
+    for (const QString& outcome : statistics.outcomes) {
+        out.append(',');
+        appendText(out, outcome);
+    }
+    out.append(",average_points\r\n");
+    for (const ScenarioStatistics& row : statistics.rows) {
+        appendText(out, row.game);
+        out.append(',');
+        appendWhole(out, row.scenarioNumber);
+        out.append(',');
+        appendText(out, row.scenario);
+        out.append(',');
+        appendWhole(out, row.fought);
+        for (const std::optional<int>& count : row.outcomeCounts) {
+            out.append(',');
+            appendOptional(out, count);
+        }
+        out.append(',');
+        appendOptional(out, row.averagePoints());
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
 }  // namespace marvek::history

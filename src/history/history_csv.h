@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/history_records.h"
+#include "history/scenario_statistics.h"
 
 // The history as CSV files for spreadsheets and scripts (cells as csv_cells.h writes them,
 // lines ended by CR LF): a header row, one row per campaign or battle, oldest first.
@@ -13,6 +14,7 @@ namespace marvek::history {
 
 inline const QString campaignsCsvName = QStringLiteral("campaigns.csv");
 inline const QString battlesCsvName = QStringLiteral("battles.csv");
+inline const QString scenariosCsvName = QStringLiteral("scenarios.csv");
 
 // The outcome of an export: empty `problem` on success, else one line saying why not.
 struct ExportResult {
@@ -29,6 +31,10 @@ void appendBattleRow(QByteArray& out, const BattleRecord& battle);
 // A whole file of these records.
 QByteArray campaignsCsv(const std::vector<CampaignRecord>& campaigns);
 QByteArray battlesCsv(const std::vector<BattleRecord>& battles);
+// game,scenario_number,scenario,fought, a count column named after each outcome (as the
+// outcome column of battles.csv writes it), average_points; an outcome the row's game does
+// not have is left empty, and so is the average of a scenario never fought.
+QByteArray scenariosCsv(const ScenarioStatisticsTable& statistics);
 
 // How a campaign's state is written: open, ended, entered, abandoned or replaced.
 QString stateName(CampaignState state);

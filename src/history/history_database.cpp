@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_database.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "form/kept_aside.h"
 #include "form/line_file.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
@@ -194,12 +193,11 @@ bool HistoryStore::Database::renew(const HistoryProblem& damage) {
     closeConnection();
     status_ = Status::Closed;
     const bool notOurs = damage.standing == HistoryProblem::Standing::NotOurs;
-    QString aside;
-    try {
-        setAside(notOurs ? QStringLiteral(".not-history-") : QStringLiteral(".damaged-"), aside);
-    } catch (const HistoryProblem& trouble) {
-        disable({QStringLiteral("%1; it could not be renamed aside: %2")
-                     .arg(damage.reason, trouble.reason)});
+    QString error;
+    const QString aside = keepAside(path(), notOurs ? QStringLiteral("not-history") : damagedAside,
+                                    &error, {"-wal", "-shm", "-journal"});
+    if (aside.isEmpty()) {
+        disable({QStringLiteral("%1; %2").arg(damage.reason, error)});
         return false;
     }
     try {
@@ -220,22 +218,6 @@ bool HistoryStore::Database::renew(const HistoryProblem& damage) {
                          QDir::toNativeSeparators(aside)));
     Q_EMIT owner_.changed();
     return true;
-}
-
-void HistoryStore::Database::setAside(const QString& suffix, QString& aside) const {
-    const QString stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    aside = path() + suffix + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path() + suffix + QStringLiteral("%1-%2").arg(stamp).arg(n);
-    if (QFile file(path()); !file.rename(aside))
-        fail(file.errorString());
-    // The journal belongs with the file it was kept for.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const QString companion = path() + QLatin1String(suffix);
-        if (QFileInfo::exists(companion))
-            QFile::rename(companion, aside + QLatin1String(suffix));
-    }
 }
 
 void HistoryStore::Database::disable(const HistoryProblem& problem) {

@@ -33,12 +33,12 @@ public:
     // on the new one; any other failure disables the history.
     bool transact(const std::function<void(const QSqlDatabase&)>& work);
 
-    // Whether there is a history yet: reading creates none. Only a store that records finds
-    // a missing history empty; for one that only reads, the missing file is its problem.
+    // True while a store that records has no history.db yet; reading creates none. A store
+    // that only reads finds a missing file a problem instead.
     bool absent() const;
 
     // Runs `work` on the database in one read transaction, so that every read in it sees the
-    // same history; nothing happens while the history is disabled or there is none yet.
+    // same history; nothing happens while the history is disabled or absent().
     bool read(const std::function<void(const QSqlDatabase&)>& work);
 
 private:
@@ -48,7 +48,6 @@ private:
     void openFile();
     void closeConnection();
     bool renew(const HistoryProblem& damage);
-    void setAside(const QString& suffix, QString& aside) const;
     bool readOnlyHere() const;
     void disable(const HistoryProblem& problem);
     void warnOnce(const QString& message);

@@ -17,6 +17,8 @@
 #include "history/history_csv.h"
 #include "history/history_database.h"
 #include "history/saved_campaign_reconciling.h"
+#include "history/scenario_statistics.h"
+#include "history/scenario_tallies.h"
 #include "history/sql_statements.h"
 
 // The export: every file of it read in one snapshot of the history, streamed to a temporary
@@ -102,8 +104,7 @@ private:
 struct NotSaved {
     std::optional<qint64> campaign;
     std::vector<int> orders;
-    int battles = 0;
-    int retreats = 0;
+    std::vector<BattleRecord> battles;
 
     NotSaved(const QSqlDatabase& database, const QString& directory) {
         const SavedCampaign saved = readSavedCampaign(directory);
@@ -115,9 +116,9 @@ struct NotSaved {
             return;
         QSqlQuery query = queryBattleRecords(database, *campaign);
         while (query.next()) {
-            const BattleRecord battle = battleFrom(query);
+            BattleRecord battle = battleFrom(query);
             if (holds(battle))
-                ++(battle.battle.isEmpty() ? retreats : battles);
+                battles.push_back(std::move(battle));
         }
         endOfRows(query);
     }
@@ -126,21 +127,34 @@ struct NotSaved {
         return campaign && battle.campaign == *campaign &&
                std::find(orders.begin(), orders.end(), battle.order) != orders.end();
     }
+
+    // The campaign as sav.dat has it; nothing for one that never began there.
+    std::optional<CampaignRecord> saved(CampaignRecord campaign) const {
+        if (this->campaign != campaign.id)
+            return campaign;
+        for (const BattleRecord& battle : battles)
+            --(battle.battle.isEmpty() ? campaign.retreats : campaign.battles);
+        if (campaign.battles + campaign.retreats == 0)
+            return std::nullopt;
+        return campaign;
+    }
 };
 
-void writeCampaigns(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file) {
+// What the export holds beyond the history itself.
+struct ExportScope {
+    NotSaved notSaved;
+    // The campaigns of the scenario statistics.
+    const CampaignShown& shown;
+};
+
+void writeCampaigns(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file) {
     QByteArray out = campaignsCsvHeader;
     QSqlQuery query = queryCampaignRecords(database);
     while (query.next()) {
-        CampaignRecord campaign = campaignFrom(query);
-        if (notSaved.campaign == campaign.id) {
-            campaign.battles -= notSaved.battles;
-            campaign.retreats -= notSaved.retreats;
-            // Without a battle it never began.
-            if (campaign.battles + campaign.retreats == 0)
-                continue;
-        }
-        appendCampaignRow(out, campaign);
+        const std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
+        if (!campaign)
+            continue;
+        appendCampaignRow(out, *campaign);
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -148,12 +162,12 @@ void writeCampaigns(const QSqlDatabase& database, const NotSaved& notSaved, Pend
     file.writeOut(out);
 }
 
-void writeBattles(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file) {
+void writeBattles(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file) {
     QByteArray out = battlesCsvHeader;
     QSqlQuery query = queryAllBattleRecords(database);
     while (query.next()) {
         const BattleRecord battle = battleFrom(query);
-        if (notSaved.holds(battle))
+        if (scope.notSaved.holds(battle))
             continue;
         appendBattleRow(out, battle);
         if (out.size() >= piece)
@@ -163,17 +177,39 @@ void writeBattles(const QSqlDatabase& database, const NotSaved& notSaved, Pendin
     file.writeOut(out);
 }
 
+// A row per scenario, a few hundred at most: written whole.
+void writeScenarios(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file) {
+    std::vector<CampaignRecord> campaigns;
+    QSqlQuery query = queryCampaignRecords(database);
+    while (query.next()) {
+        std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
+        if (campaign && (!scope.shown || scope.shown(*campaign)))
+            campaigns.push_back(std::move(*campaign));
+    }
+    endOfRows(query);
+    ScenarioTallies tallies = readScenarioTallies(database);
+    for (const BattleRecord& battle : scope.notSaved.battles)
+        leaveOut(tallies, battle);
+    file.write(scenariosCsv(scenarioStatistics(tallies, campaigns)));
+}
+
+QByteArray scenariosHeader() {
+    return scenariosCsv(scenarioStatistics(noTallies(), {}));
+}
+
 // The files of the export; another file is one more row.
 struct ExportFile {
     const QString& name;
-    const QByteArray& header;
+    // The file of a history with nothing recorded.
+    QByteArray (*header)();
     // The header and every row.
-    void (*rows)(const QSqlDatabase& database, const NotSaved& notSaved, PendingFile& file);
+    void (*rows)(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file);
 };
 
-const std::array<ExportFile, 2> exportFiles{{
-    {campaignsCsvName, campaignsCsvHeader, &writeCampaigns},
-    {battlesCsvName, battlesCsvHeader, &writeBattles},
+const std::array<ExportFile, 3> exportFiles{{
+    {campaignsCsvName, [] { return campaignsCsvHeader; }, &writeCampaigns},
+    {battlesCsvName, [] { return battlesCsvHeader; }, &writeBattles},
+    {scenariosCsvName, &scenariosHeader, &writeScenarios},
 }};
 
 // Refuses before anything is written what the export must not replace. A link is replaced
@@ -190,7 +226,7 @@ void checkTarget(const QString& path) {
 
 }  // namespace
 
-ExportResult HistoryStore::exportCsv(const QString& directory) const {
+ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignShown& shown) const {
     std::vector<std::unique_ptr<PendingFile>> files;
     try {
         if (!QFileInfo(directory).isDir())
@@ -208,15 +244,16 @@ ExportResult HistoryStore::exportCsv(const QString& directory) const {
     // its header only.
     const auto writeAll = [&](const QSqlDatabase* database) {
         try {
-            const std::optional<NotSaved> notSaved =
-                database ? std::optional<NotSaved>(std::in_place, *database, database_->directory())
+            const std::optional<ExportScope> scope =
+                database ? std::optional<ExportScope>(
+                               ExportScope{NotSaved(*database, database_->directory()), shown})
                          : std::nullopt;
             for (size_t i = 0; i < exportFiles.size(); ++i) {
                 files[i]->open();
                 if (database)
-                    exportFiles[i].rows(*database, *notSaved, *files[i]);
+                    exportFiles[i].rows(*database, *scope, *files[i]);
                 else
-                    files[i]->write(exportFiles[i].header);
+                    files[i]->write(exportFiles[i].header());
                 files[i]->commit();
             }
         } catch (const HistoryProblem& problem) {

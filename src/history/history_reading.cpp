@@ -6,6 +6,7 @@
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
 #include "history/saved_campaign_reconciling.h"
+#include "history/scenario_tallies.h"
 #include "history/sql_statements.h"
 
 // What the history window and the export read back.
@@ -45,6 +46,12 @@ std::optional<qint64> HistoryStore::runningCampaign() const {
             running = current->id;
     });
     return running;
+}
+
+ScenarioTallies HistoryStore::scenarioTallies() const {
+    ScenarioTallies tallies = noTallies();
+    database_->read([&](const QSqlDatabase& database) { tallies = readScenarioTallies(database); });
+    return tallies;
 }
 
 std::vector<GapRecord> HistoryStore::gaps(qint64 campaign) const {

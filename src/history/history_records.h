@@ -3,7 +3,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The campaign history as it is read back for the history window and the export: plain rows,
@@ -45,6 +48,35 @@ struct BattleRecord {
     double russia = 0;
     double usa = 0;
     QDateTime recorded;
+};
+
+// Which campaigns a set of them holds, as the history window's filter chooses them.
+using CampaignShown = std::function<bool(const CampaignRecord&)>;
+
+// The battles of one campaign at one scenario that ended alike: how many, and their points.
+struct ScenarioTally {
+    qint64 campaign = 0;
+    int scenarioNumber = 0;
+    QString scenario;
+    QString outcome;
+    int count = 0;
+    double points = 0;
+};
+
+// What the rules know of a game: its outcomes, in the order BOut steps through them, and its
+// scenarios by number.
+struct GameTables {
+    QString game;
+    QStringList outcomes;
+    std::vector<std::pair<int, QString>> scenarios;
+};
+
+// Every tally of the history, with the tables of the games and every outcome of both games,
+// the one worth the most first: what the scenario statistics are folded from.
+struct ScenarioTallies {
+    std::vector<GameTables> games;
+    QStringList outcomes;
+    std::vector<ScenarioTally> tallies;
 };
 
 // Battles the campaign had that the history could not record (a full disk for a while, a

@@ -11,20 +11,15 @@
 #include "form/campaign_history.h"
 #include "history/history_csv.h"
 #include "history/history_records.h"
+#include "history/scenario_statistics.h"
 
 // The campaign history: every recorded battle and every campaign, kept in history.db beside
 // sav.dat and hof.dat (SQLite through Qt SQL). The reactions tell it of their actions through
 // the form's CampaignHistory port; the history window and the export read it back. It only
 // records: sav.dat and hof.dat stay the authority, and at its first use in a run the history
-// is brought in line with sav.dat.
-//
-// The database is opened when first needed, and created only by the first action that
-// records something; reading a history that does not exist yet finds it empty. Its first
-// use in a run comes before anything of that run is written. When it cannot be opened or
-// written (read-only folder, full disk, held locked by another program) the player is warned
-// once and the history is disabled for the rest of the run, with the reason; the window works
-// as it would without one. A damaged database is renamed aside, never deleted, and a new one
-// begun.
+// is brought in line with sav.dat. What the player sees of it (when it is written, what
+// becomes of a file it cannot use) is in README.md, "The campaign history and its export";
+// how the connection gets there is in history_database.h.
 namespace marvek::history {
 
 inline const QString historyFileName = QStringLiteral("history.db");
@@ -60,9 +55,14 @@ public:
     // What of the campaign the history knows it missed, in the campaign's order.
     std::vector<GapRecord> gaps(qint64 campaign) const;
 
-    // Writes campaigns.csv and battles.csv into `directory`, leaving out a battle that never
-    // reached sav.dat (which the next start of the program drops).
-    ExportResult exportCsv(const QString& directory) const;
+    // Every battle counted by campaign, scenario and outcome; none while the history rests.
+    ScenarioTallies scenarioTallies() const;
+
+    // Writes campaigns.csv, battles.csv and scenarios.csv into `directory`: every campaign and
+    // battle, and the scenario statistics of the campaigns `shown` accepts (without it, of
+    // every campaign), leaving out a battle that never reached sav.dat (which the next start
+    // of the program drops).
+    ExportResult exportCsv(const QString& directory, const CampaignShown& shown = {}) const;
 
     // CampaignHistory
     void battleRecorded(const RecordedBattle& battle) override;
@@ -85,8 +85,8 @@ private:
     std::unique_ptr<Database> database_;
 };
 
-// The command line's export: the history of `dataDirectory` into `targetDirectory`. No
-// history there is a problem too.
+// The command line's export: the history of `dataDirectory` into `targetDirectory`, with the
+// scenario statistics of every campaign. No history there is a problem too.
 ExportResult exportHistory(const QString& dataDirectory, const QString& targetDirectory);
 
 }  // namespace marvek::history

@@ -372,8 +372,9 @@ def main():
     wait_for("the warning box to close", lambda: message_box(app, "WARNING") is None)
 
     # The keyboard goes back to the window once the box has gone.
+    # Bounded: a focus that never comes fails here rather than at the test's own time-out.
     subprocess.run(["xdotool", "search", "--name", "^MARVEK GENERAL$", "windowfocus", "--sync"],
-                   check=True)
+                   check=True, timeout=30)
     check_keyboard(window, changed_names)
 
     press(button(window, "EXIT"))

@@ -9,6 +9,8 @@
 namespace marvek {
 namespace {
 
+using testing::campaignLines;
+
 using WorkedExampleTest = testing::BattleFixture;
 
 const QString savDat = QStringLiteral("sav.dat");

@@ -15,6 +15,8 @@
 namespace marvek {
 namespace {
 
+using testing::campaignLines;
+
 const QString savDat = QStringLiteral("sav.dat");
 
 QByteArray blankFileBytes() {

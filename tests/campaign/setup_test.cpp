@@ -15,6 +15,8 @@
 namespace marvek {
 namespace {
 
+using testing::campaignLines;
+
 const QString I = QStringLiteral("MARVEK I");
 const QString II = QStringLiteral("MARVEK II");
 const Colour darkGrey{100, 100, 100};

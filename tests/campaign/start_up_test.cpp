@@ -11,6 +11,8 @@
 namespace marvek {
 namespace {
 
+using testing::campaignLines;
+
 const QString savDat = QStringLiteral("sav.dat");
 
 // The second game keeps the window's design-time look at start-up: only the game button

@@ -55,7 +55,7 @@ protected:
 
 TEST_P(EndTest, AsksOnlyAfterAFailedSave) {
     const EndCase& c = GetParam();
-    writeFile("sav.dat", campaignSlots({{1, "ROMMEL"},
+    writeFile("sav.dat", campaignLines({{1, "ROMMEL"},
                                         {2, "MARVEK II"},
                                         {3, "25"},
                                         {13, "BLITZKRIEG"},

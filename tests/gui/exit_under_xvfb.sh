@@ -33,8 +33,7 @@ wait "$pid"
 SESSION
 
 run_case() {
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$work/session.sh" "$1" "$2" "$program"
+  run_on_xvfb "$work/session.sh" "$1" "$2" "$program"
 }
 
 # No files: the focus starts in the name box.

@@ -9,17 +9,11 @@
 
 #include "campaign/campaign_file.h"
 #include "halloffame/hof_file.h"
+#include "support/data_lines.h"
 #include "view_fixture.h"
 
 namespace marvek::testing {
 namespace {
-
-QByteArray fileBytes(const QList<QByteArray>& lines) {
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
 
 // hof.dat of the given rows (row number, eight texts); every other row empty.
 QList<QByteArray> hallOfFameLines(
@@ -148,29 +142,29 @@ TEST_F(FlowTest, BattlesByClicksUpToTheEndNotice) {
     expectEnabled({"ComOUT", "ComSBAT"}, false);
     expectEnabled({"ComECAMP"}, true);
     EXPECT_EQ(shownText("CSco"), u"3100");
-    EXPECT_EQ(readRaw(campaignFileName), fileBytes(campaignLines({{1, "ROMMEL"},
-                                                                  {2, "MARVEK II"},
-                                                                  {3, "25"},
-                                                                  {4, "3100"},
-                                                                  {5, "4"},
-                                                                  {6, "2"},
-                                                                  {7, "1"},
-                                                                  {8, "1"},
-                                                                  {9, "-"},
-                                                                  {10, "-"},
-                                                                  {11, "-"},
-                                                                  {12, "-"},
-                                                                  {13, "ON  DEFENCE"},
-                                                                  {25, "0"},
-                                                                  {26, "0"},
-                                                                  {27, "0"},
-                                                                  {28, "KONRAD"},
-                                                                  {29, "23"},
-                                                                  {30, "STANDARD"},
-                                                                  {31, "256"},
-                                                                  {32, "256"},
-                                                                  {48, "256"},
-                                                                  {53, "256"}})));
+    EXPECT_EQ(readRaw(campaignFileName), joined(campaignLines({{1, "ROMMEL"},
+                                                               {2, "MARVEK II"},
+                                                               {3, "25"},
+                                                               {4, "3100"},
+                                                               {5, "4"},
+                                                               {6, "2"},
+                                                               {7, "1"},
+                                                               {8, "1"},
+                                                               {9, "-"},
+                                                               {10, "-"},
+                                                               {11, "-"},
+                                                               {12, "-"},
+                                                               {13, "ON  DEFENCE"},
+                                                               {25, "0"},
+                                                               {26, "0"},
+                                                               {27, "0"},
+                                                               {28, "KONRAD"},
+                                                               {29, "23"},
+                                                               {30, "STANDARD"},
+                                                               {31, "256"},
+                                                               {32, "256"},
+                                                               {48, "256"},
+                                                               {53, "256"}})));
 
     // After a restart the campaign resumes with the name locked and the scenario button.
     restart();
@@ -214,13 +208,13 @@ TEST_F(FlowTest, ASecondGameCampaignFromItsNameIntoTheHallOfFame) {
     EXPECT_EQ(shownText("hof(9)"), u"KESSELRING");
     EXPECT_EQ(shownText("hof(16)"), u"1000");
     EXPECT_EQ(shownText("hof(17)"), u"F.PAULUS");
-    EXPECT_EQ(readRaw(hallOfFameFileName),
-              fileBytes(hallOfFameLines(
-                  {{1, firstGameBest},
-                   {6, secondGameBest},
-                   {7, {"KESSELRING", "100", "RETIRED", "2", "-", "-", "-", "1000"}},
-                   {8, secondGameSecond}})));
-    EXPECT_EQ(readRaw(campaignFileName), fileBytes(campaignLines({})));
+    EXPECT_EQ(
+        readRaw(hallOfFameFileName),
+        joined(hallOfFameLines({{1, firstGameBest},
+                                {6, secondGameBest},
+                                {7, {"KESSELRING", "100", "RETIRED", "2", "-", "-", "-", "1000"}},
+                                {8, secondGameSecond}})));
+    EXPECT_EQ(readRaw(campaignFileName), joined(campaignLines({})));
 
     // The window is ready for the next campaign.
     EXPECT_EQ(shownText("Namtext"), QString());
@@ -261,12 +255,12 @@ TEST_F(FlowTest, AFirstGameCampaignWithItsFinalBattleIntoTheHallOfFame) {
     EXPECT_EQ(shownText("FSco"), u"2140");
 
     click("ComTRANS");
-    EXPECT_EQ(readRaw(hallOfFameFileName),
-              fileBytes(hallOfFameLines(
-                  {{1, firstGameBest},
-                   {2, {"MODEL", "EASY", "NEGOTIATIONS", "2", "-", "-", "-", "2140"}},
-                   {6, secondGameBest}})));
-    EXPECT_EQ(readRaw(campaignFileName), fileBytes(campaignLines({})));
+    EXPECT_EQ(
+        readRaw(hallOfFameFileName),
+        joined(hallOfFameLines({{1, firstGameBest},
+                                {2, {"MODEL", "EASY", "NEGOTIATIONS", "2", "-", "-", "-", "2140"}},
+                                {6, secondGameBest}})));
+    EXPECT_EQ(readRaw(campaignFileName), joined(campaignLines({})));
     EXPECT_EQ(shownText("hof(9)"), u"MODEL");
     EXPECT_TRUE(dialogs().allAnswersUsed());
 }
@@ -297,14 +291,14 @@ TEST_F(FlowTest, ResetAnsweredNoKeepsTheRowsAndYesBlanksTheShownGame) {
     EXPECT_EQ(dialogs().shown().back(),
               (ScriptedDialogs::Shown{"RESET  HALL  OF  FAME ?", "WARNING", true}));
     EXPECT_EQ(shownText("hof(1)"), u"E.ROMMEL");
-    EXPECT_EQ(readRaw(hallOfFameFileName), fileBytes(both));
+    EXPECT_EQ(readRaw(hallOfFameFileName), joined(both));
 
     dialogs().answer(true);
     click("ComRESET");
     EXPECT_EQ(shownText("hof(1)"), QString());
     EXPECT_EQ(shownText("hof(8)"), QString());
     EXPECT_EQ(shownText("HOFlab"), u"MARVEK II");
-    EXPECT_EQ(readRaw(hallOfFameFileName), fileBytes(hallOfFameLines({{1, firstGameBest}})));
+    EXPECT_EQ(readRaw(hallOfFameFileName), joined(hallOfFameLines({{1, firstGameBest}})));
     EXPECT_TRUE(dialogs().allAnswersUsed());
 }
 

@@ -8,6 +8,7 @@ source "$(dirname "$0")/xvfb_test_setup.sh" "$1"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
 program=$1
 "$program" >/dev/null 2>&1 &
 pid=$!
@@ -26,11 +27,11 @@ done
 [ -n "$box" ] || { echo "FAIL: no warning appeared"; exit 1; }
 title=$(xdotool getwindowname "$box")
 [ "$title" = "WARNING" ] || { echo "FAIL: the warning is titled '$title'"; exit 1; }
-xdotool windowfocus --sync "$box" key Return
-xdotool windowfocus --sync "$window" key Escape
+press_until_closed "$box" Return
+press_until_ended "$pid" "$window" Escape
 wait "$pid"
 SESSION
 
 cd "$work"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program"
+run_on_xvfb "$work/session.sh" "$program"
 echo "The window and the warning carry their own titles only"

@@ -9,6 +9,7 @@ source "$(dirname "$0")/xvfb_test_setup.sh" "$1"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
 program=$1 data=$2 work=$3
 cd "$data"
 pids=()
@@ -58,7 +59,7 @@ if xdotool search --all --onlyvisible --pid "$second" --name '^MARVEK GENERAL$' 
   echo "FAIL: the second start opened a window on the campaign"
   exit 1
 fi
-xdotool windowfocus --sync "$box" key Return
+press_until_ended "$second" "$box" Return
 wait_end "$second" "second start"
 [ "$status" = 1 ] || { echo "FAIL: the second start ended with status $status, not 1"; exit 1; }
 diff -r "$work/before" . || { echo "FAIL: the second start changed the folder"; exit 1; }
@@ -84,7 +85,7 @@ third=$!
 pids+=("$third")
 window=$(main_window "$third")
 [ -n "$window" ] || { echo "FAIL: the start after a kill did not open the campaign"; exit 1; }
-xdotool windowfocus --sync "$window" key Escape
+press_until_ended "$third" "$window" Escape
 wait_end "$third" "start after the kill"
 [ "$status" = 0 ] || { echo "FAIL: the start after a kill ended with status $status"; exit 1; }
 [ ! -e .marvek-general.lock ] || { echo "FAIL: the lock file stayed after the end"; exit 1; }
@@ -105,8 +106,5 @@ mkdir "$work/data"
   for _ in $(seq 35 100); do printf '0\r\n'; done
 } >"$work/data/sav.dat"
 
-# The search for a free display starts at a random number: tests running side by side would
-# otherwise all try the same one first, and one of two servers started at once fails.
-QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 100)) -s "-screen 0 1024x768x24" \
-  bash "$work/session.sh" "$program" "$work/data" "$work"
+run_on_xvfb "$work/session.sh" "$program" "$work/data" "$work"
 echo "The second window ended with a warning; the first's battles are all in sav.dat"

@@ -8,6 +8,7 @@ source "$(dirname "$0")/xvfb_test_setup.sh" "$1"
 
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
 program=$1 data=$2 work=$3
 cd "$data"
 "$program" >>"$work/program.log" 2>&1 &
@@ -19,9 +20,8 @@ if xdotool search --all --onlyvisible --pid "$pid" --name '^MARVEK GENERAL$' >/d
   echo "FAIL: a window was opened on the folder"
   exit 1
 fi
-xdotool windowfocus --sync "$box" key Return
+press_until_ended "$pid" "$box" Return
 status=0
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || status=$?
 [ "$status" = 1 ] || { echo "FAIL: the program ended with status $status, not 1"; exit 1; }
 SESSION
@@ -34,8 +34,7 @@ touch -d '2001-01-01 00:00' "$data/sav.dat"
 mkdir "$work/before"
 cp -a "$data/." "$work/before/"
 
-QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 100)) -s "-screen 0 1024x768x24" \
-  bash "$work/session.sh" "$program" "$data" "$work"
+run_on_xvfb "$work/session.sh" "$program" "$data" "$work"
 diff -r "$work/before" "$data" || { echo "FAIL: the folder was changed"; exit 1; }
 [ "$(ls -A "$data")" = sav.dat ] || { echo "FAIL: the folder holds $(ls -A "$data")"; exit 1; }
 [ "$(stat -c %Y "$data/sav.dat")" = "$(stat -c %Y "$work/before/sav.dat")" ] ||

@@ -18,6 +18,7 @@
 namespace marvek {
 namespace {
 
+using testing::campaignLines;
 using testing::emptyRow;
 using testing::firstGameGrey;
 using testing::firstGameRows;

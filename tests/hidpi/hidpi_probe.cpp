@@ -21,16 +21,10 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "core/form_setup.h"
-#include "form/dialogs.h"
 #include "form/marvek_car.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
-
-class SilentDialogs final : public marvek::Dialogs {
-public:
-    void tell(const QString&, const QString&) override {}
-    bool ask(const QString&, const QString&) override { return false; }
-};
 
 QJsonArray rectArray(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -129,7 +123,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir dataDirectory;
-    SilentDialogs dialogs;
+    // No box is shown; a question would be answered No.
+    marvek::testing::ScriptedDialogs dialogs{[](const QString&) { return false; }};
     const auto form = marvek::createMarvekCar(dataDirectory.path(), dialogs);
     marvek::MainWindow window(*form, [] {});
     marvek::startUp(window, *form);

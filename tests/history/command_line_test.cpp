@@ -153,6 +153,10 @@ TEST_F(CommandLineTest, ExportWithoutAHistoryWritesTheHeadersAndSaysSo) {
               "final_score,hall_of_fame_row,state\r\n");
     EXPECT_TRUE(contentOf(QDir(out.path()).filePath("battles.csv")).startsWith("campaign,order,"));
     EXPECT_EQ(contentOf(QDir(out.path()).filePath("battles.csv")).count("\r\n"), 1);
+    const QByteArray scenarios = contentOf(QDir(out.path()).filePath("scenarios.csv"));
+    EXPECT_TRUE(scenarios.startsWith("game,scenario_number,scenario,fought,")) << scenarios.data();
+    EXPECT_TRUE(scenarios.endsWith(",average_points\r\n")) << scenarios.data();
+    EXPECT_EQ(scenarios.count("\r\n"), 1);
     EXPECT_FALSE(QFile::exists(path("history.db")));
 }
 
@@ -163,7 +167,7 @@ TEST_F(CommandLineTest, ExportOfAHistoryThatIsAPipeIsRefusedAtOnce) {
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
-TEST_F(CommandLineTest, ExportWritesBothFilesAsTheWindowDoes) {
+TEST_F(CommandLineTest, ExportWritesTheFilesAsTheWindowDoes) {
     playACampaign();
     QTemporaryDir out;
     QTemporaryDir fromWindow;
@@ -171,8 +175,10 @@ TEST_F(CommandLineTest, ExportWritesBothFilesAsTheWindowDoes) {
     const Finished exported = run({"--export-history", out.path()});
     EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_TRUE(exported.out.isEmpty() && exported.err.isEmpty());
-    // The header, and one campaign or its battle and its retreat.
-    for (const auto& [name, rows] : {std::pair{"campaigns.csv", 2}, {"battles.csv", 3}}) {
+    // The header, and one campaign, or its battle and its retreat, or the second game's 23
+    // scenarios.
+    for (const auto& [name, rows] :
+         {std::pair{"campaigns.csv", 2}, {"battles.csv", 3}, {"scenarios.csv", 24}}) {
         const QByteArray written = contentOf(QDir(out.path()).filePath(name));
         EXPECT_EQ(written.count("\r\n"), rows) << name;
         EXPECT_EQ(written, contentOf(QDir(fromWindow.path()).filePath(name))) << name;

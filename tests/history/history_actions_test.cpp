@@ -179,7 +179,7 @@ protected:
             case Step::BringInBert: {
                 QFile file(path("sav.dat"));
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write(joined(campaignSlots({{1, "BERT"},
+                file.write(joined(campaignLines({{1, "BERT"},
                                                  {2, "MARVEK II"},
                                                  {3, "50"},
                                                  {5, "7"},

@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     if (point == std::end(killPoints))
         return 2;
 
-    robustness::AnsweringDialogs dialogs;
+    testing::ScriptedDialogs dialogs{testing::answerYes};
     history::HistoryStore store(directory, {});
     KillingHistory killing(store, directory, *point);
     const auto form = createMarvekCar(directory, dialogs);

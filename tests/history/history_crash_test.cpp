@@ -59,7 +59,7 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
         << "the child was not killed" << (child.exitCode() == 4 ? " where it should be" : "");
     const QByteArray hallOfFame = contentOf(QDir(dir.path()).filePath("hof.dat"));
 
-    robustness::AnsweringDialogs dialogs;
+    ScriptedDialogs dialogs{answerYes};
     robustness::HistoryAgreement agreement(dir.path());
     history::HistoryStore& store = agreement.store();
     const QStringList& warnings = agreement.warnings();
@@ -103,7 +103,7 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     }
 
     // The window as a program without a history shows it.
-    robustness::AnsweringDialogs plainDialogs;
+    ScriptedDialogs plainDialogs{answerYes};
     const auto plain = createMarvekCar(dir.path(), plainDialogs);
     form_show(*plain);
     EXPECT_EQ(form->snapshot(), plain->snapshot());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The export: campaigns.csv and battles.csv, cell by cell against what the window showed.
+// The export: campaigns.csv and battles.csv, cell by cell against what the window showed, and
+// scenarios.csv line by line.
 
 #include <QDateTime>
 #include <QFile>
@@ -174,6 +175,42 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     EXPECT_EQ(campaigns[1][1], awkwardName);
 }
 
+TEST_F(HistoryExportTest, ScenariosCountEachScenarioOfEveryCampaign) {
+    const robustness::CampaignSetup otto{QStringLiteral("OTTO"), QStringLiteral("MARVEK I"),
+                                         QStringLiteral("STANDARD"), 1};
+    playCampaign(otto, {{1, 1000}, {2, 600}, {3, 100}});
+    playCampaign(otto, {{2, 600}});
+    playCampaign(
+        {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("ALTERNATE"), 3},
+        {{1, 1000}, {5, 0}, {3, 400}, {2, 700}});
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    QFile file(QDir(out.path()).filePath(QStringLiteral("scenarios.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // Every scenario of both games, fought or not, after the header; the other game's
+    // outcomes empty, a retreat one of the outcomes, earning nothing.
+    ASSERT_EQ(lines.size(), 1 + 30 + 23 + 1);
+    const std::pair<int, const char*> expected[] = {
+        {0,
+         "game,scenario_number,scenario,fought,BRIL.VICTORY,MAJOR VICTORY,VICTORY,MINOR VICTORY,"
+         "TAC.VICTORY,LOSS,RETREAT,average_points\r"},
+        {1, "MARVEK I,24,POLAND,2,,1,,1,,0,0,800\r"},
+        {2, "MARVEK I,25,WARSAW,1,,0,,1,,0,0,600\r"},
+        {3, "MARVEK I,26,NORWAY,1,,0,,0,,1,0,100\r"},
+        {4, "MARVEK I,27,LOW COUNTRIES,0,,0,,0,,0,0,\r"},
+        {30, "MARVEK I,53,BERLIN,0,,0,,0,,0,0,\r"},
+        {31, "MARVEK II,1,MADRID,1,1,,0,,0,0,0,1000\r"},
+        {32, "MARVEK II,2,CIECHANOW,1,0,,0,,0,0,1,0\r"},
+        {33, "MARVEK II,3,SUOMUSSAIMI,1,0,,0,,1,0,0,400\r"},
+        {34, "MARVEK II,4,LILLEHAMMER,1,0,,1,,0,0,0,700\r"},
+        {53, "MARVEK II,23,KONRAD,0,0,,0,,0,0,0,\r"},
+    };
+    for (const auto& [line, text] : expected)
+        EXPECT_EQ(lines[line], text) << "line " << line;
+}
+
 TEST_F(HistoryExportTest, NameWithALineBreakIsTheSameCampaignAfterARestart) {
     setUp({awkwardName, QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1});
     record();
@@ -188,6 +225,7 @@ TEST_F(HistoryExportTest, EmptyHistoryHasTheHeadersOnly) {
     ASSERT_TRUE(store().exportCsv(out.path()).ok());
     EXPECT_EQ(readCsv(out.path(), "campaigns.csv").size(), 1u);
     EXPECT_EQ(readCsv(out.path(), "battles.csv").size(), 1u);
+    EXPECT_EQ(readCsv(out.path(), "scenarios.csv").size(), 1u);
 }
 
 }  // namespace

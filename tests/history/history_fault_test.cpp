@@ -26,8 +26,6 @@
 namespace marvek::testing {
 namespace {
 
-using robustness::AnsweringDialogs;
-
 enum class Fault { ReadOnlyFolder, FullDisk, NotADatabase, DamagedPage, HeldLocked, NewerSchema };
 
 struct FaultCase {
@@ -51,7 +49,7 @@ const FaultCase faultCases[] = {
 
 // One program on one directory, with or without the campaign history.
 struct Program {
-    AnsweringDialogs dialogs;
+    ScriptedDialogs dialogs{answerYes};
     QStringList warnings;
     std::unique_ptr<history::HistoryStore> store;
     std::unique_ptr<MarvekCar> form;
@@ -87,7 +85,7 @@ std::vector<Seen> playOn(Program& program) {
     MarvekCar& form = *program.form;
     auto step = [&](bool done) {
         EXPECT_TRUE(done);
-        seen.push_back({form.snapshot(), program.dialogs.boxes().size()});
+        seen.push_back({form.snapshot(), program.dialogs.shown().size()});
     };
     step(robustness::recordBattle(form, 1));
     step(robustness::recordBattle(form, 2));
@@ -217,11 +215,11 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     const std::vector<Seen> seen = playOn(withHistory);
     EXPECT_EQ(seen, playOn(without));
 
-    ASSERT_EQ(withHistory.dialogs.boxes().size(), without.dialogs.boxes().size());
-    for (size_t i = 0; i < without.dialogs.boxes().size(); ++i) {
-        const QString theirs = without.dialogs.boxes()[i].prompt;
+    ASSERT_EQ(withHistory.dialogs.shown().size(), without.dialogs.shown().size());
+    for (size_t i = 0; i < without.dialogs.shown().size(); ++i) {
+        const QString theirs = without.dialogs.shown()[i].prompt;
         // A failed save names its folder.
-        QString ours = withHistory.dialogs.boxes()[i].prompt;
+        QString ours = withHistory.dialogs.shown()[i].prompt;
         EXPECT_EQ(ours.replace(historyDir_, twinDir_), theirs);
     }
     for (const char* file : {"sav.dat", "hof.dat"})
@@ -242,11 +240,10 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     }
     if (QString(GetParam().warned).contains(QLatin1String("DAMAGED"))) {
         // Kept aside, never deleted, and a new history begun with what followed.
-        const QStringList aside = QDir(historyDir_).entryList({"history.db.damaged-*"});
-        ASSERT_EQ(aside.filter(QRegularExpression("^history\\.db\\.damaged-[-0-9_]+$")).size(), 1)
-            << aside.join(' ').toStdString();
-        EXPECT_TRUE(warning.contains(aside.filter(QRegularExpression("[0-9]$")).front()));
-        EXPECT_EQ(contentOf(QDir(historyDir_).filePath(aside.front())), faulty);
+        EXPECT_TRUE(warning.contains(
+            QStringLiteral(" AS %1 ").arg(QDir::toNativeSeparators(history("history.db.damaged")))))
+            << warning.toStdString();
+        EXPECT_EQ(contentOf(history("history.db.damaged")), faulty);
         const std::vector<history::CampaignRecord> campaigns = withHistory.store->campaigns();
         ASSERT_EQ(campaigns.size(), 1u);
         EXPECT_EQ(campaigns.front().state, history::CampaignState::Entered);

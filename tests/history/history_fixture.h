@@ -23,7 +23,7 @@ protected:
 
     MarvekCar& form() { return *form_; }
     history::HistoryStore& store() { return *store_; }
-    robustness::AnsweringDialogs& dialogs() { return dialogs_; }
+    ScriptedDialogs& dialogs() { return dialogs_; }
     const QStringList& warnings() const { return warnings_; }
     QString directory() const { return dir_.path(); }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
@@ -52,7 +52,7 @@ protected:
 private:
     QTemporaryDir dir_;
     QString directory_;
-    robustness::AnsweringDialogs dialogs_;
+    ScriptedDialogs dialogs_{answerYes};
     QStringList warnings_;
     std::unique_ptr<history::HistoryStore> store_;
     std::unique_ptr<MarvekCar> form_;

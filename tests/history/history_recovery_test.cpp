@@ -190,6 +190,12 @@ TEST_F(HistoryRecoveryTest, ExportLeavesOutABattleThatNeverReachedTheCampaignFil
         contentOf(QDir(target.path()).filePath("battles.csv")).split('\n');
     // The header, the one battle, and what follows the last line's end.
     EXPECT_EQ(battles.size(), 3) << battles.join('\n').toStdString();
+    // Nor do the scenario statistics count it.
+    int fought = 0;
+    for (const QByteArray& line :
+         contentOf(QDir(target.path()).filePath("scenarios.csv")).split('\n').mid(1))
+        fought += line.split(',').value(3).toInt();
+    EXPECT_EQ(fought, 1);
 }
 
 }  // namespace

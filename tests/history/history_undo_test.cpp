@@ -73,7 +73,7 @@ protected:
                 record();
                 QFile sav(path("sav.dat"));
                 ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
-                sav.write(joined(campaignSlots({{1, "BERT"},
+                sav.write(joined(campaignLines({{1, "BERT"},
                                                 {2, "MARVEK II"},
                                                 {3, "50"},
                                                 {5, "7"},

@@ -11,44 +11,27 @@
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
 #include "core/form_show.h"
-#include "form/dialogs.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
+#include "support/scripted_dialogs.h"
 #include "undo/action_undo.h"
 
 namespace marvek::testing {
 namespace {
-
-// Message boxes that answer Yes and note, with each, how sav.dat stood while it was shown.
-class FileWatchingDialogs final : public Dialogs {
-public:
-    explicit FileWatchingDialogs(QString directory) : directory_(std::move(directory)) {}
-    struct Box {
-        QString prompt;
-        QByteArray campaignFile;
-    };
-    void tell(const QString& prompt, const QString&) override { note(prompt); }
-    bool ask(const QString& prompt, const QString&) override {
-        note(prompt);
-        return true;
-    }
-    std::vector<Box> boxes;
-
-private:
-    void note(const QString& prompt) {
-        QFile file(QDir(directory_).filePath(campaignFileName));
-        boxes.push_back({prompt, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
-    }
-    QString directory_;
-};
 
 TEST(HistoryWarning, IsShownOnceTheBattleIsInTheCampaignFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A history that cannot be opened at all.
     ASSERT_TRUE(QDir(dir.path()).mkdir(history::historyFileName));
-    FileWatchingDialogs dialogs(dir.path());
+    // Each box answered Yes, with how sav.dat stood while it was shown.
+    ScriptedDialogs dialogs{answerYes};
+    std::vector<QByteArray> campaignFiles;
+    dialogs.setWhileShown([&](const ScriptedDialogs::Shown&) {
+        QFile file(QDir(dir.path()).filePath(campaignFileName));
+        campaignFiles.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    });
     UndoHistory* actions = nullptr;
     history::HistoryStore store(
         dir.path(), [&actions](const QString& message) { actions->warnAfterAction(message); });
@@ -61,10 +44,10 @@ TEST(HistoryWarning, IsShownOnceTheBattleIsInTheCampaignFile) {
     for (const char* name : {"ComGAM", "ComCAMP", "ComDIF", "ComLBT", "ComOUT", "ComSBAT"})
         history.click(QString::fromLatin1(name));
 
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_TRUE(dialogs.boxes.front().prompt.contains(QLatin1String("CANNOT BE USED")))
-        << dialogs.boxes.front().prompt.toStdString();
-    const QList<QByteArray> saved = dialogs.boxes.front().campaignFile.split('\n');
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown().front().prompt.contains(QLatin1String("CANNOT BE USED")))
+        << dialogs.shown().front().prompt.toStdString();
+    const QList<QByteArray> saved = campaignFiles.front().split('\n');
     ASSERT_GT(saved.size(), 5);
     EXPECT_EQ(saved[0], "ANNA\r");
     EXPECT_EQ(saved[4], "1\r") << "sav.dat did not hold the battle while the warning was shown";

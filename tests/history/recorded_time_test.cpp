@@ -4,12 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
+#include <initializer_list>
 
 #include "history/recorded_time.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::history {
 namespace {
+
+// The zone of the first of `names` the system knows: Windows' own table of zones knows some
+// only by an older name.
+QTimeZone zoneNamed(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const QTimeZone zone(name); zone.isValid())
+            return zone;
+    }
+    return {};
+}
 
 struct ZoneRow {
     const char* name;
@@ -40,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneRow{"london_in_winter", QTimeZone("Europe/London"), "2026-01-15T20:15:02.125Z"},
         ZoneRow{"positive", QTimeZone("Europe/Berlin"), "2026-01-15T20:15:02.125+01:00"},
         ZoneRow{"negative", QTimeZone("America/New_York"), "2026-01-15T20:15:02.125-05:00"},
-        ZoneRow{"half_hour", QTimeZone("Asia/Kolkata"), "2026-01-15T20:15:02.125+05:30"},
+        ZoneRow{"half_hour", zoneNamed({"Asia/Kolkata", "Asia/Calcutta"}),
+                "2026-01-15T20:15:02.125+05:30"},
         ZoneRow{"negative_half_hour", QTimeZone("America/St_Johns"),
                 "2026-01-15T20:15:02.125-03:30"}),
     [](const ::testing::TestParamInfo<ZoneRow>& info) { return std::string(info.param.name); });

@@ -48,15 +48,6 @@ bool coveredByPanel(const MarvekCar& form, const Control& control) {
 
 }  // namespace
 
-void AnsweringDialogs::tell(const QString& prompt, const QString& title) {
-    boxes_.push_back({prompt, title, false});
-}
-
-bool AnsweringDialogs::ask(const QString& prompt, const QString& title) {
-    boxes_.push_back({prompt, title, true});
-    return rule_(prompt);
-}
-
 bool isClickable(const MarvekCar& form, const Control& control) {
     const Panel* panel = containerOf(form, control);
     if ((panel && !panel->isVisible()) || coveredByPanel(form, control))
@@ -123,13 +114,13 @@ bool recordBattle(MarvekCar& form, int outcomeClicks) {
     return click(form, QStringLiteral("ComSBAT"));
 }
 
-bool endCampaign(MarvekCar& form, AnsweringDialogs& dialogs, bool dismissed,
+bool endCampaign(MarvekCar& form, testing::ScriptedDialogs& dialogs, bool dismissed,
                  int finalBattleClicks) {
     dialogs.setRule([dismissed](const QString& prompt) {
         return prompt == u"HAVE YOU BEEN DISMISSED?" ? dismissed : true;
     });
     const bool ended = click(form, QStringLiteral("ComECAMP"));
-    dialogs.setRule([](const QString&) { return true; });
+    dialogs.setRule(testing::answerYes);
     if (!ended)
         return false;
     if (form.MarvekFr.isVisible()) {

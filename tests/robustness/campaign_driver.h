@@ -2,10 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <vector>
 
-#include "form/dialogs.h"
+#include "support/scripted_dialogs.h"
 
 // Playing the program as a player does: clicks on what can be clicked, answers to message
 // boxes, and whole steps of a campaign built from those clicks.
@@ -15,28 +14,6 @@ class MarvekCar;
 }  // namespace marvek
 
 namespace marvek::robustness {
-
-// Message boxes answered by a rule (Yes unless told otherwise); every box is kept.
-class AnsweringDialogs final : public Dialogs {
-public:
-    using Rule = std::function<bool(const QString& prompt)>;
-    struct Box {
-        QString prompt;
-        QString title;
-        bool question;
-    };
-
-    void setRule(Rule rule) { rule_ = std::move(rule); }
-    void tell(const QString& prompt, const QString& title) override;
-    bool ask(const QString& prompt, const QString& title) override;
-
-    const std::vector<Box>& boxes() const { return boxes_; }
-    void clear() { boxes_.clear(); }
-
-private:
-    Rule rule_ = [](const QString&) { return true; };
-    std::vector<Box> boxes_;
-};
 
 // Whether a player can click the control now: an enabled button, or the label Warlab, or the
 // label ret where FINAL SCORE does not cover it; inside a panel only while the panel is shown,
@@ -64,7 +41,7 @@ bool setUpCampaign(MarvekCar& form, const CampaignSetup& setup);
 bool recordBattle(MarvekCar& form, int outcomeClicks);
 // END CAMPAIGN, answering Yes to ending and `dismissed` to the first game's question; in the
 // first game's final battle, BB `finalBattleClicks` times and the panel's OK.
-bool endCampaign(MarvekCar& form, AnsweringDialogs& dialogs, bool dismissed = false,
+bool endCampaign(MarvekCar& form, testing::ScriptedDialogs& dialogs, bool dismissed = false,
                  int finalBattleClicks = 1);
 
 }  // namespace marvek::robustness

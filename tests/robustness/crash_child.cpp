@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const int log = open(argv[4], O_WRONLY | O_APPEND | O_CREAT, 0644);
     if (log < 0)
         return 2;
-    AnsweringDialogs dialogs;
+    testing::ScriptedDialogs dialogs{testing::answerYes};
     // As the program's start-up does.
     removeLeftovers(QString::fromLocal8Bit(argv[2]), QDateTime::currentDateTime());
     auto form = createMarvekCar(QString::fromLocal8Bit(argv[2]), dialogs);

@@ -16,7 +16,7 @@ const QString names[] = {
 
 }  // namespace
 
-CrashPlayer::CrashPlayer(MarvekCar& form, AnsweringDialogs& dialogs, CrashPlay play,
+CrashPlayer::CrashPlayer(MarvekCar& form, testing::ScriptedDialogs& dialogs, CrashPlay play,
                          std::uint32_t seed)
     : form_(form), dialogs_(dialogs), play_(play), random_(seed) {
     battlesLeft_ = play_ == CrashPlay::Battles ? 5 + pick(20) : 1 + pick(3);

@@ -25,7 +25,8 @@ enum class CrashPlay {
 
 class CrashPlayer {
 public:
-    CrashPlayer(MarvekCar& form, AnsweringDialogs& dialogs, CrashPlay play, std::uint32_t seed);
+    CrashPlayer(MarvekCar& form, testing::ScriptedDialogs& dialogs, CrashPlay play,
+                std::uint32_t seed);
     // One click or one typed name. False when no step could be made.
     bool step();
 
@@ -37,7 +38,7 @@ private:
     int pick(int below);
 
     MarvekCar& form_;
-    AnsweringDialogs& dialogs_;
+    testing::ScriptedDialogs& dialogs_;
     CrashPlay play_;
     std::mt19937 random_;
     // What is left to click of the campaign being set up.

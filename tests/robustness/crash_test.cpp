@@ -233,7 +233,7 @@ TEST_P(CrashTest, KilledWhileWritingLeavesOldOrNewFileAndStartsFromIt) {
 
         // Play the logged steps and the step under way again in the twin directory.
         writeFiles(twinDir.path(), before);
-        AnsweringDialogs twinDialogs;
+        testing::ScriptedDialogs twinDialogs{testing::answerYes};
         auto twin = createMarvekCar(twinDir.path(), twinDialogs);
         form_show(*twin);
         CrashPlayer player(*twin, twinDialogs, crash.play, roundSeed);
@@ -278,11 +278,11 @@ TEST_P(CrashTest, KilledWhileWritingLeavesOldOrNewFileAndStartsFromIt) {
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         remaining.removeIf([](const QString& name) { return dataFileNames.contains(name); });
         EXPECT_EQ(remaining.join(u' ').toStdString(), "") << "round " << done << ": left over";
-        AnsweringDialogs dialogs;
+        testing::ScriptedDialogs dialogs{testing::answerYes};
         auto form = createMarvekCar(dir.path(), dialogs);
         form_show(*form);
-        EXPECT_TRUE(dialogs.boxes().empty()) << "round " << done << ": start-up said "
-                                             << dialogs.boxes().front().prompt.toStdString();
+        EXPECT_TRUE(dialogs.shown().empty()) << "round " << done << ": start-up said "
+                                             << dialogs.shown().front().prompt.toStdString();
         EXPECT_EQ(fieldsProblem(*form).toStdString(), "") << "round " << done;
         if (::testing::Test::HasFailure())
             break;

@@ -32,24 +32,24 @@ struct Operation {
     const char* start;    // starting files
     const QString& file;  // the file whose write fails
     // Brings the window to the click that writes; false when a click was not possible.
-    bool (*prepare)(MarvekCar&, AnsweringDialogs&);
+    bool (*prepare)(MarvekCar&, testing::ScriptedDialogs&);
     bool (*act)(MarvekCar&);
     // After the failed write memory is as after a successful one (the battle stays recorded);
     // otherwise memory is as before the click.
     bool keepsChange;
     // The next save, once the fault is gone, on both windows; none: the click again, on the
     // window whose write failed.
-    bool (*next)(MarvekCar&, AnsweringDialogs&) = nullptr;
+    bool (*next)(MarvekCar&, testing::ScriptedDialogs&) = nullptr;
 };
 
-bool nothing(MarvekCar&, AnsweringDialogs&) {
+bool nothing(MarvekCar&, testing::ScriptedDialogs&) {
     return true;
 }
-bool chooseBattle(MarvekCar& form, AnsweringDialogs&) {
+bool chooseBattle(MarvekCar& form, testing::ScriptedDialogs&) {
     return click(form, QStringLiteral("ComLBT")) && click(form, QStringLiteral("ComOUT")) &&
            click(form, QStringLiteral("ComOUT"));
 }
-bool endTheCampaign(MarvekCar& form, AnsweringDialogs& dialogs) {
+bool endTheCampaign(MarvekCar& form, testing::ScriptedDialogs& dialogs) {
     return endCampaign(form, dialogs);
 }
 bool recordIt(MarvekCar& form) {
@@ -65,10 +65,10 @@ bool resetIt(MarvekCar& form) {
     return click(form, QStringLiteral("ComRESET"));
 }
 
-bool recordAnother(MarvekCar& form, AnsweringDialogs& dialogs) {
+bool recordAnother(MarvekCar& form, testing::ScriptedDialogs& dialogs) {
     return chooseBattle(form, dialogs) && recordIt(form);
 }
-bool playTheNextCampaign(MarvekCar& form, AnsweringDialogs&) {
+bool playTheNextCampaign(MarvekCar& form, testing::ScriptedDialogs&) {
     return setUpCampaign(form, {QStringLiteral("Next"), QStringLiteral("MARVEK I"),
                                 QStringLiteral("ALTERNATE"), 1}) &&
            recordBattle(form, 1);
@@ -209,8 +209,8 @@ protected:
     bool mounted_ = false;
     bool readOnly_ = false;
     bool faulty_ = false;
-    AnsweringDialogs dialogs_;
-    AnsweringDialogs twinDialogs_;
+    testing::ScriptedDialogs dialogs_{testing::answerYes};
+    testing::ScriptedDialogs twinDialogs_{testing::answerYes};
     std::unique_ptr<MarvekCar> form_;
     std::unique_ptr<MarvekCar> twin_;
 };
@@ -233,10 +233,10 @@ TEST_P(FaultTest, FailedSaveIsToldKeepsOldFileAndMemoryAndNextSaveWritesAll) {
 
     // Told, naming the file.
     bool warned = false;
-    for (const AnsweringDialogs::Box& box : dialogs_.boxes())
+    for (const testing::ScriptedDialogs::Shown& box : dialogs_.shown())
         warned |= box.title == u"WARNING" && box.prompt.contains(operation.file);
     EXPECT_TRUE(warned) << "no warning naming " << operation.file.toStdString();
-    for (const AnsweringDialogs::Box& box : twinDialogs_.boxes())
+    for (const testing::ScriptedDialogs::Shown& box : twinDialogs_.shown())
         EXPECT_FALSE(box.prompt.contains(operation.file)) << "the save that worked was warned of";
 
     // Memory as if the write had worked, or as before.

@@ -78,7 +78,7 @@ void make(const QString& path, Hostile kind, const QString& fileName) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             const QByteArray bytes = fileName.startsWith("sav")
-                                         ? joined(campaignSlots({{1, nulName}, {2, "MARVEK\0I"}}))
+                                         ? joined(campaignLines({{1, nulName}, {2, "MARVEK\0I"}}))
                                          : hallOfFame(nulName);
             ASSERT_EQ(file.write(bytes), bytes.size());
             return;
@@ -271,7 +271,7 @@ TEST_P(HostileFiles, StartTellsWhichFileIsNotReadAndStaysSmall) {
     if (file == "sav.dat.bak") {
         QFile cut(dir.filePath("sav.dat"));
         ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-        cut.write(joined(campaignSlots({{1, "BERT"}}).mid(0, 37)));
+        cut.write(joined(campaignLines({{1, "BERT"}}).mid(0, 37)));
     } else if (file == "hof.dat.bak") {
         QFile cut(dir.filePath("hof.dat"));
         ASSERT_TRUE(cut.open(QIODevice::WriteOnly));

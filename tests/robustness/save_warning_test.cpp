@@ -96,7 +96,7 @@ TEST_P(SaveWarningTest, SaysWhatBecameOfTheOldFileAndNamesAFolderThatCannotBeWri
     const QString file = QString::fromLatin1(c.file);
     const QString path = QDir(folder_).filePath(file);
     const QByteArray old = c.file == QByteArrayView("sav.dat")
-                               ? testing::joined(testing::campaignSlots({{1, "ANNA"}}))
+                               ? testing::joined(testing::campaignLines({{1, "ANNA"}}))
                                : QByteArray("\r\n").repeated(80);
     if (c.oldFile) {
         QFile out(path);

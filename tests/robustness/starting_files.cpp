@@ -43,12 +43,12 @@ void playCampaign(MarvekCar& form, const QString& start, const CampaignSetup& se
     recordBattles(form, start, outcomes);
 }
 
-using Script = std::function<void(MarvekCar&, AnsweringDialogs&, const QString& start)>;
+using Script = std::function<void(MarvekCar&, testing::ScriptedDialogs&, const QString& start)>;
 
 StartingFiles play(const char* name, bool withHallOfFame, const Script& script) {
     const QString start = QString::fromLatin1(name);
     QTemporaryDir dir;
-    AnsweringDialogs dialogs;
+    testing::ScriptedDialogs dialogs{testing::answerYes};
     if (withHallOfFame) {
         auto form = createMarvekCar(dir.path(), dialogs);
         form_show(*form);
@@ -70,10 +70,12 @@ StartingFiles play(const char* name, bool withHallOfFame, const Script& script) 
 
 std::vector<StartingFiles> makeStartingFiles() {
     std::vector<StartingFiles> files;
-    files.push_back(play("blank", false, [](MarvekCar& form, AnsweringDialogs&, const QString& s) {
-        if (!click(form, QStringLiteral("ComDELCAR")) || !click(form, QStringLiteral("ComRESET")))
-            cannotPlay(s, "blanking both files");
-    }));
+    files.push_back(
+        play("blank", false, [](MarvekCar& form, testing::ScriptedDialogs&, const QString& s) {
+            if (!click(form, QStringLiteral("ComDELCAR")) ||
+                !click(form, QStringLiteral("ComRESET")))
+                cannotPlay(s, "blanking both files");
+        }));
     const struct {
         const char* name;
         CampaignSetup setup;
@@ -92,10 +94,11 @@ std::vector<StartingFiles> makeStartingFiles() {
          "12312123121221212"},
     };
     for (const auto& campaign : campaigns) {
-        files.push_back(play(campaign.name, true,
-                             [&campaign](MarvekCar& form, AnsweringDialogs&, const QString& s) {
-                                 playCampaign(form, s, campaign.setup, campaign.outcomes);
-                             }));
+        files.push_back(
+            play(campaign.name, true,
+                 [&campaign](MarvekCar& form, testing::ScriptedDialogs&, const QString& s) {
+                     playCampaign(form, s, campaign.setup, campaign.outcomes);
+                 }));
     }
     return files;
 }

@@ -194,7 +194,7 @@ private:
     QString check() {
         if (againProblem_)
             return QStringLiteral("undoing a redo or redoing an undo did not put the files back");
-        for (const AnsweringDialogs::Box& box : dialogs_.boxes()) {
+        for (const testing::ScriptedDialogs::Shown& box : dialogs_.shown()) {
             if (box.prompt.contains(u"COULD NOT") || box.prompt.contains(u"BACKUP"))
                 return QStringLiteral("a box said \"%1\"").arg(box.prompt);
         }
@@ -208,7 +208,7 @@ private:
             sav_ = sav;
             if (!writers(campaignFileName).contains(action_))
                 return QStringLiteral("sav.dat changed by ") + describedAction();
-            AnsweringDialogs quiet;
+            testing::ScriptedDialogs quiet{testing::answerYes};
             auto reader = createMarvekCar(dir_.path(), quiet);
             readCampaignFile(*reader);
             if (QString problem = sameTextsProblem(form_->savdat, reader->savdat);
@@ -220,7 +220,7 @@ private:
             hof_ = hof;
             if (!writers(hallOfFameFileName).contains(action_))
                 return QStringLiteral("hof.dat changed by ") + describedAction();
-            AnsweringDialogs quiet;
+            testing::ScriptedDialogs quiet{testing::answerYes};
             auto reader = createMarvekCar(dir_.path(), quiet);
             readHallOfFameFile(*reader);
             if (QString problem = sameTextsProblem(form_->hoftab.lines(), reader->hoftab.lines());
@@ -273,7 +273,7 @@ private:
     // On a memory filesystem where there is one: the storm tests logic, not the disk.
     QTemporaryDir dir_{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/marvek-storm-XXXXXX")
                                                  : QDir::tempPath() + "/marvek-storm-XXXXXX"};
-    AnsweringDialogs dialogs_;
+    testing::ScriptedDialogs dialogs_{testing::answerYes};
     std::unique_ptr<HistoryAgreement> history_;
     std::unique_ptr<MarvekCar> form_;
     std::unique_ptr<UndoHistory> undoHistory_;

@@ -16,8 +16,9 @@ inline QByteArray joined(const QList<QByteArray>& lines) {
     return bytes;
 }
 
-// The lines of a blank sav.dat with the given slots set (slot number, text).
-inline QList<QByteArray> campaignSlots(std::initializer_list<std::pair<int, QByteArray>> slots) {
+// The lines of a sav.dat, the one way a test makes one: the blank campaign's lines with the
+// given slots set (slot number, text).
+inline QList<QByteArray> campaignLines(std::initializer_list<std::pair<int, QByteArray>> slots) {
     QList<QByteArray> lines;
     for (int k = 1; k <= 100; ++k)
         lines.push_back(k <= 30 ? QByteArray() : QByteArray("0"));

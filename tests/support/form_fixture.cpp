@@ -77,9 +77,4 @@ QList<QByteArray> FormFixture::readLines(const QString& fileName) const {
     return lines;
 }
 
-QList<QByteArray> FormFixture::campaignLines(
-    std::initializer_list<std::pair<int, QByteArray>> slots) {
-    return campaignSlots(slots);
-}
-
 }  // namespace marvek::testing

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "form/marvek_car.h"
+#include "support/data_lines.h"
 #include "support/scripted_dialogs.h"
 
 namespace marvek::testing {
@@ -32,9 +33,6 @@ protected:
     QByteArray readRaw(const QString& fileName) const;
     // The file's lines without their CR LF endings; fails the test on a line not so ended.
     QList<QByteArray> readLines(const QString& fileName) const;
-
-    // A sav.dat of the blank layout with the given slots set (slot number, text).
-    static QList<QByteArray> campaignLines(std::initializer_list<std::pair<int, QByteArray>> slots);
 
     // A new form on the same directory, as after a restart.
     void recreateForm();

@@ -5,16 +5,24 @@
 
 namespace marvek::testing {
 
+ScriptedDialogs::ScriptedDialogs()
+    : rule_([](const QString& prompt) {
+          ADD_FAILURE() << "unexpected question: " << prompt.toStdString();
+          return false;
+      }) {}
+
 void ScriptedDialogs::tell(const QString& prompt, const QString& title) {
     shown_.push_back({prompt, title, false});
+    if (whileShown_)
+        whileShown_(shown_.back());
 }
 
 bool ScriptedDialogs::ask(const QString& prompt, const QString& title) {
     shown_.push_back({prompt, title, true});
-    if (answers_.empty()) {
-        ADD_FAILURE() << "unexpected question: " << prompt.toStdString();
-        return false;
-    }
+    if (whileShown_)
+        whileShown_(shown_.back());
+    if (answers_.empty())
+        return rule_(prompt);
     const bool yes = answers_.front();
     answers_.pop_front();
     return yes;

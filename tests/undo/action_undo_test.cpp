@@ -345,35 +345,22 @@ TEST_F(UndoTest, UndoThatCannotWriteTheFileSaysSo) {
     EXPECT_TRUE(dialogs().shown()[0].prompt.startsWith("sav.dat COULD NOT BE SAVED ("));
 }
 
-// A real message box runs while the window's keys still arrive; here it tries to undo.
-class UndoingDialogs final : public Dialogs {
-public:
-    UndoHistory* history = nullptr;
-    std::vector<bool> attempts;
-    void tell(const QString&, const QString&) override { attempt(); }
-    bool ask(const QString&, const QString&) override {
-        attempt();
-        return true;
-    }
-
-private:
-    void attempt() {
-        attempts.push_back(history->undo());
-        attempts.push_back(history->redo());
-    }
-};
-
 TEST(HistoryWithBoxes, UndoAndRedoAreRefusedWhileABoxIsOpen) {
     QTemporaryDir dir;
-    UndoingDialogs dialogs;
+    ScriptedDialogs dialogs{answerYes};
     auto form = createMarvekCar(dir.path(), dialogs);
     UndoHistory history(*form);
-    dialogs.history = &history;
+    // A real message box runs while the window's keys still arrive; here they try to undo.
+    std::vector<bool> attempts;
+    dialogs.setWhileShown([&](const ScriptedDialogs::Shown&) {
+        attempts.push_back(history.undo());
+        attempts.push_back(history.redo());
+    });
     history.run([](MarvekCar& f) { saveCampaign(f); }, true);
     history.run([](MarvekCar& f) { f.CSco.setCaption("1"); }, true);
     ASSERT_TRUE(history.undo());
     history.click("ComDELCAR");
-    EXPECT_EQ(dialogs.attempts, (std::vector<bool>{false, false}));
+    EXPECT_EQ(attempts, (std::vector<bool>{false, false}));
     EXPECT_EQ(form->Namtext.text(), "");
     EXPECT_EQ(history.stack().count(), 2);
 }

@@ -3,8 +3,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <chrono>
-#include <filesystem>
 
 #include "campaign/campaign_file.h"
 #include "core/form_show.h"
@@ -13,13 +11,14 @@
 #include "robustness/fault_places.h"
 #include "support/data_lines.h"
 #include "support/form_fixture.h"
+#include "support/modified_time.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
 namespace {
 
 const QByteArray wholeCampaign =
-    joined(campaignSlots({{1, "ANNA"}, {2, "MARVEK I"}, {4, "250"}, {5, "3"}}));
+    joined(campaignLines({{1, "ANNA"}, {2, "MARVEK I"}, {4, "250"}, {5, "3"}}));
 
 QByteArray lfOnly(QByteArray bytes) {
     return bytes.replace("\r\n", "\n");
@@ -29,15 +28,6 @@ QByteArray lfOnly(QByteArray bytes) {
 const QDateTime fileTime(QDate(2026, 3, 1), QTime(10, 0, 5));
 const QDateTime backupTime(QDate(2026, 2, 28), QTime(9, 30));
 
-void setModified(const QString& path, const QDateTime& when) {
-    // Folders too, so not through QFile.
-    const std::chrono::system_clock::time_point time{std::chrono::seconds(when.toSecsSinceEpoch())};
-    std::error_code error;
-    std::filesystem::last_write_time(std::filesystem::path(path.toStdU16String()),
-                                     std::chrono::file_clock::from_sys(time), error);
-    ASSERT_FALSE(error) << error.message();
-}
-
 struct OfferCase {
     const char* name;
     std::optional<QByteArray> file;  // nullopt: no file
@@ -46,9 +36,9 @@ struct OfferCase {
     bool fileIsDirectory = false;
 };
 
-const QByteArray shortCampaign = joined(campaignSlots({{1, "BERT"}}).mid(0, 37));
-const QByteArray fortyLines = joined(campaignSlots({{1, "CARL"}, {4, "90"}, {5, "1"}}).mid(0, 40));
-const QByteArray fiftyLines = joined(campaignSlots({{1, "CARL"}}).mid(0, 50));
+const QByteArray shortCampaign = joined(campaignLines({{1, "BERT"}}).mid(0, 37));
+const QByteArray fortyLines = joined(campaignLines({{1, "CARL"}, {4, "90"}, {5, "1"}}).mid(0, 40));
+const QByteArray fiftyLines = joined(campaignLines({{1, "CARL"}}).mid(0, 50));
 const char* const backupHolds =
     "ITS BACKUP sav.dat.bak IS WHOLE (PLAYER ANNA, 3 BATTLES, SCORE 250, CHANGED 2026-02-28 "
     "09:30:00)";
@@ -79,11 +69,11 @@ const OfferCase offerCases[] = {
      "(PLAYER CARL, 1 BATTLES, SCORE 90, CHANGED 2026-03-01 10:00:05). sav.dat.bak HAS ONLY 50 "
      "OF ITS 100 LINES (PLAYER CARL, 0 BATTLES, SCORE 0, CHANGED 2026-02-28 09:30:00). LOAD THE "
      "BACKUP? sav.dat IS THEN KEPT AS sav.dat.damaged. NO READS sav.dat AS IT IS."},
-    {"Whole", joined(campaignSlots({{1, "BERT"}})), wholeCampaign, nullptr},
+    {"Whole", joined(campaignLines({{1, "BERT"}})), wholeCampaign, nullptr},
     {"WholeWithLfEndings", lfOnly(wholeCampaign), wholeCampaign, nullptr},
     // All 100 lines, the last without its CR LF: whole, a battle newer than the backup.
     {"MissingFinalLineEnding",
-     joined(campaignSlots({{1, "ANNA"}, {2, "MARVEK I"}, {4, "300"}, {5, "4"}})).chopped(2),
+     joined(campaignLines({{1, "ANNA"}, {2, "MARVEK I"}, {4, "300"}, {5, "4"}})).chopped(2),
      wholeCampaign, nullptr},
     {"LongerThanWhole", wholeCampaign + "EXTRA\r\n", wholeCampaign, nullptr},
     {"NoBackup", shortCampaign, std::nullopt, nullptr},
@@ -102,10 +92,10 @@ protected:
         }
         if (c.backup) {
             writeRaw("sav.dat.bak", *c.backup);
-            setModified(path("sav.dat.bak"), backupTime);
+            ASSERT_EQ(setModified(path("sav.dat.bak"), backupTime), QString());
         }
         if (c.file || c.fileIsDirectory) {
-            setModified(path("sav.dat"), fileTime);
+            ASSERT_EQ(setModified(path("sav.dat"), fileTime), QString());
         }
     }
     std::optional<QByteArray> fileNow(const QString& name = "sav.dat") const {
@@ -241,7 +231,7 @@ TEST_F(StartUpBackup, DamagedHallOfFameLoadsTheBackupOnYes) {
 
 // The campaign a battle newer than its backup, cut only by its last CR LF, is read whole.
 TEST_F(StartUpBackup, CampaignWithoutItsLastLineEndingIsReadWhole) {
-    QList<QByteArray> lines = campaignSlots({{1, "ANNA"}, {2, "MARVEK I"}, {4, "300"}, {5, "4"}});
+    QList<QByteArray> lines = campaignLines({{1, "ANNA"}, {2, "MARVEK I"}, {4, "300"}, {5, "4"}});
     lines[99] = "7";
     writeRaw("sav.dat", joined(lines).chopped(2));
     writeRaw("sav.dat.bak", wholeCampaign);

@@ -28,7 +28,7 @@ protected:
     void undoKeys() { press(Qt::Key_Z, Qt::ControlModifier); }
 
     void startOnCampaign() {
-        writeRaw("sav.dat", joined(campaignSlots({{1, "ANNA"},
+        writeRaw("sav.dat", joined(campaignLines({{1, "ANNA"},
                                                   {2, "MARVEK I"},
                                                   {3, "HARD"},
                                                   {4, "4200"},
@@ -130,7 +130,7 @@ protected:
         QFile sav(dir.filePath("sav.dat"));
         EXPECT_TRUE(sav.open(QIODevice::WriteOnly));
         sav.write(
-            joined(campaignSlots({{1, "ANNA"}, {2, "MARVEK I"}, {29, "27"}, {30, "STANDARD"}})));
+            joined(campaignLines({{1, "ANNA"}, {2, "MARVEK I"}, {29, "27"}, {30, "STANDARD"}})));
         sav.close();
         dialogs.setParentWindow(&window);
         startUp(window, *form);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/history_records.h"
+#include "history/scenario_statistics.h"
 
 namespace marvek {
 
@@ -23,9 +24,11 @@ struct HistoryReader {
     std::function<QStringList(qint64 campaign)> notRecorded;
     // The campaign the main window is playing, if the history has one open.
     std::function<std::optional<qint64>()> runningCampaign;
-    // Writes campaigns.csv and battles.csv into the folder; the reason when it could not,
-    // empty when both were written.
-    std::function<QString(const QString& folder)> exportCsv;
+    // Every scenario tally, for the scenario statistics.
+    std::function<history::ScenarioTallies()> scenarioTallies;
+    // Writes campaigns.csv, battles.csv and scenarios.csv into the folder, the statistics over
+    // the campaigns `shown` accepts; the reason when it could not, empty when all were written.
+    std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;
     // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
     QString dataFolder;
 };

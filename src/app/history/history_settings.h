@@ -10,11 +10,13 @@
 // settings of its own user.
 namespace marvek::history_view {
 
-// ~/.config/marvek-general/marvek-general.conf on freedesktop systems; the program's name
-// stands for the organisation too.
+// ~/.config/marvek-general/marvek-general.conf on freedesktop systems, the registry on
+// Windows; the program's name stands for the organisation too. In the default format, which is
+// the system's own unless a test has put its settings into files of its own.
 struct ProgramSettings : QSettings {
     ProgramSettings()
-        : QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()) {}
+        : QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+                    QCoreApplication::applicationName(), QCoreApplication::applicationName()) {}
 };
 
 // The filter of the campaign table as it was last left; the default filter the first time.

@@ -8,7 +8,7 @@ namespace marvek {
 struct HistoryReader;
 
 // The "CAMPAIGN HISTORY" window as the main window sees it. The window with its chart lives
-// in a module of its own (history_window_loader.h), so that the chart library is loaded the
+// in a module of its own (history_window_host.h), so that the chart library is loaded the
 // first time the window opens and not at every start of the program.
 class HistoryView {
 public:

@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,7 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
 #include "app/history/window_place.h"
@@ -78,6 +81,34 @@ QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
+// A tab's Alt key goes on to the table on it, also when the tab is the one shown already.
+class FocusPageOnShortcut final : public QObject {
+public:
+    explicit FocusPageOnShortcut(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
+        tabs->tabBar()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            watched->event(event);
+            if (QWidget* page = tabs_->currentWidget())
+                page->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTabWidget* tabs_;
+};
+
+// "a", "a and b", "a, b and c".
+QString namesList(QStringList names) {
+    const QString last = names.takeLast();
+    return names.isEmpty()
+               ? last
+               : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
     about.removeAll(QString());
@@ -92,12 +123,17 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
       reader_(reader),
       campaigns_(new CampaignTableModel(campaignColumns(), this)),
       sortedCampaigns_(new CampaignFilterModel(campaigns_, this)),
-      battles_(new BattleTableModel(battleColumns(), this)) {
+      battles_(new BattleTableModel(battleColumns(), this)),
+      statistics_(new ScenarioStatisticsModel(this)),
+      sortedStatistics_(new SortedRecords(this)) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(historyTitle);
     setAccessibleName(historyTitle);
 
     sortedCampaigns_->setFilter(keptCampaignFilter());
+    sortedStatistics_->setSourceModel(statistics_);
+    sortedStatistics_->setSortRole(sortRole);
+    sortedStatistics_->setSortCaseSensitivity(Qt::CaseInsensitive);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("historySplit"));
@@ -163,15 +199,33 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
     auto* listHead = new QHBoxLayout;
-    listHead->addWidget(heading(QStringLiteral("&Campaigns"), campaignTable_, listPart));
     listHead->addStretch(1);
     listHead->addWidget(sortLabel);
     listHead->addWidget(sortChoice_);
+    listTabs_ = new QTabWidget(listPart);
+    listTabs_->setObjectName(QStringLiteral("campaignTabs"));
+    auto* campaignsPage = new QWidget(listTabs_);
+    campaignsPage->setFocusProxy(campaignTable_);
+    auto* campaignsColumn = new QVBoxLayout(campaignsPage);
+    // The tab's frame is margin enough, and the window has to fit a small screen.
+    campaignsColumn->setContentsMargins(0, 0, 0, 0);
+    campaignsColumn->addLayout(listHead);
+    campaignsColumn->addWidget(campaignTable_);
+    listTabs_->addTab(campaignsPage, QStringLiteral("&Campaigns"));
+
+    // Each scenario's battles over the campaigns the filter shows.
+    statisticsTable_ =
+        recordTable(sortedStatistics_, QStringLiteral("scenarioStatistics"), listTabs_);
+    statisticsTable_->setAccessibleName(QStringLiteral("Scenario statistics"));
+    statisticsTable_->setSortingEnabled(true);
+    statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
+    listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
+    new FocusPageOnShortcut(listTabs_);
+
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->addLayout(listHead);
     listColumn->addWidget(filterBar_);
-    listColumn->addWidget(campaignTable_);
+    listColumn->addWidget(listTabs_);
     listColumn->addWidget(summary_);
 
     split->addWidget(campaignPart);
@@ -208,8 +262,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     // data; its description says so.
     setTabOrder(campaignTable_, sortChoice_);
     setTabOrder(sortChoice_, filterBar_->gameChoice());
-    setTabOrder(filterBar_->setAsideChoice(), battleTable_);
-    setTabOrder(filterBar_->setAsideChoice(), chartView_);
+    setTabOrder(filterBar_->setAsideChoice(), statisticsTable_);
+    setTabOrder(statisticsTable_, chartView_);
     setTabOrder(chartView_, battleTable_);
     setTabOrder(battleTable_, exportButton);
     setTabOrder(exportButton, pngButton);
@@ -221,6 +275,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
             [this](int column) { sortChoice_->setCurrentIndex(column); });
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
     filterBar_->onChange([this] { filterChosen(); });
+    connect(listTabs_, &QTabWidget::currentChanged, this, &HistoryWindow::tabChosen);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -231,8 +286,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     auto* ring = new FocusRing(this);
     ring->setObjectName(QStringLiteral("focusRing"));
     for (QWidget* stop :
-         std::initializer_list<QWidget*>{campaignTable_, sortChoice_, chartView_, battleTable_,
-                                         exportButton, pngButton, closeButton})
+         std::initializer_list<QWidget*>{campaignTable_, sortChoice_, statisticsTable_, chartView_,
+                                         battleTable_, exportButton, pngButton, closeButton})
         ring->watch(stop);
 
     showCampaign(std::nullopt);
@@ -346,6 +401,10 @@ void HistoryWindow::reload() {
     campaignTable_->resizeColumnsToContents();
     showCampaign(shown);
     selectCampaignRow(shown);
+    tallies_.reset();
+    statisticsStale_ = true;
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
 }
 
 // The campaign followed or chosen while the filter shows it; else the running one, else the
@@ -383,6 +442,33 @@ void HistoryWindow::filterChosen() {
     if (shown != shown_)
         showCampaign(shown);
     selectCampaignRow(shown);
+    statisticsStale_ = true;
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
+}
+
+void HistoryWindow::tabChosen() {
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
+}
+
+// The statistics of the campaigns the filter shows, folded again when the history or the
+// filter changed since.
+const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
+    if (!statisticsStale_)
+        return statistics_->statistics();
+    if (!tallies_)
+        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
+    statisticsStale_ = false;
+    statistics_->setStatistics(history::scenarioStatistics(
+        *tallies_, shownCampaigns(campaigns_->records(), sortedCampaigns_->filter())));
+    return statistics_->statistics();
+}
+
+// Only while they are shown: the window opens and follows the history without them.
+void HistoryWindow::showStatistics() {
+    statisticsShown();
+    statisticsTable_->resizeColumnsToContents();
 }
 
 void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
@@ -469,7 +555,8 @@ void HistoryWindow::exportCsv() {
         return;
     lastFolder_ = folder;
     QStringList present;
-    for (const QString& name : {history::campaignsCsvName, history::battlesCsvName}) {
+    for (const QString& name :
+         {history::campaignsCsvName, history::battlesCsvName, history::scenariosCsvName}) {
         if (QFileInfo::exists(QDir(folder).filePath(name)))
             present << name;
     }
@@ -477,20 +564,24 @@ void HistoryWindow::exportCsv() {
         QMessageBox::question(
             this, QStringLiteral("Export CSV"),
             QStringLiteral("%1 already in %2. Replace?")
-                .arg(present.join(QStringLiteral(" and ")) +
+                .arg(namesList(present) +
                          (present.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")),
                      QDir::toNativeSeparators(folder)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QString reason =
-        reader_.exportCsv ? reader_.exportCsv(folder) : QStringLiteral("there is no history");
+    // The scenario statistics over the campaigns the filter shows, as the tab shows them.
+    const auto shown = [filter = sortedCampaigns_->filter()](const history::CampaignRecord& c) {
+        return filter.shows(c);
+    };
+    const QString reason = reader_.exportCsv ? reader_.exportCsv(folder, shown)
+                                             : QStringLiteral("there is no history");
     if (!reason.isEmpty()) {
         status_->clear();
         warn(QStringLiteral("THE HISTORY COULD NOT BE EXPORTED TO %1:\n%2")
                  .arg(QDir::toNativeSeparators(folder), reason));
         return;
     }
-    status_->setText(QStringLiteral("Wrote campaigns.csv and battles.csv to %1")
+    status_->setText(QStringLiteral("Wrote campaigns.csv, battles.csv and scenarios.csv to %1")
                          .arg(QDir::toNativeSeparators(folder)));
 }
 

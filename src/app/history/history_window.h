@@ -7,12 +7,14 @@
 #include "app/history/history_columns.h"
 #include "app/history/history_view.h"
 #include "app/history/sorted_records.h"
+#include "history/scenario_statistics.h"
 
 class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTableView;
 
 namespace marvek {
@@ -22,13 +24,15 @@ struct HistoryReader;
 namespace history_view {
 class CampaignFilterBar;
 class CampaignFilterModel;
+class ScenarioStatisticsModel;
 }  // namespace history_view
 
 // "CAMPAIGN HISTORY": every recorded campaign of both games and the battles of one of them.
 //
 // Above, the shown campaign: the chart of its score after each battle and the points of each
 // battle (score_chart.h), beside it the table of its battles. Below, the table of all
-// campaigns the filter above it shows, sortable by any column, and a line per game. The window
+// campaigns the filter above it shows, sortable by any column, and a line per game; beside it,
+// on a tab of its own, the statistics of each scenario over the same campaigns. The window
 // shows the campaign the main window is playing and follows it from action to action, until the
 // player selects another campaign in the table; selecting the running one again follows it again.
 //
@@ -56,6 +60,9 @@ private:
     void campaignChosen(const QModelIndex& current);
     void sortChosen(int column);
     void filterChosen();
+    void tabChosen();
+    void showStatistics();
+    const history::ScenarioStatisticsTable& statisticsShown();
     std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
                                          std::optional<qint64> running) const;
     void exportCsv();
@@ -72,6 +79,14 @@ private:
     history_view::CampaignFilterModel* sortedCampaigns_;
     history_view::CampaignFilterBar* filterBar_;
     history_view::BattleTableModel* battles_;
+    history_view::ScenarioStatisticsModel* statistics_;
+    history_view::SortedRecords* sortedStatistics_;
+    QTabWidget* listTabs_;
+    QTableView* statisticsTable_;
+    // Read when the statistics are first shown after a change of the history; folded again
+    // for each filter.
+    std::optional<history::ScenarioTallies> tallies_;
+    bool statisticsStale_ = true;
     QTableView* campaignTable_;
     QTableView* battleTable_;
     QChartView* chartView_;

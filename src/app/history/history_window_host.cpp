@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/history/build_tree.h"
 #include "app/history/history_view.h"
 
 namespace marvek {
@@ -49,10 +50,7 @@ QStringList historyModuleFiles() {
         QDir::cleanPath(programDir.filePath(QStringLiteral(MARVEK_HISTORY_MODULE_FROM_BINDIR)) +
                         QLatin1Char('/') + name)};
     // Only a program of this build tree takes the module from it.
-    const QString buildTree = QDir(QStringLiteral(MARVEK_BUILD_TREE)).canonicalPath();
-    const QString program = programDir.canonicalPath();
-    if (!buildTree.isEmpty() &&
-        (program == buildTree || program.startsWith(buildTree + QLatin1Char('/'))))
+    if (runsFromBuildTree(QStringLiteral(MARVEK_BUILD_TREE)))
         files << QStringLiteral(MARVEK_BUILD_HISTORY_MODULE);
     return files;
 }

@@ -5,7 +5,7 @@
 
 namespace marvek::history_view {
 
-// The campaign table in the order the player chose. The sorted column's heading tells a
+// A table of the history in the order the player chose. The sorted column's heading tells a
 // screen reader which way it is sorted, as the arrow on it shows.
 class SortedRecords : public QSortFilterProxyModel {
 public:

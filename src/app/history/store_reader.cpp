@@ -18,7 +18,10 @@ HistoryReader storeReader(const history::HistoryStore& store) {
         return lines;
     };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
-    reader.exportCsv = [&store](const QString& folder) { return store.exportCsv(folder).problem; };
+    reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
+    reader.exportCsv = [&store](const QString& folder, const history::CampaignShown& shown) {
+        return store.exportCsv(folder, shown).problem;
+    };
     reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();
     return reader;
 }

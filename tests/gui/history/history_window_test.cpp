@@ -33,6 +33,7 @@
 #include <QValueAxis>
 #include <map>
 
+#include "app/history/history_settings.h"
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
 #include "view_fixture.h"
@@ -180,8 +181,13 @@ void answerMessageBox(QMessageBox::StandardButton answer, QString* text) {
 class HistoryWindowTest : public ViewFixture {
 protected:
     // The window's remembered size goes to settings of this test's own.
-    void SetUp() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+    void SetUp() override { keepSettingsIn(path("settings")); }
+
+    // Settings files in `folder`, also where the system's own place for them is the registry
+    // (Windows), which would keep them from one run of the tests to the next.
+    static void keepSettingsIn(const QString& folder) {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     }
 
     // The program's own history on the test's folder, as the program wires it.
@@ -543,7 +549,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     again->close();
 
     // A size kept from a larger screen, or a place off this one, is brought back whole.
-    QSettings settings;
+    history_view::ProgramSettings settings;
     settings.setValue("historyWindow/size", QSize(5000, 4000));
     settings.setValue("historyWindow/position", QPoint(-3000, 9000));
     settings.sync();
@@ -583,7 +589,7 @@ TEST_F(HistoryWindowTest, ExportStartsInTheDataFolderAndAsksBeforeReplacing) {
     int exports = 0;
     HistoryReader reader = history.reader();
     reader.dataFolder = path(QString());
-    reader.exportCsv = [&exports](const QString& folder) {
+    reader.exportCsv = [&exports](const QString& folder, const history::CampaignShown&) {
         ++exports;
         QFile file(QDir(folder).filePath(QStringLiteral("campaigns.csv")));
         return file.open(QIODevice::WriteOnly) && file.write("new") == 3 ? QString()
@@ -778,8 +784,7 @@ TEST_F(HistoryWindowTest, FilterChoosesTheCampaignsShownAndTheSummariesSayWhatTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case from the default filter, in settings of its own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           path(QStringLiteral("settings-%1").arg(QString::fromLatin1(c.name))));
+        keepSettingsIn(path(QStringLiteral("settings-%1").arg(QString::fromLatin1(c.name))));
         SampleHistory history = historyToFilter();
         history.running = std::nullopt;
         restart().setHistoryReader(history.reader());
@@ -846,6 +851,97 @@ TEST_F(HistoryWindowTest, FilterShowingNothingShowsNoCampaignAndIsKeptAcrossRuns
     // Every game again: the running campaign of the second game is shown.
     choose(part<QComboBox>(again, "gameFilter"), QStringLiteral("Every game"));
     EXPECT_EQ(part<QTableView>(again, "battleTable")->model()->rowCount(), 3);
+}
+
+TEST_F(HistoryWindowTest, ScenarioStatisticsFollowTheHistoryAndTheFilterAndAreExported) {
+    startWithStore();
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button : {"ComGAM", "ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    ASSERT_EQ(shownText("gam"), u"MARVEK II");
+    // A battle at the next scenario with this outcome; the scenario's name.
+    const auto battle = [this](const char* outcome) {
+        click(QStringLiteral("ComLBT"));
+        for (int i = 0; i < 6 && shownText("BOut") != QLatin1String(outcome); ++i)
+            click(QStringLiteral("ComOUT"));
+        EXPECT_EQ(shownText("BOut"), QLatin1String(outcome));
+        click(QStringLiteral("ComSBAT"));
+        return shownText("LB");
+    };
+    const QString first = battle("BRIL.VICTORY");
+    const QString second = battle("VICTORY");
+
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* statistics = part<QTableView>(shown, "scenarioStatistics");
+    EXPECT_FALSE(statistics->isVisible());
+    QTest::keyClick(shown, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(statistics->isVisible());
+    EXPECT_TRUE(statistics->hasFocus());
+    QStringList headings;
+    for (int c = 0; c < statistics->model()->columnCount(); ++c)
+        headings << statistics->model()->headerData(c, Qt::Horizontal).toString();
+    // The second game's outcomes only: no campaign of the first is shown.
+    EXPECT_EQ(headings, (QStringList{"Game", "No.", "Scenario", "Fought", "BRIL.VICTORY", "VICTORY",
+                                     "TAC.VICTORY", "LOSS", "RETREAT", "Average points"}));
+    // Every scenario of the game, fought or not, in the order of their numbers.
+    EXPECT_EQ(statistics->model()->rowCount(), 23);
+    const auto row = [statistics](int at) {
+        QStringList texts;
+        for (int c = 0; c < statistics->model()->columnCount(); ++c)
+            texts << statistics->model()->index(at, c).data().toString();
+        return texts;
+    };
+    EXPECT_EQ(row(0), (QStringList{"MARVEK II", "1", first, "1", "1 (100%)", "0 (0%)", "0 (0%)",
+                                   "0 (0%)", "0 (0%)", "1000"}));
+    EXPECT_EQ(row(1), (QStringList{"MARVEK II", "2", second, "1", "0 (0%)", "1 (100%)", "0 (0%)",
+                                   "0 (0%)", "0 (0%)", "700"}));
+    EXPECT_EQ(row(2).mid(3), (QStringList{"0", "0", "0", "0", "0", "0", ""}));
+
+    // The next battle is counted as soon as the history has it; sorted by the average points,
+    // the most first.
+    const QString third = battle("TAC.VICTORY");
+    const int average = headingColumn(statistics, "Average points");
+    clickHeading(statistics, average);
+    clickHeading(statistics, average);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return column(statistics, average).mid(0, 4) == QStringList({"1000", "700", "400", ""});
+    }));
+    EXPECT_EQ(column(statistics, 2).mid(0, 3), (QStringList{first, second, third}));
+
+    // A filter that shows no campaign shows no statistics, and exports none; campaigns.csv
+    // has every campaign still.
+    choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("MARVEK I"));
+    EXPECT_EQ(statistics->model()->rowCount(), 0);
+    const QString filtered = path(QStringLiteral("filtered"));
+    ASSERT_TRUE(QDir().mkpath(filtered));
+    answerFileDialog(filtered);
+    QTest::mouseClick(part<QPushButton>(shown, "exportCsv"), Qt::LeftButton);
+    for (const auto& [name, lines] : {std::pair{"scenarios.csv", 1}, {"campaigns.csv", 2}}) {
+        QFile file(QDir(filtered).filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(file.readAll().count("\r\n"), lines) << name;
+    }
+    choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("Every game"));
+    EXPECT_EQ(statistics->model()->rowCount(), 23);
+
+    const QString folder = path(QStringLiteral("export"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    answerFileDialog(folder);
+    QTest::mouseClick(part<QPushButton>(shown, "exportCsv"), Qt::LeftButton);
+    QFile scenarios(QDir(folder).filePath(QStringLiteral("scenarios.csv")));
+    ASSERT_TRUE(scenarios.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = scenarios.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 23 + 1);  // the header, the rows, and after the last CR LF
+    EXPECT_EQ(lines[0],
+              "game,scenario_number,scenario,fought,BRIL.VICTORY,MAJOR VICTORY,VICTORY,"
+              "MINOR VICTORY,TAC.VICTORY,LOSS,RETREAT,average_points\r");
+    // In the order of the numbers, whatever the window's sort; the first game's outcomes empty.
+    EXPECT_EQ(lines[1], "MARVEK II,1," + first.toUtf8() + ",1,1,,0,,0,0,0,1000\r");
+    EXPECT_EQ(lines[3], "MARVEK II,3," + third.toUtf8() + ",1,0,,0,,1,0,0,400\r");
+    EXPECT_TRUE(lines[4].startsWith("MARVEK II,4,"));
+    EXPECT_TRUE(lines[4].endsWith(",0,0,,0,,0,0,0,\r"));
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {

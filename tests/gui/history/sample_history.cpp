@@ -25,7 +25,7 @@ struct SampleCampaign {
     enum { Entered, Deleted, Running } last;
 };
 
-bool play(marvek::MarvekCar& form, marvek::robustness::AnsweringDialogs& dialogs,
+bool play(marvek::MarvekCar& form, marvek::testing::ScriptedDialogs& dialogs,
           const SampleCampaign& campaign) {
     namespace driver = marvek::robustness;
     if (!driver::setUpCampaign(form, campaign.setup))
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    marvek::robustness::AnsweringDialogs dialogs;
+    marvek::testing::ScriptedDialogs dialogs{marvek::testing::answerYes};
     // The war's questions: yes to ending it, not dismissed.
     dialogs.setRule(
         [](const QString& prompt) { return !prompt.contains(QLatin1String("DISMISS")); });

@@ -9,8 +9,9 @@
 namespace marvek::bench {
 
 // Message boxes that are never shown: questions are answered from a queue, then Yes. Counts
-// what would have been shown, so that a benchmark can tell a warning from a quiet run.
-class AnsweringDialogs final : public Dialogs {
+// what would have been shown, so that a benchmark can tell a warning from a quiet run; unlike
+// the tests' ScriptedDialogs it keeps no box, so that a long run measures the program alone.
+class CountingDialogs final : public Dialogs {
 public:
     void answerNext(bool yes) { answers_.push_back(yes); }
     void clearAnswers() { answers_.clear(); }

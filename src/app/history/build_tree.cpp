@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/build_tree.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace marvek {
+
+bool runsFromBuildTree(const QString& buildTree) {
+    const QString tree = QDir(buildTree).canonicalPath();
+    const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    return !tree.isEmpty() && (program == tree || program.startsWith(tree + QLatin1Char('/')));
+}
+
+}  // namespace marvek
