@@ -107,7 +107,11 @@ class Run:
             if self.process.poll() is not None:
                 break
             time.sleep(0.2)
-        raise SystemExit(f"FAIL: the program showed no window (status {self.process.poll()})")
+        self.log.flush()
+        with open(log, encoding="utf-8", errors="replace") as f:
+            said = f.read()[-2000:]
+        raise SystemExit(f"FAIL: the program showed no window (status {self.process.poll()})"
+                         f"\n{said}")
 
     def answer_questions(self, rng, steps):
         """Answers every box the program shows, at random, until none is left."""
@@ -140,7 +144,8 @@ class Run:
         return name
 
     def end(self, rng, steps):
-        """Ends the program as a player does, answering what it asks on the way out."""
+        """Ends the program as a player does, answering what it asks on the way out; it must
+        end well."""
         for _ in range(10):
             if self.process.poll() is not None:
                 break
@@ -155,7 +160,9 @@ class Run:
             self.process.kill()
             raise SystemExit("FAIL: the program did not end on Esc\n" + "\n".join(steps))
         self.log.close()
-        return self.process.returncode
+        if self.process.returncode != 0:
+            raise SystemExit(f"FAIL: the program ended with status {self.process.returncode}\n"
+                             + "\n".join(steps))
 
 
 def lenient(text):

@@ -9,9 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "core/form_setup.h"
-#include "core/form_show.h"
-#include "core/interrupted_entry.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
@@ -104,9 +101,8 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
 
     // The window as a program without a history shows it.
     ScriptedDialogs plainDialogs{answerYes};
-    const auto plain = createMarvekCar(dir.path(), plainDialogs);
-    form_show(*plain);
-    EXPECT_EQ(form->snapshot(), plain->snapshot());
+    StartedParts plain(dir.path(), plainDialogs, StartedParts::History::Without);
+    EXPECT_EQ(form->snapshot(), plain.form().snapshot());
 
     // And the campaign goes on: the next battle joins it.
     if (running) {
