@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -198,10 +199,25 @@ BENCHMARK(BM_HistoryWindowOpening)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
+// Every value of every row of `sql`, read bare.
+std::size_t everyValue(const QSqlDatabase& database, const QString& sql) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.exec(sql);
+    const int columns = query.record().count();
+    std::size_t values = 0;
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i)
+            values += query.value(i).isValid();
+    }
+    return values;
+}
+
 // The scenario statistics of the same history: the tallies read from history.db and folded
 // over every campaign, as the window does when its statistics are first shown after a change
 // (statistics_ms); the fold alone, as at each change of the filter (fold_ms); against the bare
-// GROUP BY of the battles the tallies come from, through Qt SQL.
+// SELECT of the battles' values the tallies are counted from, through Qt SQL (ratio), and the
+// same tallies counted by SQLite's own GROUP BY, bare (group_by_ratio).
 void BM_ScenarioStatistics(benchmark::State& state) {
     LongHistory& history = longHistory();
     const std::vector<history::CampaignRecord> campaigns = history.store->campaigns();
@@ -211,21 +227,21 @@ void BM_ScenarioStatistics(benchmark::State& state) {
         bare.setDatabaseName(history.folder.filePath(history::historyFileName));
         bare.open();
         ClickMeter read;
+        ClickMeter groupBy;
         ClickMeter statistics;
         ClickMeter fold;
         const history::ScenarioTallies tallies = history.store->scenarioTallies();
         for (auto _ : state) {
             read.measure([&] {
-                QSqlQuery query(bare);
-                query.setForwardOnly(true);
-                query.exec(QStringLiteral(
-                    "SELECT campaign, scenario_number, scenario, outcome, count(*), "
-                    "total(points) FROM battles GROUP BY campaign, scenario_number, scenario, "
-                    "outcome"));
-                std::size_t values = 0;
-                while (query.next())
-                    values += query.value(4).toInt();
-                benchmark::DoNotOptimize(values);
+                benchmark::DoNotOptimize(everyValue(
+                    bare, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, "
+                                         "points FROM battles")));
+            });
+            groupBy.measure([&] {
+                benchmark::DoNotOptimize(everyValue(
+                    bare, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, "
+                                         "count(*), total(points) FROM battles GROUP BY campaign, "
+                                         "scenario_number, scenario, outcome")));
             });
             state.SetIterationTime(statistics.measure([&] {
                 benchmark::DoNotOptimize(
@@ -234,11 +250,13 @@ void BM_ScenarioStatistics(benchmark::State& state) {
             fold.measure(
                 [&] { benchmark::DoNotOptimize(history::scenarioStatistics(tallies, campaigns)); });
         }
-        read.report(state, "bare_group_by_");
+        read.report(state, "bare_select_");
+        groupBy.report(state, "bare_group_by_");
         statistics.report(state, "statistics_");
         state.counters["statistics_ms"] = statistics.median() * 1e3;
         state.counters["fold_ms"] = fold.median() * 1e3;
         state.counters["ratio"] = statistics.median() / read.median();
+        state.counters["group_by_ratio"] = groupBy.median() / read.median();
     }
     QSqlDatabase::removeDatabase(connection);
 }
