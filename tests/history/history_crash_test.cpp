@@ -9,10 +9,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/form_setup.h"
+#include "core/form_show.h"
+#include "core/interrupted_entry.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/history_agreement.h"
+#include "support/started_parts.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
