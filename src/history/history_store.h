@@ -94,6 +94,8 @@ public:
                         const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
+    // The rows of the history a checkpoint keeps: what an undo step holds of it.
+    static qsizetype keptRows(const Checkpoint& checkpoint);
 
     // The first campaign that may have changed since the last call (anyCampaign when the
     // history was opened, reconciled, begun anew or given the hall of fame's campaigns, which
