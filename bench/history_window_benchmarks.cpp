@@ -293,8 +293,12 @@ void BM_VeryLongHistory(benchmark::State& state) {
     const auto recordBattle = [&] {
         ++battles;
         RecordedBattle battle;
-        battle.campaign = {QStringLiteral("GENERAL %1").arg(campaigns), QStringLiteral("MARVEK II"),
-                           QStringLiteral("STANDARD"), QStringLiteral("150")};
+        battle.campaign = {QStringLiteral("GENERAL %1").arg(campaigns),
+                           QStringLiteral("MARVEK II"),
+                           QStringLiteral("STANDARD"),
+                           QStringLiteral("150"),
+                           QString::number(battles),
+                           QStringLiteral("0")};
         battle.scenarioNumber = QString::number(battles % 80 + 1);
         battle.scenario = QStringLiteral("SCENARIO %1").arg(battles);
         battle.outcome = QStringLiteral("VICTORY");
