@@ -27,6 +27,7 @@
 #include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
+#include "app/history/elided_label.h"
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
@@ -73,7 +74,7 @@ QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget*
 }
 
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ElidedLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -153,6 +154,11 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     noBattles_->setAlignment(Qt::AlignCenter);
     noBattles_->setTextFormat(Qt::PlainText);
     noBattles_->setWordWrap(true);
+    // A name too long for a line is cut rather than widening the window past a small screen;
+    // the whole of it is in the tooltip.
+    QSizePolicy cutWhenNarrow = noBattles_->sizePolicy();
+    cutWhenNarrow.setHorizontalPolicy(QSizePolicy::Ignored);
+    noBattles_->setSizePolicy(cutWhenNarrow);
     chartPlace_ = new QStackedWidget(campaignPart);
     chartPlace_->addWidget(chartView_);
     chartPlace_->addWidget(noBattles_);
@@ -532,6 +538,7 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
                                       : QStringLiteral("&Battles"));
     battlesHeading_->setToolTip(wholeName);
     chartView_->setToolTip(wholeName);
+    noBattles_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
     battleTable_->resizeColumnsToContents();
     if (battles_->rowCount() > 0)
