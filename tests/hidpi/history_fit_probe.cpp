@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays a campaign of a player with a very long name into an empty data folder, opens the
+// Plays a campaign of a player with a very long name into a data folder whose hall of fame is
+// full of campaigns the history has not seen (so that their import is offered), opens the
 // CAMPAIGN HISTORY window from the main window as the program does, and prints as JSON, in
 // logical pixels: the screen's free area, the window's minimum size and its frame as it first
 // opens, and the controls of its lines of choices and buttons, as opened and again with the
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +24,7 @@
 #include "app/history/store_reader.h"
 #include "app/main_window.h"
 #include "robustness/campaign_driver.h"
+#include "support/data_lines.h"
 #include "support/started_parts.h"
 
 namespace {
@@ -71,6 +74,23 @@ int main(int argc, char* argv[]) {
     // The window's kept place and size, none yet, in a settings file of this run's own.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
+
+    // Every row of both games' hall of fame, from before the history.
+    QList<QByteArray> hallOfFame;
+    for (int row = 0; row < 10; ++row)
+        hallOfFame << "OLD GUARD " + QByteArray::number(row) << "HARD"
+                   << "TOTAL VICTORY"
+                   << "12"
+                   << "1"
+                   << "3"
+                   << "-"
+                   << "5120";
+    QFile hof(folder.filePath("hof.dat"));
+    if (!hof.open(QIODevice::WriteOnly) || hof.write(marvek::testing::joined(hallOfFame)) <= 0) {
+        std::fputs("history_fit_probe: could not write hof.dat\n", stderr);
+        return 1;
+    }
+    hof.close();
 
     marvek::testing::ScriptedDialogs dialogs{marvek::testing::answerYes};
     marvek::testing::StartedParts program(folder.path(), dialogs);

@@ -648,6 +648,10 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
     QTest::keyClick(campaigns, Qt::Key_Down);
     EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(players).data().toString(), u"W.MODEL");
     EXPECT_EQ(battles->model()->rowCount(), 0);
+    // A campaign without battles says so in place of the chart.
+    auto* noBattles = part<QLabel>(shown, "noBattles");
+    EXPECT_TRUE(noBattles->isVisible());
+    EXPECT_EQ(noBattles->text(), u"No battle recorded for W.MODEL (MARVEK I, STANDARD, HARD)");
     auto* sortChoice = part<QComboBox>(shown, "sortChoice");
     sortChoice->setFocus();
     QTest::keyClick(sortChoice, Qt::Key_Home);
