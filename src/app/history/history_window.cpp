@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/history_window.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -36,6 +37,7 @@
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
 #include "app/history/window_place.h"
+#include "form/whole_file_writer.h"
 #include "history/history_csv.h"
 
 namespace marvek {
@@ -648,10 +650,16 @@ void HistoryWindow::saveChartPng() {
     if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         file += QLatin1String(".png");
     lastFolder_ = QFileInfo(file).absolutePath();
-    if (!chartView_->grab().save(file, "PNG")) {
+    // Drawn into memory, then written whole: a full disk leaves an older picture as it was.
+    QByteArray picture;
+    QBuffer drawn(&picture);
+    QString reason;
+    if (!drawn.open(QIODevice::WriteOnly) || !chartView_->grab().save(&drawn, "PNG") ||
+        !writeWholeFile(file, picture, &reason)) {
         status_->clear();
-        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.")
-                 .arg(QDir::toNativeSeparators(file)));
+        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.%2")
+                 .arg(QDir::toNativeSeparators(file),
+                      reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return;
     }
     status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));
