@@ -4,7 +4,7 @@
 # that is removed at the end, with the session steps in `$work/steps.sh`, and defines
 # `run_on_xvfb`.
 program=$(realpath "$1")
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -13,14 +13,29 @@ trap 'rm -rf "$work"' EXIT
 cp "$(dirname "${BASH_SOURCE[0]}")/xvfb_session_steps.sh" "$work/steps.sh"
 
 # run_on_xvfb SESSION ARGS...: runs the bash script SESSION on an X server of its own. The
-# search for a free display starts at a random number: tests running side by side would
-# otherwise all try the same one first. A session that does not end within `session_seconds`
-# (90 unless set) fails with the last steps it took, before the test's own time-out would end
-# it without a word.
+# server picks a free display itself (-displayfd): tests running side by side never race for
+# one, as they did through xvfb-run's search. A session that does not end within
+# `session_seconds` (90 unless set) fails with the last steps it took, before the test's own
+# time-out would end it without a word.
 run_on_xvfb() {
-  local status=0
-  QT_QPA_PLATFORM=xcb timeout -k 5 "${session_seconds:-90}" xvfb-run -a -n $((RANDOM % 400 + 100)) \
-    -s "-screen 0 1024x768x24" bash -x "$@" 2>"$work/trace" || status=$?
+  local status=0 server
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  server=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$work/display" ]; then
+    echo "FAIL: Xvfb did not start"
+    cat "$work/xvfb.log"
+    kill "$server" 2>/dev/null || true
+    return 1
+  fi
+  DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb timeout -k 5 "${session_seconds:-90}" \
+    bash -x "$@" 2>"$work/trace" || status=$?
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
   if [ "$status" != 0 ]; then
     [ "$status" = 124 ] && echo "FAIL: the session did not end within ${session_seconds:-90} s"
     echo "its last steps:"
