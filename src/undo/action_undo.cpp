@@ -105,7 +105,7 @@ void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writ
         reaction(form_);
         return;
     }
-    // The takings of the history before and after belong to the action too: a warning they
+    // The campaign history's checkpoints before and after belong to the action too: a warning they
     // meet waits for its end.
     Running running(*this);
     State before = capture();

@@ -11,17 +11,17 @@
 
 namespace marvek {
 
-// The run's history of the actions that write the data files: recording a battle ("OK"),
+// Undo and redo, for this run, of the actions that write the data files: recording a battle ("OK"),
 // deleting the campaign, resetting and entering the hall of fame.
 //
-// Every click runs through click() or run(). For an action that writes files the history
-// takes the whole window (a snapshot) and the exact bytes of sav.dat and hof.dat before and
-// after it; when anything changed it keeps both sides as one undo step, with the bytes of the
-// files the action changed only (each read at most dataFileBound bytes). Undo puts the window
-// back as it was just before the action and the files it changed back to their earlier
-// bytes; redo puts back the window as it was just after and the files as they were written
-// then. So undo and redo only ever bring back states the window really was in. The other
-// clicks are not steps of their own: undoing an action also drops what they changed since.
+// Every click runs through click() or run(). For an action that writes files it takes the whole
+// window (a snapshot) and the exact bytes of sav.dat and hof.dat before and after it; when anything
+// changed it keeps both sides as one undo step, with the bytes of the files the action changed only
+// (each read at most dataFileBound bytes). Undo puts the window back as it was just before the
+// action and the files it changed back to their earlier bytes; redo puts back the window as it was
+// just after and the files as they were written then. So undo and redo only ever bring back states
+// the window really was in. The other clicks are not steps of their own: undoing an action also
+// drops what they changed since.
 //
 // The campaign history goes with the files: undo and redo put back what it held of the
 // campaigns the action changed, so undoing "OK" takes that battle out of it again.

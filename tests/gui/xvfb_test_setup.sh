@@ -14,14 +14,15 @@ cp "$(dirname "${BASH_SOURCE[0]}")/xvfb_session_steps.sh" "$work/steps.sh"
 
 # run_on_xvfb SESSION ARGS...: runs the bash script SESSION on an X server of its own. The
 # search for a free display starts at a random number: tests running side by side would
-# otherwise all try the same one first. A session that does not end within 90 s fails with the
-# last steps it took, before the test's own time-out would end it without a word.
+# otherwise all try the same one first. A session that does not end within `session_seconds`
+# (90 unless set) fails with the last steps it took, before the test's own time-out would end
+# it without a word.
 run_on_xvfb() {
   local status=0
-  QT_QPA_PLATFORM=xcb timeout -k 5 90 xvfb-run -a -n $((RANDOM % 400 + 100)) \
+  QT_QPA_PLATFORM=xcb timeout -k 5 "${session_seconds:-90}" xvfb-run -a -n $((RANDOM % 400 + 100)) \
     -s "-screen 0 1024x768x24" bash -x "$@" 2>"$work/trace" || status=$?
   if [ "$status" != 0 ]; then
-    [ "$status" = 124 ] && echo "FAIL: the session did not end within 90 s"
+    [ "$status" = 124 ] && echo "FAIL: the session did not end within ${session_seconds:-90} s"
     echo "its last steps:"
     tail -n 30 "$work/trace"
   fi

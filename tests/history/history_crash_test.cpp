@@ -9,12 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "core/form_setup.h"
-#include "core/form_show.h"
-#include "core/interrupted_entry.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
+#include "support/started_parts.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
@@ -57,13 +55,10 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the child was not killed";
 
     ScriptedDialogs dialogs{answerYes};
-    QStringList warnings;
-    history::HistoryStore store(dir.path(),
-                                [&warnings](const QString& message) { warnings.append(message); });
-    const auto form = createMarvekCar(dir.path(), dialogs);
-    form->setCampaignHistory(&store);
-    form_show(*form);
-    finishInterruptedEntry(*form);
+    StartedParts program(dir.path(), dialogs);
+    history::HistoryStore& store = program.store();
+    MarvekCar* const form = &program.form();
+    const QStringList& warnings = program.warnings();
     ASSERT_TRUE(store.openIfPresent());
 
     const std::vector<history::CampaignRecord> campaigns = store.campaigns();
@@ -98,9 +93,8 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
 
     // The window as a program without a history shows it.
     ScriptedDialogs plainDialogs{answerYes};
-    const auto plain = createMarvekCar(dir.path(), plainDialogs);
-    form_show(*plain);
-    EXPECT_EQ(form->snapshot(), plain->snapshot());
+    StartedParts plain(dir.path(), plainDialogs, StartedParts::History::Without);
+    EXPECT_EQ(form->snapshot(), plain.form().snapshot());
 
     // And the campaign goes on: the next battle joins it.
     if (running) {

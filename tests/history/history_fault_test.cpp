@@ -15,12 +15,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/form_setup.h"
-#include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
 #include "robustness/fault_places.h"
+#include "support/started_parts.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
@@ -50,26 +49,15 @@ const FaultCase faultCases[] = {
 // One program on one directory, with or without the campaign history.
 struct Program {
     ScriptedDialogs dialogs{answerYes};
-    QStringList warnings;
-    std::unique_ptr<history::HistoryStore> store;
-    std::unique_ptr<MarvekCar> form;
+    std::unique_ptr<StartedParts> parts;
 
     void start(const QString& directory, bool withHistory) {
-        form.reset();
-        store.reset();
-        if (withHistory)
-            store = std::make_unique<history::HistoryStore>(
-                directory, [this](const QString& message) { warnings.append(message); });
-        form = createMarvekCar(directory, dialogs);
-        form->setCampaignHistory(store.get());
-        form_show(*form);
-        if (store)
-            store->openIfPresent();
+        parts.reset();
+        parts = std::make_unique<StartedParts>(
+            directory, dialogs,
+            withHistory ? StartedParts::History::With : StartedParts::History::Without);
     }
-    void stop() {
-        form.reset();
-        store.reset();
-    }
+    void stop() { parts.reset(); }
 };
 
 // What the player sees after one click.
@@ -82,7 +70,7 @@ struct Seen {
 // The rest of a campaign: two more battles, the end and the entry.
 std::vector<Seen> playOn(Program& program) {
     std::vector<Seen> seen;
-    MarvekCar& form = *program.form;
+    MarvekCar& form = program.parts->form();
     auto step = [&](bool done) {
         EXPECT_TRUE(done);
         seen.push_back({form.snapshot(), program.dialogs.shown().size()});
@@ -118,9 +106,9 @@ protected:
         for (const QString& dir : {historyDir_, twinDir_}) {
             Program first;
             first.start(dir, dir == historyDir_ && GetParam().historyBefore);
-            ASSERT_TRUE(
-                robustness::setUpCampaign(*first.form, {"ANNA", "MARVEK II", "ALTERNATE", 3}));
-            ASSERT_TRUE(robustness::recordBattle(*first.form, 1));
+            ASSERT_TRUE(robustness::setUpCampaign(first.parts->form(),
+                                                  {"ANNA", "MARVEK II", "ALTERNATE", 3}));
+            ASSERT_TRUE(robustness::recordBattle(first.parts->form(), 1));
             first.stop();
         }
         ASSERT_EQ(QFile::exists(history("history.db")), GetParam().historyBefore);
@@ -225,8 +213,9 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     for (const char* file : {"sav.dat", "hof.dat"})
         EXPECT_EQ(contentOf(history(file)), contentOf(QDir(twinDir_).filePath(file))) << file;
 
-    ASSERT_EQ(withHistory.warnings.size(), 1) << withHistory.warnings.join('\n').toStdString();
-    const QString& warning = withHistory.warnings.front();
+    ASSERT_EQ(withHistory.parts->warnings().size(), 1)
+        << withHistory.parts->warnings().join('\n').toStdString();
+    const QString& warning = withHistory.parts->warnings().front();
     EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(history("history.db"))))
         << warning.toStdString();
     EXPECT_TRUE(warning.contains(QLatin1String(GetParam().warned))) << warning.toStdString();
@@ -244,7 +233,8 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
             QStringLiteral(" AS %1 ").arg(QDir::toNativeSeparators(history("history.db.damaged")))))
             << warning.toStdString();
         EXPECT_EQ(contentOf(history("history.db.damaged")), faulty);
-        const std::vector<history::CampaignRecord> campaigns = withHistory.store->campaigns();
+        const std::vector<history::CampaignRecord> campaigns =
+            withHistory.parts->store().campaigns();
         ASSERT_EQ(campaigns.size(), 1u);
         EXPECT_EQ(campaigns.front().state, history::CampaignState::Entered);
         EXPECT_EQ(campaigns.front().battles, 2);

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_fixture.h"
 
-#include "core/form_setup.h"
-#include "core/form_show.h"
-#include "core/interrupted_entry.h"
-
 namespace marvek::testing {
 
 HistoryFixture::HistoryFixture() {
@@ -12,10 +8,7 @@ HistoryFixture::HistoryFixture() {
     startIn(dir_.path());
 }
 
-HistoryFixture::~HistoryFixture() {
-    form_.reset();
-    store_.reset();
-}
+HistoryFixture::~HistoryFixture() = default;
 
 void HistoryFixture::restart() {
     startIn(directory_);
@@ -23,15 +16,10 @@ void HistoryFixture::restart() {
 
 void HistoryFixture::startIn(const QString& directory) {
     directory_ = directory;
-    form_.reset();
-    store_ = std::make_unique<history::HistoryStore>(
-        directory, [this](const QString& message) { warnings_.append(message); });
-    form_ = createMarvekCar(directory, dialogs_);
-    form_->setCampaignHistory(store_.get());
-    form_show(*form_);
-    finishInterruptedEntry(*form_);
-    // As the program does once its window is up.
-    store_->openIfPresent();
+    if (parts_)
+        earlierWarnings_ += parts_->warnings();
+    parts_.reset();
+    parts_ = std::make_unique<StartedParts>(directory, dialogs_);
 }
 
 void HistoryFixture::setUp(const robustness::CampaignSetup& setup) {

@@ -11,6 +11,7 @@
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
+#include "support/started_parts.h"
 
 namespace marvek::testing {
 
@@ -21,10 +22,11 @@ protected:
     HistoryFixture();
     ~HistoryFixture() override;
 
-    MarvekCar& form() { return *form_; }
-    history::HistoryStore& store() { return *store_; }
+    MarvekCar& form() { return parts_->form(); }
+    history::HistoryStore& store() { return parts_->store(); }
     ScriptedDialogs& dialogs() { return dialogs_; }
-    const QStringList& warnings() const { return warnings_; }
+    // Every warning of the history since the fixture began, over restarts.
+    QStringList warnings() const { return earlierWarnings_ + parts_->warnings(); }
     QString directory() const { return dir_.path(); }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
@@ -53,9 +55,8 @@ private:
     QTemporaryDir dir_;
     QString directory_;
     ScriptedDialogs dialogs_{answerYes};
-    QStringList warnings_;
-    std::unique_ptr<history::HistoryStore> store_;
-    std::unique_ptr<MarvekCar> form_;
+    QStringList earlierWarnings_;
+    std::unique_ptr<StartedParts> parts_;
 };
 
 }  // namespace marvek::testing

@@ -9,11 +9,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/form_setup.h"
-#include "core/form_show.h"
 #include "form/marvek_car.h"
-#include "history/history_store.h"
 #include "robustness/campaign_driver.h"
+#include "support/started_parts.h"
 
 namespace {
 
@@ -59,15 +57,9 @@ int main(int argc, char* argv[]) {
     // The war's questions: yes to ending it, not dismissed.
     dialogs.setRule(
         [](const QString& prompt) { return !prompt.contains(QLatin1String("DISMISS")); });
-    bool warned = false;
-    marvek::history::HistoryStore history(folder, [&warned](const QString& message) {
-        std::fprintf(stderr, "sample_history: %s\n", qPrintable(message));
-        warned = true;
-    });
-    const auto form = marvek::createMarvekCar(folder, dialogs);
-    form->setCampaignHistory(&history);
-    marvek::form_show(*form);
-    history.open();
+    marvek::testing::StartedParts program(folder, dialogs);
+    program.store().open();
+    marvek::MarvekCar& form = program.form();
 
     const QString first = QStringLiteral("MARVEK I");
     const QString second = QStringLiteral("MARVEK II");
@@ -92,11 +84,13 @@ int main(int argc, char* argv[]) {
          SampleCampaign::Running},
     };
     for (const SampleCampaign& campaign : campaigns) {
-        if (!play(*form, dialogs, campaign)) {
+        if (!play(form, dialogs, campaign)) {
             std::fprintf(stderr, "sample_history: could not play %s's campaign\n",
                          qPrintable(campaign.setup.name));
             return 1;
         }
     }
-    return warned ? 1 : 0;
+    for (const QString& message : program.warnings())
+        std::fprintf(stderr, "sample_history: %s\n", qPrintable(message));
+    return program.warnings().isEmpty() ? 0 : 1;
 }
