@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -33,8 +34,9 @@ constexpr int battlesEach = 50;
 const char* const outcomes[] = {"BRIL.VICTORY", "MAJOR VICTORY", "VICTORY", "MINOR VICTORY",
                                 "TAC.VICTORY",  "LOSS",          "RETREAT"};
 
-// history.db in the program's schema, filled in one transaction with bound values.
-void fillHistory(const QString& file) {
+// history.db in the program's schema, filled in one transaction with bound values: `campaigns`
+// campaigns of `length` battles each, the last one running.
+void fillHistory(const QString& file, int campaigns, int length) {
     const QString connection = QStringLiteral("fill");
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -59,8 +61,8 @@ void fillHistory(const QString& file) {
             "russia, usa, recorded, battles_after, retreats_after) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
-        for (int c = 1; c <= campaignCount; ++c) {
-            const bool running = c == campaignCount;
+        for (int c = 1; c <= campaigns; ++c) {
+            const bool running = c == campaigns;
             const QString day = start.addDays(c).toString(Qt::ISODateWithMs);
             const QVariantList values{
                 c,
@@ -78,7 +80,7 @@ void fillHistory(const QString& file) {
                 campaign.addBindValue(value);
             campaign.exec();
             double score = 0;
-            for (int b = 1; b <= battlesEach; ++b) {
+            for (int b = 1; b <= length; ++b) {
                 const QString outcome = QString::fromLatin1(outcomes[(c + b) % 7]);
                 const double points =
                     outcome == QLatin1String("RETREAT") ? 0 : 50.0 + (b * 37) % 400;
@@ -113,8 +115,8 @@ void fillHistory(const QString& file) {
 struct LongHistory {
     QTemporaryDir folder;
     std::unique_ptr<history::HistoryStore> store;
-    LongHistory() {
-        fillHistory(folder.filePath(history::historyFileName));
+    explicit LongHistory(int campaigns = campaignCount, int battles = battlesEach) {
+        fillHistory(folder.filePath(history::historyFileName), campaigns, battles);
         store = std::make_unique<history::HistoryStore>(
             folder.path(), [](const QString& message) { qFatal("%s", qPrintable(message)); });
         store->open();
@@ -197,10 +199,25 @@ BENCHMARK(BM_HistoryWindowOpening)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
+// Every value of every row of `sql`, read bare.
+std::size_t everyValue(const QSqlDatabase& database, const QString& sql) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.exec(sql);
+    const int columns = query.record().count();
+    std::size_t values = 0;
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i)
+            values += query.value(i).isValid();
+    }
+    return values;
+}
+
 // The scenario statistics of the same history: the tallies read from history.db and folded
 // over every campaign, as the window does when its statistics are first shown after a change
 // (statistics_ms); the fold alone, as at each change of the filter (fold_ms); against the bare
-// GROUP BY of the battles the tallies come from, through Qt SQL.
+// SELECT of the battles' values the tallies are counted from, through Qt SQL (ratio), and the
+// same tallies counted by SQLite's own GROUP BY, bare (group_by_ratio).
 void BM_ScenarioStatistics(benchmark::State& state) {
     LongHistory& history = longHistory();
     const std::vector<history::CampaignRecord> campaigns = history.store->campaigns();
@@ -210,21 +227,21 @@ void BM_ScenarioStatistics(benchmark::State& state) {
         bare.setDatabaseName(history.folder.filePath(history::historyFileName));
         bare.open();
         ClickMeter read;
+        ClickMeter groupBy;
         ClickMeter statistics;
         ClickMeter fold;
         const history::ScenarioTallies tallies = history.store->scenarioTallies();
         for (auto _ : state) {
             read.measure([&] {
-                QSqlQuery query(bare);
-                query.setForwardOnly(true);
-                query.exec(QStringLiteral(
-                    "SELECT campaign, scenario_number, scenario, outcome, count(*), "
-                    "total(points) FROM battles GROUP BY campaign, scenario_number, scenario, "
-                    "outcome"));
-                std::size_t values = 0;
-                while (query.next())
-                    values += query.value(4).toInt();
-                benchmark::DoNotOptimize(values);
+                benchmark::DoNotOptimize(everyValue(
+                    bare, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, "
+                                         "points FROM battles")));
+            });
+            groupBy.measure([&] {
+                benchmark::DoNotOptimize(everyValue(
+                    bare, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, "
+                                         "count(*), total(points) FROM battles GROUP BY campaign, "
+                                         "scenario_number, scenario, outcome")));
             });
             state.SetIterationTime(statistics.measure([&] {
                 benchmark::DoNotOptimize(
@@ -233,11 +250,13 @@ void BM_ScenarioStatistics(benchmark::State& state) {
             fold.measure(
                 [&] { benchmark::DoNotOptimize(history::scenarioStatistics(tallies, campaigns)); });
         }
-        read.report(state, "bare_group_by_");
+        read.report(state, "bare_select_");
+        groupBy.report(state, "bare_group_by_");
         statistics.report(state, "statistics_");
         state.counters["statistics_ms"] = statistics.median() * 1e3;
         state.counters["fold_ms"] = fold.median() * 1e3;
         state.counters["ratio"] = statistics.median() / read.median();
+        state.counters["group_by_ratio"] = groupBy.median() / read.median();
     }
     QSqlDatabase::removeDatabase(connection);
 }
@@ -246,6 +265,71 @@ BENCHMARK(BM_ScenarioStatistics)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// A very long history, 20,000 campaigns of 60 battles: the window opened on it (open_ms, as at
+// Ctrl+H with the module loaded), and an "OK" recorded in the running campaign while the window
+// is open and follows it (ok_open_ms, until the window has taken the change and painted it),
+// against the same "OK" with the window closed in the same run (ok_closed_ms; ratio).
+void BM_VeryLongHistory(benchmark::State& state) {
+    constexpr int campaigns = 20000;
+    constexpr int length = 60;
+    LongHistory history(campaigns, length);
+    const HistoryReader reader = storeReader(*history.store);
+    QWidget mainWindow;
+    HistoryWindowHost host(&mainWindow);
+    host.setReader(reader);
+    QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
+                     [&host] { host.refresh(); });
+    if (!host.open(nullptr))
+        qFatal("the history window did not open");
+    QApplication::processEvents();
+    int battles = length;
+    const auto recordBattle = [&] {
+        ++battles;
+        RecordedBattle battle;
+        battle.campaign = {QStringLiteral("GENERAL %1").arg(campaigns), QStringLiteral("MARVEK II"),
+                           QStringLiteral("STANDARD"), QStringLiteral("150")};
+        battle.scenarioNumber = QString::number(battles % 80 + 1);
+        battle.scenario = QStringLiteral("SCENARIO %1").arg(battles);
+        battle.outcome = QStringLiteral("VICTORY");
+        battle.points = 100;
+        battle.battles = QString::number(battles);
+        battle.retreats = QStringLiteral("0");
+        battle.campaignScore = QString::number(100 * battles);
+        battle.warPhase = QStringLiteral("BLITZKRIEG");
+        history.store->battleRecorded(battle);
+        QApplication::processEvents();
+    };
+    ClickMeter opening;
+    ClickMeter okOpen;
+    ClickMeter okClosed;
+    for (auto _ : state) {
+        host.window()->hide();
+        state.SetIterationTime(opening.measure([&] {
+            host.open(nullptr);
+            host.window()->repaint();
+            QApplication::processEvents();
+        }));
+        okOpen.measure([&] {
+            recordBattle();
+            host.window()->repaint();
+        });
+        host.window()->hide();
+        okClosed.measure(recordBattle);
+    }
+    opening.report(state, "open_");
+    okOpen.report(state, "ok_open_");
+    okClosed.report(state, "ok_closed_");
+    state.counters["open_ms"] = opening.median() * 1e3;
+    state.counters["ok_open_ms"] = okOpen.median() * 1e3;
+    state.counters["ok_closed_ms"] = okClosed.median() * 1e3;
+    state.counters["ratio"] = okOpen.median() / okClosed.median();
+}
+BENCHMARK(BM_VeryLongHistory)
+    ->Name("history_window/on_20000_campaigns_of_60_battles")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 }  // namespace
 

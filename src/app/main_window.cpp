@@ -109,7 +109,10 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     connect(escape, &QShortcut::activated, this, &MainWindow::end);
     WindowActionRuns runs;
     runs.openHistory = [this] { openHistory(); };
-    runs.undo = [this] { undo_.undo(); };
+    runs.undo = [this] {
+        if (!historyWindow_.undoOwnStep())
+            undo_.undo();
+    };
     runs.redo = [this] { undo_.redo(); };
     runs.openDataFolder = [this] { openDataFolder(); };
     actions_ = addWindowActions(this, runs);

@@ -16,8 +16,14 @@ namespace marvek::history {
 
 namespace {
 
-QString battleRecordColumns() {
-    return columnList(std::span(battleColumnNames).first(battleRecordColumnCount));
+// The battles with their notes, and the counts after each for the first of a campaign.
+QString battleRecordSelect() {
+    return QStringLiteral(
+               "SELECT %1, coalesce((SELECT n.note FROM battle_notes n "
+               "WHERE n.campaign = battles.campaign AND n.\"order\" = battles.\"order\" "
+               "AND n.recorded = battles.recorded), ''), battles_after, retreats_after "
+               "FROM battles")
+        .arg(columnList(std::span(battleColumnNames).first(battleRecordColumnCount)));
 }
 
 }  // namespace
@@ -122,8 +128,10 @@ int nextOrder(const QSqlDatabase& database, qint64 campaign) {
 
 std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {
     QSqlQuery query =
-        run(database, QStringLiteral("SELECT id, player, game, type, difficulty, "
-                                     "state FROM campaigns ORDER BY id DESC LIMIT 1"));
+        run(database, QStringLiteral("SELECT id, player, game, type, difficulty, state "
+                                     "FROM campaigns WHERE id NOT IN "
+                                     "(SELECT campaign FROM hall_of_fame_imports) "
+                                     "ORDER BY id DESC LIMIT 1"));
     if (!query.next())
         return std::nullopt;
     return StoredCampaign{query.value(0).toLongLong(),
@@ -149,10 +157,17 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
 
 QSqlQuery queryCampaignRecords(const QSqlDatabase& database) {
     return run(database,
+               // With min() SQLite takes the bare columns of b from the row of the first battle.
                QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
                               "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
-                              "count(b.battle), count(b.\"order\") - count(b.battle) "
+                              "count(b.battle), count(b.\"order\") - count(b.battle), "
+                              "min(b.\"order\"), b.battle IS NULL, b.battles_after, "
+                              "b.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
+                              "i.battles, i.retreats, i.medals, i.second_medals "
                               "FROM campaigns c LEFT JOIN battles b ON b.campaign = c.id "
+                              "LEFT JOIN campaign_notes n ON n.campaign = c.id "
+                              "AND n.started = c.started "
+                              "LEFT JOIN hall_of_fame_imports i ON i.campaign = c.id "
                               "GROUP BY c.id ORDER BY c.id"));
 }
 
@@ -173,19 +188,32 @@ CampaignRecord campaignFrom(const QSqlQuery& query) {
     campaign.state = stateFrom(query.value(10).toString());
     campaign.battles = query.value(11).toInt();
     campaign.retreats = query.value(12).toInt();
+    if (!query.value(13).isNull()) {
+        countBefore(query.value(15).toDouble(), query.value(16).toDouble(),
+                    query.value(14).toBool(), campaign.battlesBefore, campaign.retreatsBefore);
+        campaign.battles += campaign.battlesBefore;
+        campaign.retreats += campaign.retreatsBefore;
+    }
+    campaign.note = query.value(17).toString();
+    campaign.hidden = query.value(18).toBool();
+    campaign.imported = !query.value(19).isNull();
+    if (campaign.imported) {
+        campaign.battles = query.value(19).toInt();
+        campaign.retreats = query.value(20).toInt();
+        campaign.medals = query.value(21).toInt();
+        campaign.secondMedals = query.value(22).toInt();
+    }
     return campaign;
 }
 
 QSqlQuery queryBattleRecords(const QSqlDatabase& database, qint64 campaign) {
     return run(database,
-               QStringLiteral("SELECT %1 FROM battles WHERE campaign = ? ORDER BY \"order\"")
-                   .arg(battleRecordColumns()),
+               battleRecordSelect() + QStringLiteral(" WHERE campaign = ? ORDER BY \"order\""),
                {campaign});
 }
 
 QSqlQuery queryAllBattleRecords(const QSqlDatabase& database) {
-    return run(database, QStringLiteral("SELECT %1 FROM battles ORDER BY campaign, \"order\"")
-                             .arg(battleRecordColumns()));
+    return run(database, battleRecordSelect() + QStringLiteral(" ORDER BY campaign, \"order\""));
 }
 
 BattleRecord battleFrom(const QSqlQuery& query) {
@@ -205,6 +233,7 @@ BattleRecord battleFrom(const QSqlQuery& query) {
     battle.russia = query.value(12).toDouble();
     battle.usa = query.value(13).toDouble();
     battle.recorded = recordedTimeFrom(query.value(14));
+    battle.note = query.value(15).toString();
     return battle;
 }
 
@@ -216,10 +245,24 @@ std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query) {
     return campaigns;
 }
 
+void countBefore(double battlesAfter, double retreatsAfter, bool retreat, int& battles,
+                 int& retreats) {
+    battles = std::max(0, static_cast<int>(wholePart(battlesAfter)) - (retreat ? 0 : 1));
+    retreats = std::max(0, static_cast<int>(wholePart(retreatsAfter)) - (retreat ? 1 : 0));
+}
+
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query) {
     std::vector<BattleRecord> battles;
-    while (query.next())
-        battles.push_back(battleFrom(query));
+    qint64 campaign = 0;
+    while (query.next()) {
+        BattleRecord battle = battleFrom(query);
+        if (battles.empty() || battle.campaign != campaign) {
+            campaign = battle.campaign;
+            countBefore(query.value(16).toDouble(), query.value(17).toDouble(),
+                        battle.battle.isEmpty(), battle.battlesBefore, battle.retreatsBefore);
+        }
+        battles.push_back(std::move(battle));
+    }
     endOfRows(query);
     return battles;
 }

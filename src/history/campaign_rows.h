@@ -60,6 +60,7 @@ struct StoredCampaign {
     QString state;
 };
 
+// The latest recorded campaign; those imported from the hall of fame were never running.
 std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database);
 // The campaign the window runs: the latest one while it is open or ended. Every other
 // campaign is done with and no action changes it.
@@ -68,18 +69,27 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database);
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 
-// Every campaign as a CampaignRecord reads it, oldest first; one row of it.
+// Every campaign as a CampaignRecord reads it, oldest first, with its note, whether it is
+// hidden, what it counted before the history saw it and what an import from the hall of fame
+// gave it; one row of it.
 QSqlQuery queryCampaignRecords(const QSqlDatabase& database);
 CampaignRecord campaignFrom(const QSqlQuery& query);
 
-// Battles as a BattleRecord reads them: those of one campaign, or all, oldest first; one row.
+// Battles as a BattleRecord reads them, with their notes: those of one campaign, or all,
+// oldest first; one row.
 QSqlQuery queryBattleRecords(const QSqlDatabase& database, qint64 campaign);
 QSqlQuery queryAllBattleRecords(const QSqlDatabase& database);
 BattleRecord battleFrom(const QSqlQuery& query);
 
-// Every row of such a query.
+// Every row of such a query; the first battle of each campaign says what the campaign
+// counted before it.
 std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query);
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query);
+
+// What a campaign counted before the battle that took it to `battlesAfter` and
+// `retreatsAfter`: Bat and ret as the window had them.
+void countBefore(double battlesAfter, double retreatsAfter, bool retreat, int& battles,
+                 int& retreats);
 
 // A count field of the window as the history keeps it.
 int wholeCount(const QString& text);

@@ -23,11 +23,11 @@ QString stateName(CampaignState state) {
 
 const QByteArray campaignsCsvHeader = QByteArrayLiteral(
     "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-    "final_score,hall_of_fame_row,state\r\n");
+    "final_score,hall_of_fame_row,state,note\r\n");
 
 const QByteArray battlesCsvHeader = QByteArrayLiteral(
     "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,war_phase,"
-    "medals,second_medals,england,russia,usa,recorded\r\n");
+    "medals,second_medals,england,russia,usa,recorded,note\r\n");
 
 void appendCampaignRow(QByteArray& out, const CampaignRecord& campaign) {
     appendWhole(out, campaign.id);
@@ -52,6 +52,8 @@ void appendCampaignRow(QByteArray& out, const CampaignRecord& campaign) {
     appendOptional(out, campaign.hallOfFameRow);
     out.append(',');
     appendText(out, stateName(campaign.state));
+    out.append(',');
+    appendText(out, campaign.note);
     out.append("\r\n", 2);
 }
 
@@ -91,6 +93,8 @@ void appendBattleRow(QByteArray& out, const BattleRecord& battle) {
     }
     out.append(',');
     appendDate(out, battle.recorded);
+    out.append(',');
+    appendText(out, battle.note);
     out.append("\r\n", 2);
 }
 

@@ -9,7 +9,8 @@
 #include "history/scenario_statistics.h"
 
 // The history as CSV files for spreadsheets and scripts (cells as csv_cells.h writes them,
-// lines ended by CR LF): a header row, one row per campaign or battle, oldest first.
+// lines ended by CR LF): a header row, then one row per campaign or battle, oldest first, or per
+// scenario.
 namespace marvek::history {
 
 inline const QString campaignsCsvName = QStringLiteral("campaigns.csv");

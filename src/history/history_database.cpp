@@ -9,11 +9,25 @@
 
 #include "form/kept_aside.h"
 #include "form/line_file.h"
+#include "history/history_copy.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 
 namespace marvek::history {
+
+namespace {
+
+// The journal belongs with the file it was kept for.
+void moveCompanions(const QString& from, const QString& to) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = from + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            QFile::rename(companion, to + QLatin1String(suffix));
+    }
+}
+
+}  // namespace
 
 HistoryStore::Database::Database(HistoryStore& owner, QString directory, Warning warn,
                                  Access access)
@@ -104,6 +118,43 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
     }
 }
 
+QString HistoryStore::Database::attempt(const std::function<QString(const QSqlDatabase&)>& work) {
+    if (absent())
+        return QStringLiteral("there is no history yet");
+    if (!ensureOpen())
+        return disabledReason_;
+    return work(connection());
+}
+
+QString HistoryStore::Database::replaceWith(const QString& copy) {
+    if (const QString why = whyNotAHistoryCopy(copy); !why.isEmpty())
+        return why;
+    if (QFileInfo(copy).canonicalFilePath() == QFileInfo(path()).canonicalFilePath())
+        return QStringLiteral("it is the history itself");
+    closeConnection();
+    status_ = Status::Closed;
+    const bool present = QFileInfo::exists(path());
+    const QString aside = beforeRestorePath(path(), QDateTime::currentDateTime());
+    if (present) {
+        if (QFile file(path()); !file.rename(aside))
+            return QStringLiteral("the history could not be kept aside as %1: %2")
+                .arg(QDir::toNativeSeparators(aside), file.errorString());
+        moveCompanions(path(), aside);
+    }
+    if (const QString trouble = copyHistoryFile(copy, path()); !trouble.isEmpty()) {
+        QFile::remove(path());
+        if (present) {
+            QFile::rename(aside, path());
+            moveCompanions(aside, path());
+        }
+        return trouble;
+    }
+    if (!ensureOpen())
+        return disabledReason_;
+    Q_EMIT owner_.changed();
+    return {};
+}
+
 // A history kept where this program cannot write, which it can still show.
 bool HistoryStore::Database::readOnlyHere() const {
     return access_ == Access::Record && QFileInfo::exists(path()) &&
@@ -141,8 +192,11 @@ void HistoryStore::Database::openFile() {
         QSqlQuery version = run(database, QStringLiteral("PRAGMA user_version"));
         if (!version.next() || version.value(0).toInt() < 1)
             fail(QStringLiteral("there is no history in %1").arg(path()));
-        if (version.value(0).toInt() > currentSchemaVersion())
+        const int found = version.value(0).toInt();
+        if (found > currentSchemaVersion())
             fail(QStringLiteral("%1 was made by a newer version of the program").arg(path()));
+        version.finish();
+        addRecordBookTablesForReading(database, found);
         return;
     }
     // Whose file this is, decided before anything in it changes: a newer version's history

@@ -41,6 +41,14 @@ public:
     // same history; nothing happens while the history is disabled or absent().
     bool read(const std::function<void(const QSqlDatabase&)>& work);
 
+    // Runs `work` on the open database and tells its failure without disabling the history: a
+    // copy that cannot be written is its target's fault, not the history's.
+    QString attempt(const std::function<QString(const QSqlDatabase&)>& work);
+
+    // Puts the history `copy` in place of history.db, which is kept aside, and opens it as at
+    // a start; the reason when it could not, and the history is then as it was.
+    QString replaceWith(const QString& copy);
+
 private:
     enum class Status { Closed, Open, Disabled };
 

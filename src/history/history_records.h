@@ -30,6 +30,18 @@ struct CampaignRecord {
     std::optional<double> finalScore;  // once ended
     std::optional<int> hallOfFameRow;  // 1 to 5 once entered into the hall of fame
     CampaignState state = CampaignState::Open;
+    // Battles and retreats the campaign had when the history first saw it: a campaign already
+    // under way in sav.dat. Counted in `battles` and `retreats`.
+    int battlesBefore = 0;
+    int retreatsBefore = 0;
+    // The player's own, from the history window.
+    QString note;
+    bool hidden = false;
+    // Taken from a hall-of-fame row the history did not record: no battle rows, and the
+    // counts and medals as hof.dat has them.
+    bool imported = false;
+    int medals = 0;
+    int secondMedals = 0;
 };
 
 struct BattleRecord {
@@ -48,6 +60,11 @@ struct BattleRecord {
     double russia = 0;
     double usa = 0;
     QDateTime recorded;
+    // The first battle recorded of a campaign already under way: the battles and retreats
+    // before it, which the history did not see.
+    int battlesBefore = 0;
+    int retreatsBefore = 0;
+    QString note;  // the player's own, from the history window
 };
 
 // Which campaigns a set of them holds, as the history window's filter chooses them.

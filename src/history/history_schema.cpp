@@ -9,6 +9,41 @@
 
 namespace marvek::history {
 
+// What the history window adds to the history, in tables of their own: the notes and the
+// hidden campaigns, which the main window's undo must leave as they are when it puts the
+// campaigns and battles rows back, and the campaigns imported from the hall of fame. A note
+// names its campaign by id and start and its battle by place and time: an id that an undone
+// campaign had is taken again by the next one, which must not inherit its note.
+QStringList recordBookTables(const QString& kind) {
+    return {
+        QStringLiteral(R"(CREATE %1 campaign_notes (
+            campaign INTEGER PRIMARY KEY,
+            started TEXT NOT NULL,
+            note TEXT NOT NULL DEFAULT '',
+            hidden INTEGER NOT NULL DEFAULT 0 CHECK (hidden IN (0, 1))
+        ))")
+            .arg(kind),
+        QStringLiteral(R"(CREATE %1 battle_notes (
+            campaign INTEGER NOT NULL,
+            "order" INTEGER NOT NULL,
+            recorded TEXT NOT NULL,
+            note TEXT NOT NULL,
+            PRIMARY KEY (campaign, "order")
+        ) WITHOUT ROWID)")
+            .arg(kind),
+        // A campaign of hof.dat that the history did not see: the counts its hall-of-fame row
+        // gives, as it has no battle rows to count them from.
+        QStringLiteral(R"(CREATE %1 hall_of_fame_imports (
+            campaign INTEGER PRIMARY KEY,
+            battles INTEGER NOT NULL,
+            retreats INTEGER NOT NULL,
+            medals INTEGER NOT NULL,
+            second_medals INTEGER NOT NULL
+        ))")
+            .arg(kind),
+    };
+}
+
 namespace {
 
 // Version 1: one row a campaign, one row a recorded battle. A battle also keeps the window's
@@ -73,6 +108,8 @@ const QStringList steps[] = {
             PRIMARY KEY (campaign, before_order)
         ) WITHOUT ROWID)"),
     },
+    // Version 3: the history window's own tables (recordBookTables).
+    recordBookTables(QStringLiteral("TABLE")),
 };
 
 }  // namespace
@@ -83,6 +120,13 @@ std::span<const QStringList> migrationSteps() {
 
 int currentSchemaVersion() {
     return static_cast<int>(migrationSteps().size());
+}
+
+void addRecordBookTablesForReading(const QSqlDatabase& database, int version) {
+    if (version >= recordBookVersion)
+        return;
+    for (const QString& statement : recordBookTables(QStringLiteral("TEMP TABLE")))
+        run(database, statement);
 }
 
 void migrateSchema(const QSqlDatabase& database) {

@@ -15,6 +15,18 @@ std::span<const QStringList> migrationSteps();
 
 int currentSchemaVersion();
 
+// The version that brought the history window's own tables.
+inline constexpr int recordBookVersion = 3;
+
+// The statements that make the history window's own tables; `kind` is "TABLE", or
+// "TEMP TABLE" for a connection that only reads.
+QStringList recordBookTables(const QString& kind);
+
+// A history of a version before recordBookVersion, read without changing it, is given empty
+// tables of the window's own in the connection's temporary schema: it reads as a history
+// without notes, hidden campaigns or imports.
+void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
+
 // Runs the steps from the database's version up to the current one, each in a transaction
 // of its own; a step that fails is rolled back whole and its HistoryProblem thrown. A
 // database made by a newer version of the program is left as it is, and refused.

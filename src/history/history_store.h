@@ -64,6 +64,26 @@ public:
     // of the program drops).
     ExportResult exportCsv(const QString& directory, const CampaignShown& shown = {}) const;
 
+    // The history window's own writes, each one transaction; false when the history could not
+    // be written (the run's one warning says why). An empty note is no note.
+    bool setCampaignNote(qint64 campaign, const QString& note);
+    bool setBattleNote(qint64 campaign, int order, const QString& note);
+    bool setCampaignHidden(qint64 campaign, bool hidden);
+
+    // The campaigns of hof.dat that the history holds none of, and their import as entered
+    // campaigns without battles; importing again adds nothing. The number imported.
+    int hallOfFameCampaignsToImport() const;
+    int importHallOfFame();
+
+    // A consistent copy of the history written to `file`, replacing it; the reason when it
+    // could not, empty on success.
+    QString backUp(const QString& file) const;
+    // Replaces the history by such a copy, keeping the one it replaces aside as
+    // history.db.before-restore-<date and time>, and brings it in line with sav.dat. The
+    // reason when it could not (a file that is no history of this program, say); the history
+    // is then as it was.
+    QString restoreFrom(const QString& file);
+
     // CampaignHistory
     void battleRecorded(const RecordedBattle& battle) override;
     void campaignEnded(const EndedCampaign& ended) override;

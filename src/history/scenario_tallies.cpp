@@ -36,15 +36,43 @@ ScenarioTallies noTallies() {
 }
 
 ScenarioTallies readScenarioTallies(const QSqlDatabase& database) {
-    QSqlQuery query = run(
-        database, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, count(*), "
-                                 "total(points) FROM battles "
-                                 "GROUP BY campaign, scenario_number, scenario, outcome"));
     ScenarioTallies tallies = noTallies();
+    // Every battle in the order it is stored (by campaign: no sort), counted here: a GROUP BY
+    // would have SQLite sort them all first, which costs more than the counting. The outcome
+    // comes as its place among the outcomes, a number being quicker to read than a text, or
+    // as the text of one that is not.
+    QString sql = QStringLiteral("SELECT campaign, scenario_number, scenario, CASE outcome");
+    QVariantList outcomes;
+    for (qsizetype i = 0; i < tallies.outcomes.size(); ++i) {
+        sql += QStringLiteral(" WHEN ? THEN %1").arg(i);
+        outcomes << tallies.outcomes[i];
+    }
+    sql += QStringLiteral(" ELSE outcome END, points FROM battles ORDER BY campaign");
+    QSqlQuery query = run(database, sql, outcomes);
+    std::vector<ScenarioTally>& counted = tallies.tallies;
+    size_t campaignStart = 0;  // the first tally of the campaign being read
     while (query.next()) {
-        tallies.tallies.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
-                                   query.value(2).toString(), query.value(3).toString(),
-                                   query.value(4).toInt(), query.value(5).toDouble()});
+        const qint64 campaign = query.value(0).toLongLong();
+        const int number = query.value(1).toInt();
+        const QString scenario = query.value(2).toString();
+        const QVariant outcomeValue = query.value(3);
+        const QString outcome = outcomeValue.typeId() == QMetaType::QString
+                                    ? outcomeValue.toString()
+                                    : tallies.outcomes.value(outcomeValue.toInt());
+        const double points = query.value(4).toDouble();
+        if (campaignStart == counted.size() || counted[campaignStart].campaign != campaign)
+            campaignStart = counted.size();
+        const auto tally = std::find_if(
+            counted.begin() + static_cast<std::ptrdiff_t>(campaignStart), counted.end(),
+            [&](const ScenarioTally& t) {
+                return t.scenarioNumber == number && t.outcome == outcome && t.scenario == scenario;
+            });
+        if (tally == counted.end()) {
+            counted.push_back({campaign, number, scenario, outcome, 1, points});
+        } else {
+            ++tally->count;
+            tally->points += points;
+        }
     }
     endOfRows(query);
     return tallies;

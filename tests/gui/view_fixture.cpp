@@ -2,6 +2,7 @@
 #include "view_fixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -72,6 +73,14 @@ void ViewFixture::clickWindowAt(QPoint point) {
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
                       target->mapFrom(window_.get(), point));
+}
+
+void ViewFixture::choose(QComboBox* combo, const QString& text) {
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    while (combo->currentText() != text && combo->currentIndex() + 1 < combo->count())
+        QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), text);
 }
 
 void ViewFixture::typeName(const QString& text) {

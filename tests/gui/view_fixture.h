@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "support/form_fixture.h"
 
+class QComboBox;
 class QWidget;
 
 namespace marvek::testing {
@@ -42,6 +43,8 @@ protected:
     // A left click at a point of the window, reaching whatever widget lies on top there.
     void clickWindowAt(QPoint point);
     void typeName(const QString& text);
+    // Chooses `text` in a choice as the keyboard does, from its first item down.
+    static void choose(QComboBox* combo, const QString& text);
 
     int quitCalls() const { return quitCalls_; }
     const std::vector<QUrl>& openedDocuments() const { return opened_; }

@@ -103,7 +103,8 @@ const ActionCase actionCases[] = {
      {{"ANNA", Entered, 1, 0, true, 1}, {"OTTO", Open, 1, 0, false, {}}}},
     {"BroughtInCampaignReplacesTheOpenOne",
      {Step::SetUpAnna, Step::Record, Step::BringInBert, Step::Record},
-     {{"ANNA", Replaced, 1, 0, false, {}}, {"BERT", Open, 1, 0, false, {}}}},
+     // BERT's sav.dat held 7 battles: the history counts them as Bat does.
+     {{"ANNA", Replaced, 1, 0, false, {}}, {"BERT", Open, 8, 0, false, {}}}},
     {"RestartGoesOnWithTheCampaign",
      {Step::SetUpAnna, Step::Record, Step::Restart, Step::Record},
      {{"ANNA", Open, 2, 0, false, {}}}},
@@ -223,8 +224,9 @@ TEST_P(HistoryActionsTest, LeavesTheseCampaigns) {
         kept.push_back({"", campaign.state, campaign.battles, campaign.retreats,
                         !campaign.warOutcome.isEmpty() && campaign.finalScore.has_value(),
                         campaign.hallOfFameRow});
-        EXPECT_EQ(campaign.battles + campaign.retreats,
-                  static_cast<int>(store().battles(campaign.id).size()));
+        EXPECT_EQ(
+            campaign.battles + campaign.retreats - campaign.battlesBefore - campaign.retreatsBefore,
+            static_cast<int>(store().battles(campaign.id).size()));
     }
     std::vector<Kept> expected = GetParam().kept;
     ASSERT_EQ(kept.size(), expected.size());

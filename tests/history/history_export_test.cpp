@@ -146,17 +146,18 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     ASSERT_FALSE(campaigns.empty());
     EXPECT_EQ(campaigns.front().join(','),
               "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-              "final_score,hall_of_fame_row,state");
+              "final_score,hall_of_fame_row,state,note");
     ASSERT_FALSE(battles.empty());
     EXPECT_EQ(battles.front().join(','),
               "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,"
-              "war_phase,medals,second_medals,england,russia,usa,recorded");
+              "war_phase,medals,second_medals,england,russia,usa,recorded,note");
 
     ASSERT_EQ(battles.size(), battles_.size() + 1);
     QDateTime last;
     for (size_t i = 0; i < battles_.size(); ++i) {
         Row row = battles[i + 1];
-        ASSERT_EQ(row.size(), 15) << "battle " << i + 1;
+        ASSERT_EQ(row.size(), 16) << "battle " << i + 1;
+        EXPECT_EQ(row.takeLast(), u"") << "no note, battle " << i + 1;
         const QDateTime recorded = QDateTime::fromString(row.takeLast(), Qt::ISODate);
         EXPECT_TRUE(recorded.isValid() && recorded >= last) << "battle " << i + 1;
         last = recorded;
@@ -165,7 +166,8 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     ASSERT_EQ(campaigns.size(), campaigns_.size() + 1);
     for (size_t i = 0; i < campaigns_.size(); ++i) {
         Row row = campaigns[i + 1];
-        ASSERT_EQ(row.size(), 13) << "campaign " << i + 1;
+        ASSERT_EQ(row.size(), 14) << "campaign " << i + 1;
+        EXPECT_EQ(row.takeLast(), u"") << "no note, campaign " << i + 1;
         const QDateTime started = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
         const QDateTime ended = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
         EXPECT_TRUE(started.isValid() && ended.isValid() && started <= ended);
@@ -209,6 +211,41 @@ TEST_F(HistoryExportTest, ScenariosCountEachScenarioOfEveryCampaign) {
     };
     for (const auto& [line, text] : expected)
         EXPECT_EQ(lines[line], text) << "line " << line;
+}
+
+TEST_F(HistoryExportTest, ScenariosCountWhatTheRulesDoNotKnowToo) {
+    playCampaign(
+        {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
+        {{1, 1000}});
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        // A battle at a scenario outside the table and one with an outcome no game has, as
+        // another version of the program might have kept them.
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("odd"));
+        database.setDatabaseName(path(QStringLiteral("history.db")));
+        ASSERT_TRUE(database.open());
+        QSqlQuery odd(database);
+        for (const char* battle : {"2 AS o, 99 AS n, 'ELSEWHERE' AS s, 'VICTORY' AS r, 300 AS p",
+                                   "3 AS o, 1 AS n, 'MADRID' AS s, 'DRAW' AS r, 50 AS p"})
+            ASSERT_TRUE(odd.exec(
+                QStringLiteral("INSERT INTO battles SELECT campaign, o, battle, n, s, r, p, "
+                               "campaign_score, war_phase, medals, second_medals, england, "
+                               "russia, usa, recorded, battles_after, retreats_after FROM "
+                               "battles, (SELECT %1) WHERE \"order\" = 1")
+                    .arg(QLatin1String(battle))))
+                << odd.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("odd"));
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    const std::vector<Row> rows = readCsv(out.path(), "scenarios.csv");
+    ASSERT_EQ(rows.size(), 1u + 23 + 1);
+    // MADRID's DRAW is fought and earns its points, in no outcome's column.
+    EXPECT_EQ(rows[1],
+              (Row{"MARVEK II", "1", "MADRID", "2", "1", "", "0", "", "0", "0", "0", "525"}));
+    EXPECT_EQ(rows[24],
+              (Row{"MARVEK II", "99", "ELSEWHERE", "1", "0", "", "1", "", "0", "0", "0", "300"}));
 }
 
 TEST_F(HistoryExportTest, NameWithALineBreakIsTheSameCampaignAfterARestart) {

@@ -237,7 +237,9 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
             withHistory.parts->store().campaigns();
         ASSERT_EQ(campaigns.size(), 1u);
         EXPECT_EQ(campaigns.front().state, history::CampaignState::Entered);
-        EXPECT_EQ(campaigns.front().battles, 2);
+        // The new history saw the campaign under way: the battle before it counts, as in Bat.
+        EXPECT_EQ(campaigns.front().battles, 3);
+        EXPECT_EQ(campaigns.front().battlesBefore, 1);
     }
 }
 

@@ -15,10 +15,14 @@ bool isSetAside(CampaignState state) {
 }  // namespace
 
 bool CampaignFilter::shows(const CampaignRecord& campaign) const {
+    if (campaign.hidden != hiddenOnly)
+        return false;
     if (game && campaign.game != *game)
         return false;
     if (player && campaign.player != *player)
         return false;
+    if (hiddenOnly)
+        return true;
     if (state)
         return campaign.state == *state;
     return showSetAside || !isSetAside(campaign.state);

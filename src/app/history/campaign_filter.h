@@ -11,7 +11,8 @@
 
 // Which campaigns the history window shows: those of one game, one player and one state, or
 // of any. Abandoned and replaced campaigns, given up before their end, are left out unless
-// the player asks for them, by the one check box or by choosing their state.
+// the player asks for them, by the one check box or by choosing their state. The campaigns
+// the player hid are shown only by the state choice "Hidden", and then only they.
 namespace marvek::history_view {
 
 struct CampaignFilter {
@@ -19,10 +20,14 @@ struct CampaignFilter {
     std::optional<QString> player;  // nothing: every player
     std::optional<history::CampaignState> state;  // nothing: every state
     bool showSetAside = false;  // abandoned and replaced campaigns too, under any state
+    bool hiddenOnly = false;    // the hidden campaigns, of every state, instead of the others
 
     bool shows(const history::CampaignRecord& campaign) const;
     bool operator==(const CampaignFilter&) const = default;
 };
+
+// The state choice that lists the hidden campaigns.
+inline const QString hiddenChoice = QStringLiteral("Hidden");
 
 // The campaigns of `all` the filter shows, in their order.
 std::vector<history::CampaignRecord> shownCampaigns(const std::vector<history::CampaignRecord>& all,

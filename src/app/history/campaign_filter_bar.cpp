@@ -72,6 +72,7 @@ CampaignFilterBar::CampaignFilterBar(QWidget* parent)
     state_->setAccessibleName(QStringLiteral("Show the campaigns in the state"));
     for (const QString& state : shownStates())
         state_->addItem(state, state);
+    state_->addItem(hiddenChoice, hiddenChoice);
     setAside_->setObjectName(QStringLiteral("showSetAside"));
     // A long history has many players: the choice is as wide as a name, not the longest.
     player_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -100,6 +101,7 @@ CampaignFilter CampaignFilterBar::filter() const {
     filter.player = chosen(player_);
     if (const std::optional<QString> state = chosen(state_))
         filter.state = stateNamed(*state);
+    filter.hiddenOnly = chosen(state_) == hiddenChoice;
     filter.showSetAside = setAside_->isChecked();
     return filter;
 }
@@ -107,7 +109,9 @@ CampaignFilter CampaignFilterBar::filter() const {
 void CampaignFilterBar::setFilter(const CampaignFilter& filter) {
     const QSignalBlocker quiet(setAside_);
     setAside_->setChecked(filter.showSetAside);
-    const int state = filter.state ? state_->findData(shownState(*filter.state)) : anyIndex;
+    const int state = filter.hiddenOnly ? state_->findData(hiddenChoice)
+                      : filter.state    ? state_->findData(shownState(*filter.state))
+                                        : anyIndex;
     state_->setCurrentIndex(std::max(anyIndex, state));
     // The games and players the history has are offered again with these chosen.
     QStringList games;

@@ -18,6 +18,36 @@ QVariant orLowest(const std::optional<double>& value) {
     return value ? *value : std::numeric_limits<double>::lowest();
 }
 
+// A note on one line of the table; the whole of it in the record book's line.
+QVariant noteLine(const QString& note) {
+    return QString(note).replace(u'\n', u' ');
+}
+
+// The state, and how the player's record book marks the campaign.
+QVariant stateText(const CampaignRecord& c) {
+    QStringList marks{shownState(c.state)};
+    if (c.imported)
+        marks << QStringLiteral("imported");
+    if (c.hidden)
+        marks << QStringLiteral("hidden");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The first battle the history saw of a campaign already under way says what came before.
+QVariant battleText(const BattleRecord& b) {
+    if (b.battlesBefore == 0 && b.retreatsBefore == 0)
+        return b.battle;
+    const QString before = b.retreatsBefore == 0
+                               ? QStringLiteral("%1 before").arg(b.battlesBefore)
+                               : QStringLiteral("%1 and %2 %3 before")
+                                     .arg(b.battlesBefore)
+                                     .arg(b.retreatsBefore)
+                                     .arg(b.retreatsBefore == 1 ? QStringLiteral("retreat")
+                                                                : QStringLiteral("retreats"));
+    return b.battle.isEmpty() ? QStringLiteral("(%1)").arg(before)
+                              : QStringLiteral("%1 (%2)").arg(b.battle, before);
+}
+
 // The first game's difficulties from the easiest, below the second game's enemy prestige,
 // which is a number and sorts as one.
 const std::array<QLatin1String, 3> namedDifficulties{
@@ -33,7 +63,7 @@ QVariant difficultyKey(const CampaignRecord& c) {
     return number ? prestige : std::numeric_limits<double>::lowest();
 }
 
-const std::array<RecordColumn<CampaignRecord>, 12> campaignTable{{
+const std::array<RecordColumn<CampaignRecord>, 13> campaignTable{{
     {"Player", [](const CampaignRecord& c) -> QVariant { return shownName(c.player); },
      [](const CampaignRecord& c) -> QVariant { return c.player; }, false,
      [](const CampaignRecord& c) -> QVariant { return wholeNameTip(c.player); }},
@@ -60,14 +90,14 @@ const std::array<RecordColumn<CampaignRecord>, 12> campaignTable{{
      [](const CampaignRecord& c) -> QVariant { return c.started; }, false},
     {"Last battle", [](const CampaignRecord& c) -> QVariant { return shownDateTime(c.ended); },
      [](const CampaignRecord& c) -> QVariant { return c.ended; }, false},
-    {"State", [](const CampaignRecord& c) -> QVariant { return shownState(c.state); }, nullptr,
-     false},
+    {"State", stateText, nullptr, false},
+    {"Note", [](const CampaignRecord& c) -> QVariant { return noteLine(c.note); }, nullptr, false},
 }};
 
-const std::array<RecordColumn<BattleRecord>, 13> battleTable{{
+const std::array<RecordColumn<BattleRecord>, 14> battleTable{{
     {"#", [](const BattleRecord& b) -> QVariant { return b.order; }, nullptr, true},
-    {"Battle", [](const BattleRecord& b) -> QVariant { return b.battle; },
-     [](const BattleRecord& b) -> QVariant { return b.battle.toInt(); }, true},
+    {"Battle", battleText, [](const BattleRecord& b) -> QVariant { return b.battle.toInt(); },
+     true},
     {"Scenario",
      [](const BattleRecord& b) -> QVariant {
          return QStringLiteral("%1 %2").arg(b.scenarioNumber).arg(b.scenario);
@@ -90,6 +120,7 @@ const std::array<RecordColumn<BattleRecord>, 13> battleTable{{
      [](const BattleRecord& b) -> QVariant { return b.usa; }, true},
     {"Recorded", [](const BattleRecord& b) -> QVariant { return shownDateTime(b.recorded); },
      [](const BattleRecord& b) -> QVariant { return b.recorded; }, false},
+    {"Note", [](const BattleRecord& b) -> QVariant { return noteLine(b.note); }, nullptr, false},
 }};
 
 }  // namespace

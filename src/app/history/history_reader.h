@@ -31,6 +31,17 @@ struct HistoryReader {
     std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;
     // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
     QString dataFolder;
+    // What the window itself writes into the history, the player's own record book: notes,
+    // hiding, imports, backup and restore. Absent ones are not offered. Each write is true
+    // when it was written, the copies give the reason when they could not be made.
+    std::function<bool(qint64 campaign, const QString& note)> setCampaignNote;
+    std::function<bool(qint64 campaign, int order, const QString& note)> setBattleNote;
+    std::function<bool(qint64 campaign, bool hidden)> setCampaignHidden;
+    // The campaigns of hof.dat the history holds none of, and their import: how many.
+    std::function<int()> hallOfFameCampaignsToImport;
+    std::function<int()> importHallOfFame;
+    std::function<QString(const QString& file)> backUp;
+    std::function<QString(const QString& file)> restore;
 };
 
 }  // namespace marvek

@@ -35,8 +35,10 @@ CampaignFilter keptCampaignFilter() {
     CampaignFilter filter;
     filter.game = keptChoice(settings, gameKey);
     filter.player = keptChoice(settings, playerKey);
-    if (const std::optional<QString> state = keptChoice(settings, stateKey))
+    if (const std::optional<QString> state = keptChoice(settings, stateKey)) {
         filter.state = stateNamed(*state);
+        filter.hiddenOnly = *state == hiddenChoice;
+    }
     filter.showSetAside = settings.value(setAsideKey, false).toBool();
     return filter;
 }
@@ -47,7 +49,9 @@ void keepCampaignFilter(const CampaignFilter& filter) {
     keepChoice(settings, gameKey, filter.game);
     keepChoice(settings, playerKey, filter.player);
     keepChoice(settings, stateKey,
-               filter.state ? std::optional<QString>(shownState(*filter.state)) : std::nullopt);
+               filter.hiddenOnly ? std::optional<QString>(hiddenChoice)
+               : filter.state    ? std::optional<QString>(shownState(*filter.state))
+                                 : std::nullopt);
     settings.setValue(setAsideKey, filter.showSetAside);
 }
 

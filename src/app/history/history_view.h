@@ -18,6 +18,9 @@ public:
     // The history changed: the program calls it after every action that changed it. A shown
     // window reads it again as soon as the program is idle; a hidden one when it is shown.
     virtual void refresh() = 0;
+    // Takes back the newest step done in the window itself (a campaign hidden or shown again)
+    // while no action of the main window came after it; false when there is none.
+    virtual bool undoOwnStep() = 0;
 };
 
 // The module's one entry point: a new window reading through `reader` (which must outlive it),

@@ -30,6 +30,7 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/record_book_panel.h"
 #include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
@@ -198,19 +199,27 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     summary_->setTextFormat(Qt::PlainText);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
-    auto* listHead = new QHBoxLayout;
-    listHead->addStretch(1);
-    listHead->addWidget(sortLabel);
-    listHead->addWidget(sortChoice_);
     listTabs_ = new QTabWidget(listPart);
     listTabs_->setObjectName(QStringLiteral("campaignTabs"));
     auto* campaignsPage = new QWidget(listTabs_);
     campaignsPage->setFocusProxy(campaignTable_);
+    recordBook_ = new RecordBookPanel(
+        reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
+        campaignsPage);
+    // The shown campaign's note and its buttons share the line of the sort, which adds no
+    // height to a window that has to fit a small screen.
+    auto* listHead = new QHBoxLayout;
+    listHead->addWidget(recordBook_->noteLine(), 1);
+    for (QWidget* button : recordBook_->noteButtons())
+        listHead->addWidget(button);
+    listHead->addWidget(sortLabel);
+    listHead->addWidget(sortChoice_);
     auto* campaignsColumn = new QVBoxLayout(campaignsPage);
     // The tab's frame is margin enough, and the window has to fit a small screen.
     campaignsColumn->setContentsMargins(0, 0, 0, 0);
     campaignsColumn->addLayout(listHead);
     campaignsColumn->addWidget(campaignTable_);
+    campaignsColumn->addWidget(recordBook_);
     listTabs_->addTab(campaignsPage, QStringLiteral("&Campaigns"));
 
     // Each scenario's battles over the campaigns the filter shows.
@@ -250,6 +259,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
+    buttons->addWidget(recordBook_->backUpButton());
+    buttons->addWidget(recordBook_->restoreButton());
     buttons->addWidget(exportButton);
     buttons->addWidget(pngButton);
     buttons->addWidget(closeButton);
@@ -262,15 +273,24 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     // data; its description says so.
     setTabOrder(campaignTable_, sortChoice_);
     setTabOrder(sortChoice_, filterBar_->gameChoice());
-    setTabOrder(filterBar_->setAsideChoice(), statisticsTable_);
+    QWidget* previous = filterBar_->setAsideChoice();
+    for (QWidget* next : recordBook_->focusOrder()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, statisticsTable_);
     setTabOrder(statisticsTable_, chartView_);
     setTabOrder(chartView_, battleTable_);
-    setTabOrder(battleTable_, exportButton);
+    setTabOrder(battleTable_, recordBook_->backUpButton());
+    setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
+    setTabOrder(recordBook_->restoreButton(), exportButton);
     setTabOrder(exportButton, pngButton);
     setTabOrder(pngButton, closeButton);
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
+    connect(battleTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { battleChosen(current); });
     connect(campaignTable_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column) { sortChoice_->setCurrentIndex(column); });
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
@@ -285,9 +305,13 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
 
     auto* ring = new FocusRing(this);
     ring->setObjectName(QStringLiteral("focusRing"));
-    for (QWidget* stop :
-         std::initializer_list<QWidget*>{campaignTable_, sortChoice_, statisticsTable_, chartView_,
-                                         battleTable_, exportButton, pngButton, closeButton})
+    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
+    std::vector<QWidget*> bookStops = recordBook_->focusOrder();
+    stops.insert(stops.end(), bookStops.begin(), bookStops.end());
+    stops.insert(stops.end(),
+                 {statisticsTable_, chartView_, battleTable_, recordBook_->backUpButton(),
+                  recordBook_->restoreButton(), exportButton, pngButton, closeButton});
+    for (QWidget* stop : stops)
         ring->watch(stop);
 
     showCampaign(std::nullopt);
@@ -301,6 +325,10 @@ HistoryWindow::~HistoryWindow() {
 }
 
 void HistoryWindow::refresh() {
+    // A change the window did not make itself is an action of the main window, newer than
+    // the window's own hides and shows.
+    if (!recordBook_->writing())
+        recordBook_->forgetHiding();
     stale_ = true;
     // Read again once the action that changed the history has finished and the main window
     // shows it: the action does not wait for the window, and a burst of changes (an undo of
@@ -320,6 +348,8 @@ void HistoryWindow::showEvent(QShowEvent* event) {
         takePlace();
     // What the last opening said about a saved file is old news now.
     status_->clear();
+    // hof.dat changes with the main window's entries and resets; counted at each opening.
+    recordBook_->countImports();
     if (stale_)
         reload();
     QWidget::showEvent(event);
@@ -506,10 +536,12 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
     QString wholeName;
+    recordBook_->showCampaign(nullptr);
     for (const CampaignRecord& record : campaigns_->records()) {
         if (campaign && record.id == *campaign) {
             title = campaignTitle(record);
             wholeName = wholeNameTip(record.player);
+            recordBook_->showCampaign(&record);
             if (reader_.battles)
                 battles = reader_.battles(record.id);
             if (reader_.notRecorded)
@@ -533,9 +565,21 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     battlesHeading_->setToolTip(wholeName);
     chartView_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
+    recordBook_->showBattle(nullptr);
     battleTable_->resizeColumnsToContents();
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();
+}
+
+void HistoryWindow::battleChosen(const QModelIndex& current) {
+    const auto& records = battles_->records();
+    recordBook_->showBattle(current.isValid() && static_cast<size_t>(current.row()) < records.size()
+                                ? &records[static_cast<size_t>(current.row())]
+                                : nullptr);
+}
+
+bool HistoryWindow::undoOwnStep() {
+    return recordBook_->undoHiding();
 }
 
 void HistoryWindow::sortChosen(int column) {

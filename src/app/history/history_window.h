@@ -20,6 +20,7 @@ class QTableView;
 namespace marvek {
 
 struct HistoryReader;
+class RecordBookPanel;
 
 namespace history_view {
 class CampaignFilterBar;
@@ -47,6 +48,7 @@ public:
 
     QWidget* widget() override { return this; }
     void refresh() override;
+    bool undoOwnStep() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +72,7 @@ private:
     // Where the file dialogs begin: the folder last chosen, else the data folder.
     QString startFolder() const;
     void warn(const QString& text);
+    void battleChosen(const QModelIndex& current);
     void keepPlace() const;
     void takePlace();
     void keepSelectedInView();
@@ -97,6 +100,7 @@ private:
     QLabel* summary_;
     QLabel* status_;
     QComboBox* sortChoice_;
+    RecordBookPanel* recordBook_;
     std::optional<qint64> shown_;
     bool followsRunning_ = true;
     bool stale_ = true;

@@ -83,6 +83,10 @@ void HistoryWindowHost::refresh() {
         view_->refresh();
 }
 
+bool HistoryWindowHost::undoOwnStep() {
+    return window_ && window_->isActiveWindow() && view_->undoOwnStep();
+}
+
 QWidget* HistoryWindowHost::window() const {
     return window_.data();
 }

@@ -30,6 +30,10 @@ public:
     // The history changed: an open window shows it at once, a hidden one when it opens.
     void refresh();
 
+    // Ctrl+Z in the history window takes back the window's own newest step first; false when
+    // the window is not the active one or has none.
+    bool undoOwnStep();
+
     // The window, once it was opened; nullptr before.
     QWidget* window() const;
 

@@ -7,7 +7,7 @@
 
 namespace marvek {
 
-HistoryReader storeReader(const history::HistoryStore& store) {
+HistoryReader storeReader(history::HistoryStore& store) {
     HistoryReader reader;
     reader.campaigns = [&store] { return store.campaigns(); };
     reader.battles = [&store](qint64 campaign) { return store.battles(campaign); };
@@ -23,6 +23,19 @@ HistoryReader storeReader(const history::HistoryStore& store) {
         return store.exportCsv(folder, shown).problem;
     };
     reader.dataFolder = QFileInfo(store.databasePath()).absolutePath();
+    reader.setCampaignNote = [&store](qint64 campaign, const QString& note) {
+        return store.setCampaignNote(campaign, note);
+    };
+    reader.setBattleNote = [&store](qint64 campaign, int order, const QString& note) {
+        return store.setBattleNote(campaign, order, note);
+    };
+    reader.setCampaignHidden = [&store](qint64 campaign, bool hidden) {
+        return store.setCampaignHidden(campaign, hidden);
+    };
+    reader.hallOfFameCampaignsToImport = [&store] { return store.hallOfFameCampaignsToImport(); };
+    reader.importHallOfFame = [&store] { return store.importHallOfFame(); };
+    reader.backUp = [&store](const QString& file) { return store.backUp(file); };
+    reader.restore = [&store](const QString& file) { return store.restoreFrom(file); };
     return reader;
 }
 

@@ -9,7 +9,8 @@ class HistoryStore;
 
 namespace marvek {
 
-// The history window's reader over the program's campaign history; `store` must outlive it.
-HistoryReader storeReader(const history::HistoryStore& store);
+// The history window's reader over the program's campaign history, and its writer of the
+// record book's own changes; `store` must outlive it.
+HistoryReader storeReader(history::HistoryStore& store);
 
 }  // namespace marvek

@@ -267,14 +267,6 @@ protected:
             header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
     }
-    // Chooses `text` in a choice as the keyboard does, from its first item down.
-    static void choose(QComboBox* combo, const QString& text) {
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        while (combo->currentText() != text && combo->currentIndex() + 1 < combo->count())
-            QTest::keyClick(combo, Qt::Key_Down);
-        EXPECT_EQ(combo->currentText(), text);
-    }
     static void clickRow(QTableView* table, int row) {
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                           table->visualRect(table->model()->index(row, 0)).center());

@@ -90,6 +90,15 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    // A note of the player's own on the running campaign and on its latest battle.
+    marvek::history::HistoryStore& history = program.store();
+    if (const auto running = history.runningCampaign()) {
+        history.setCampaignNote(*running, QStringLiteral("Second try at the Ardennes line"));
+        const auto battles = history.battles(*running);
+        if (!battles.empty())
+            history.setBattleNote(*running, battles.back().order,
+                                  QStringLiteral("Held the bridge at dusk"));
+    }
     for (const QString& message : program.warnings())
         std::fprintf(stderr, "sample_history: %s\n", qPrintable(message));
     return program.warnings().isEmpty() ? 0 : 1;

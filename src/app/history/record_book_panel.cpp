@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/record_book_panel.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/history/history_reader.h"
+
+namespace marvek {
+
+namespace {
+
+QString campaignName(const history::CampaignRecord& campaign) {
+    return QStringLiteral("%1 (%2)").arg(campaign.player, campaign.game);
+}
+
+QString importText(int count) {
+    return count == 1 ? QStringLiteral("1 campaign of the hall of fame is not in the history.")
+                      : QStringLiteral("%1 campaigns of the hall of fame are not in the history.")
+                            .arg(count);
+}
+
+}  // namespace
+
+RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void()> changed,
+                                 std::function<void(const QString&)> tell, QWidget* parent)
+    : QWidget(parent), reader_(reader), changed_(std::move(changed)), tell_(std::move(tell)) {
+    setObjectName(QStringLiteral("recordBook"));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("campaignNote"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    campaignNote_ = new QPushButton(QStringLiteral("Campaign &note…"), this);
+    campaignNote_->setObjectName(QStringLiteral("editCampaignNote"));
+    battleNote_ = new QPushButton(QStringLiteral("Batt&le note…"), this);
+    battleNote_->setObjectName(QStringLiteral("editBattleNote"));
+    hide_ = new QPushButton(QStringLiteral("&Hide campaign"), this);
+    hide_->setObjectName(QStringLiteral("hideCampaign"));
+    importLine_ = new QLabel(this);
+    importLine_->setObjectName(QStringLiteral("importLine"));
+    importLine_->setTextFormat(Qt::PlainText);
+    import_ = new QPushButton(QStringLiteral("I&mport from the hall of fame"), this);
+    import_->setObjectName(QStringLiteral("importHallOfFame"));
+    backUp_ = new QPushButton(QStringLiteral("Back &up history…"), this);
+    backUp_->setObjectName(QStringLiteral("backUpHistory"));
+    restore_ = new QPushButton(QStringLiteral("&Restore history…"), this);
+    restore_->setObjectName(QStringLiteral("restoreHistory"));
+    for (QPushButton* button : {campaignNote_, battleNote_, hide_, import_, backUp_, restore_}) {
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
+    }
+
+    auto* importRow = new QHBoxLayout(this);
+    importRow->setContentsMargins(0, 0, 0, 0);
+    importRow->addWidget(importLine_);
+    importRow->addWidget(import_);
+    importRow->addStretch(1);
+
+    campaignNote_->setVisible(static_cast<bool>(reader_.setCampaignNote));
+    battleNote_->setVisible(static_cast<bool>(reader_.setBattleNote));
+    hide_->setVisible(static_cast<bool>(reader_.setCampaignHidden));
+    backUp_->setVisible(static_cast<bool>(reader_.backUp));
+    restore_->setVisible(static_cast<bool>(reader_.restore));
+
+    connect(campaignNote_, &QPushButton::clicked, this, &RecordBookPanel::editCampaignNote);
+    connect(battleNote_, &QPushButton::clicked, this, &RecordBookPanel::editBattleNote);
+    connect(hide_, &QPushButton::clicked, this, &RecordBookPanel::toggleHidden);
+    connect(import_, &QPushButton::clicked, this, &RecordBookPanel::importHallOfFame);
+    connect(backUp_, &QPushButton::clicked, this, &RecordBookPanel::backUpHistory);
+    connect(restore_, &QPushButton::clicked, this, &RecordBookPanel::restoreHistory);
+    showCampaign(nullptr);
+    countImports();
+}
+
+void RecordBookPanel::showCampaign(const history::CampaignRecord* campaign) {
+    campaign_ = campaign ? std::optional(*campaign) : std::nullopt;
+    const QString note = campaign ? campaign->note : QString();
+    note_->setText(note.isEmpty() ? QString()
+                                  : QStringLiteral("Note: ") + QString(note).replace(u'\n', u' '));
+    note_->setToolTip(note);
+    campaignNote_->setEnabled(campaign != nullptr);
+    hide_->setEnabled(campaign != nullptr);
+    hide_->setText(campaign && campaign->hidden ? QStringLiteral("S&how campaign again")
+                                                : QStringLiteral("&Hide campaign"));
+    if (!campaign)
+        showBattle(nullptr);
+}
+
+void RecordBookPanel::showBattle(const history::BattleRecord* battle) {
+    battle_ = battle ? std::optional(*battle) : std::nullopt;
+    battleNote_->setEnabled(battle != nullptr);
+}
+
+void RecordBookPanel::countImports() {
+    const int count =
+        reader_.hallOfFameCampaignsToImport ? reader_.hallOfFameCampaignsToImport() : 0;
+    importLine_->setText(importText(count));
+    importLine_->setVisible(count > 0);
+    import_->setVisible(count > 0 && reader_.importHallOfFame);
+    setVisible(count > 0);
+}
+
+std::vector<QWidget*> RecordBookPanel::noteButtons() const {
+    return {campaignNote_, battleNote_, hide_};
+}
+
+std::vector<QWidget*> RecordBookPanel::focusOrder() const {
+    return {campaignNote_, battleNote_, hide_, import_};
+}
+
+void RecordBookPanel::written() {
+    --writing_;
+    changed_();
+}
+
+void RecordBookPanel::editCampaignNote() {
+    if (!campaign_ || !reader_.setCampaignNote)
+        return;
+    bool ok = false;
+    const QString note = QInputDialog::getMultiLineText(
+        this, QStringLiteral("Campaign note"),
+        QStringLiteral("Note on the campaign of %1:").arg(campaignName(*campaign_)),
+        campaign_->note, &ok);
+    if (!ok || note == campaign_->note)
+        return;
+    ++writing_;
+    if (!reader_.setCampaignNote(campaign_->id, note))
+        warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
+    written();
+}
+
+void RecordBookPanel::editBattleNote() {
+    if (!battle_ || !reader_.setBattleNote)
+        return;
+    bool ok = false;
+    const QString which = battle_->battle.isEmpty()
+                              ? QStringLiteral("the retreat after battle %1").arg(battle_->order)
+                              : QStringLiteral("battle %1").arg(battle_->battle);
+    const QString note = QInputDialog::getMultiLineText(this, QStringLiteral("Battle note"),
+                                                        QStringLiteral("Note on %1:").arg(which),
+                                                        battle_->note, &ok);
+    if (!ok || note == battle_->note)
+        return;
+    ++writing_;
+    if (!reader_.setBattleNote(battle_->campaign, battle_->order, note))
+        warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
+    written();
+}
+
+bool RecordBookPanel::hide(qint64 campaign, bool hidden) {
+    ++writing_;
+    const bool done = reader_.setCampaignHidden(campaign, hidden);
+    if (!done)
+        warn(QStringLiteral("THE CAMPAIGN COULD NOT BE HIDDEN IN THE HISTORY."));
+    written();
+    return done;
+}
+
+void RecordBookPanel::toggleHidden() {
+    if (!campaign_ || !reader_.setCampaignHidden)
+        return;
+    const qint64 campaign = campaign_->id;
+    const bool hidden = !campaign_->hidden;
+    if (hide(campaign, hidden))
+        hidings_.push_back({campaign, hidden});
+}
+
+bool RecordBookPanel::undoHiding() {
+    if (hidings_.empty() || !reader_.setCampaignHidden)
+        return false;
+    const Hiding last = hidings_.back();
+    hidings_.pop_back();
+    hide(last.campaign, !last.hidden);
+    return true;
+}
+
+void RecordBookPanel::forgetHiding() {
+    hidings_.clear();
+}
+
+void RecordBookPanel::importHallOfFame() {
+    if (!reader_.importHallOfFame)
+        return;
+    ++writing_;
+    const int imported = reader_.importHallOfFame();
+    written();
+    countImports();
+    if (!importLine_->isHidden()) {
+        warn(QStringLiteral("THE CAMPAIGNS OF THE HALL OF FAME COULD NOT BE IMPORTED."));
+        return;
+    }
+    tell_(imported == 1
+              ? QStringLiteral("Imported 1 campaign of the hall of fame")
+              : QStringLiteral("Imported %1 campaigns of the hall of fame").arg(imported));
+}
+
+void RecordBookPanel::backUpHistory() {
+    if (!reader_.backUp)
+        return;
+    const QString suggested =
+        QDir(reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder)
+            .filePath(QStringLiteral("history-%1.db")
+                          .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Back up history"), suggested,
+                                     QStringLiteral("History (*.db);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    if (const QString problem = reader_.backUp(file); !problem.isEmpty()) {
+        tell_(QString());
+        warn(QStringLiteral("THE HISTORY COULD NOT BE BACKED UP TO %1:\n%2")
+                 .arg(QDir::toNativeSeparators(file), problem));
+        return;
+    }
+    tell_(QStringLiteral("Backed up the history to %1").arg(QDir::toNativeSeparators(file)));
+}
+
+void RecordBookPanel::restoreHistory() {
+    if (!reader_.restore)
+        return;
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Restore history"),
+        reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder,
+        QStringLiteral("History (*.db);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Restore history"),
+        QStringLiteral("REPLACE THE CAMPAIGN HISTORY BY THE COPY %1?\nThe history it replaces is "
+                       "kept beside it as history.db.before-restore-<date and time>.")
+            .arg(QDir::toNativeSeparators(file)));
+    if (answer != QMessageBox::Yes)
+        return;
+    ++writing_;
+    const QString problem = reader_.restore(file);
+    forgetHiding();
+    written();
+    countImports();
+    if (!problem.isEmpty()) {
+        tell_(QString());
+        warn(QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1:\n%2")
+                 .arg(QDir::toNativeSeparators(file), problem));
+        return;
+    }
+    tell_(QStringLiteral("Restored the history from %1").arg(QDir::toNativeSeparators(file)));
+}
+
+void RecordBookPanel::warn(const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("WARNING"), text);
+}
+
+}  // namespace marvek

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "history/history_records.h"
+
+class QLabel;
+class QPushButton;
+
+namespace marvek {
+
+struct HistoryReader;
+
+// The player's own part of the history window: the shown campaign's note and its hiding,
+// the battle's note, the campaigns of the hall of fame to import (the panel itself, under the
+// campaign table, shown only while there are some), and the history's backup and restore.
+// The window places the note line and the buttons. Everything it writes goes through the
+// reader; the window then reads the history again (`changed`); the window's filter decides
+// whether hidden campaigns are listed.
+//
+// Hiding is undone with Ctrl+Z in the history window while it is the newest thing done
+// there: the window's own hides and shows are taken back first, newest first, until an
+// action of the main window comes between (forgetHiding); Ctrl+Z then goes to the main
+// window's undo.
+class RecordBookPanel final : public QWidget {
+public:
+    // `changed` reads the history again, `tell` shows a line in the window's status.
+    RecordBookPanel(const HistoryReader& reader, std::function<void()> changed,
+                    std::function<void(const QString&)> tell, QWidget* parent = nullptr);
+
+    // The campaign and battle the notes are about; null for none.
+    void showCampaign(const history::CampaignRecord* campaign);
+    void showBattle(const history::BattleRecord* battle);
+    // Reads again how many campaigns of hof.dat are missing.
+    void countImports();
+
+    // Takes back the newest hide or show of the window; false when there is none to take.
+    bool undoHiding();
+    // An action of the main window came after the window's hides and shows.
+    void forgetHiding();
+    // Whether the history changes now because of the panel itself.
+    bool writing() const { return writing_ > 0; }
+
+    // The buttons the window puts into its keyboard order, in that order.
+    std::vector<QWidget*> focusOrder() const;
+    QLabel* noteLine() const { return note_; }
+    std::vector<QWidget*> noteButtons() const;
+    QPushButton* backUpButton() const { return backUp_; }
+    QPushButton* restoreButton() const { return restore_; }
+
+private:
+    void editCampaignNote();
+    void editBattleNote();
+    void toggleHidden();
+    bool hide(qint64 campaign, bool hidden);
+    void importHallOfFame();
+    void backUpHistory();
+    void restoreHistory();
+    void warn(const QString& text);
+    void written();
+
+    struct Hiding {
+        qint64 campaign;
+        bool hidden;  // what the step made it
+    };
+
+    const HistoryReader& reader_;
+    std::function<void()> changed_;
+    std::function<void(const QString&)> tell_;
+    std::optional<history::CampaignRecord> campaign_;
+    std::optional<history::BattleRecord> battle_;
+    std::vector<Hiding> hidings_;
+    int writing_ = 0;
+    QLabel* note_;
+    QPushButton* campaignNote_;
+    QPushButton* battleNote_;
+    QPushButton* hide_;
+    QLabel* importLine_;
+    QPushButton* import_;
+    QPushButton* backUp_;
+    QPushButton* restore_;
+};
+
+}  // namespace marvek

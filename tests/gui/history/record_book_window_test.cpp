@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history window's record book on real widgets, with the program's own history on a
+// real history.db: notes, hiding and Ctrl+Z, the hall of fame's import line, backup and
+// restore through their dialogs.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/history/store_reader.h"
+#include "history/history_store.h"
+#include "view_fixture.h"
+
+namespace marvek::testing {
+namespace {
+
+// Acts on the next modal box of type `Box` once it shows.
+template <typename Box>
+void answerNext(std::function<void(Box*)> answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(box);
+    });
+    timer->start(10);
+}
+
+void answerText(const QString& text) {
+    answerNext<QInputDialog>([text](QInputDialog* dialog) {
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+}
+
+void answerFile(const QString& file) {
+    answerNext<QFileDialog>([file](QFileDialog* dialog) {
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+class RecordBookWindowTest : public ViewFixture {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+    }
+
+    QWidget* openHistory() {
+        store_ = std::make_unique<history::HistoryStore>(
+            path(QString()), [this](const QString& message) { warnings_ << message; });
+        form().setCampaignHistory(store_.get());
+        MainWindow& main = start();
+        main.setHistoryReader(storeReader(*store_));
+        QObject::connect(store_.get(), &history::HistoryStore::changed, &main,
+                         &MainWindow::historyChanged);
+        store_->openIfPresent();
+        typeName(QStringLiteral("ANNA"));
+        for (const char* button : {"ComGAM", "ComCAMP", "ComDIF"})
+            click(QString::fromLatin1(button));
+        recordBattle();
+        window().activateWindow();
+        QTest::keyClick(&window(), Qt::Key_H, Qt::ControlModifier);
+        QWidget* history = window().historyWindow();
+        EXPECT_NE(history, nullptr);
+        if (history) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(history));
+        }
+        return history;
+    }
+    void recordBattle() {
+        for (const char* button : {"ComLBT", "ComOUT", "ComSBAT"})
+            click(QString::fromLatin1(button));
+    }
+    template <typename W>
+    static W* part(QWidget* history, const char* name) {
+        W* found = history->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QStringList column(QWidget* history, const char* table, const char* heading) {
+        QAbstractItemModel* model = part<QTableView>(history, table)->model();
+        QStringList texts;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (model->headerData(c, Qt::Horizontal).toString() != QLatin1String(heading))
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row)
+                texts << model->index(row, c).data().toString();
+        }
+        return texts;
+    }
+    static void press(QWidget* history, const char* button) {
+        auto* found = part<QPushButton>(history, button);
+        ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+
+    std::unique_ptr<history::HistoryStore> store_;
+    QStringList warnings_;
+};
+
+TEST_F(RecordBookWindowTest, NotesAreWrittenInTheWindowAndShownInBothTables) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    answerText(QStringLiteral("Kursk, the long way\nround"));
+    press(history, "editCampaignNote");
+    EXPECT_EQ(column(history, "campaignTable", "Note"), QStringList{"Kursk, the long way round"});
+    EXPECT_EQ(part<QLabel>(history, "campaignNote")->text(), u"Note: Kursk, the long way round");
+
+    auto* battles = part<QTableView>(history, "battleTable");
+    battles->setFocus();
+    battles->selectRow(0);
+    answerText(QStringLiteral("rain all day"));
+    press(history, "editBattleNote");
+    EXPECT_EQ(column(history, "battleTable", "Note"), QStringList{"rain all day"});
+    EXPECT_EQ(store_->campaigns().front().note, u"Kursk, the long way\nround");
+    EXPECT_EQ(store_->allBattles().front().note, u"rain all day");
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+TEST_F(RecordBookWindowTest, HidingIsTakenBackWithCtrlZUntilTheMainWindowActs) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    press(history, "hideCampaign");
+    EXPECT_TRUE(column(history, "campaignTable", "Player").isEmpty());
+    history->activateWindow();
+    QTest::keyClick(history, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(column(history, "campaignTable", "Player"), QStringList{"ANNA"});
+    EXPECT_FALSE(store_->campaigns().front().hidden);
+
+    // Hidden again, then a battle in the main window: Ctrl+Z in the history window now takes
+    // back the battle, and the campaign stays hidden.
+    press(history, "hideCampaign");
+    recordBattle();
+    EXPECT_EQ(store_->allBattles().size(), 2u);
+    history->activateWindow();
+    QTest::keyClick(history, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return store_->allBattles().size() == 1u; }));
+    EXPECT_TRUE(store_->campaigns().front().hidden);
+
+    // Listed by the state filter's "Hidden", marked, and shown again.
+    choose(part<QComboBox>(history, "stateFilter"), QStringLiteral("Hidden"));
+    EXPECT_EQ(column(history, "campaignTable", "State"), QStringList{"Open, hidden"});
+    part<QTableView>(history, "campaignTable")->selectRow(0);
+    EXPECT_EQ(part<QPushButton>(history, "hideCampaign")->text(), u"S&how campaign again");
+    press(history, "hideCampaign");
+    EXPECT_TRUE(column(history, "campaignTable", "State").isEmpty());
+    choose(part<QComboBox>(history, "stateFilter"), QStringLiteral("Every state"));
+    EXPECT_EQ(column(history, "campaignTable", "State"), QStringList{"Open"});
+    EXPECT_EQ(store_->campaigns().size(), 1u);
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+TEST_F(RecordBookWindowTest, TheHallOfFameNotInTheHistoryIsOfferedOnALineAndImportedOnce) {
+    {
+        QList<QByteArray> lines(80);
+        const QList<QByteArray> row{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
+                                    "3",         "-",    "5120"};
+        for (int c = 0; c < 8; ++c)
+            lines[c] = row[c];
+        QFile hof(path("hof.dat"));
+        ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
+        for (const QByteArray& line : lines)
+            hof.write(line + "\r\n");
+    }
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto* line = part<QLabel>(history, "importLine");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), u"1 campaign of the hall of fame is not in the history.");
+    press(history, "importHallOfFame");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(part<QPushButton>(history, "importHallOfFame")->isVisible());
+    EXPECT_EQ(column(history, "campaignTable", "Player"), (QStringList{"OLD GUARD", "ANNA"}));
+    EXPECT_EQ(column(history, "campaignTable", "State"),
+              (QStringList{"Entered, imported", "Open"}));
+    EXPECT_EQ(column(history, "campaignTable", "Battles"), (QStringList{"12", "1"}));
+    EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Imported 1 campaign"));
+}
+
+TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    const QString copy = path(QStringLiteral("saved-history.db"));
+    answerFile(copy);
+    press(history, "backUpHistory");
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Backed up"));
+
+    recordBattle();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [history] { return column(history, "campaignTable", "Battles") == QStringList{"2"}; }));
+    // No to the question: nothing changes.
+    answerFile(copy);
+    answerNext<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    press(history, "restoreHistory");
+    EXPECT_EQ(store_->allBattles().size(), 2u);
+
+    answerFile(copy);
+    answerNext<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    press(history, "restoreHistory");
+    // The copy had one battle; sav.dat has two, and the history follows it from there.
+    EXPECT_EQ(store_->allBattles().size(), 1u);
+    EXPECT_EQ(column(history, "campaignTable", "Battles"), QStringList{"1"});
+    EXPECT_EQ(QDir(path(QString())).entryList({"history.db.before-restore-*"}).size(), 1);
+    EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Restored"));
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace marvek::testing

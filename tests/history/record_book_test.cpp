@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's record book in the history: notes and hiding, kept through the main window's
+// undo; the campaigns of the hall of fame imported once; backup and restore of history.db;
+// and an older history read without being changed.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <functional>
+
+#include "history/history_copy.h"
+#include "history/history_csv.h"
+#include "history/history_schema.h"
+#include "history_fixture.h"
+#include "support/table_row_printer.h"
+#include "undo/action_undo.h"
+
+namespace marvek::testing {
+namespace {
+
+using history::CampaignRecord;
+using history::CampaignState;
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// Runs statements on a database file through a connection of the test's own.
+void execute(const QString& file, const QStringList& statements) {
+    {
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        for (const QString& statement : statements)
+            ASSERT_TRUE(QSqlQuery(database).exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test"));
+}
+
+class RecordBookTest : public HistoryFixture {
+protected:
+    CampaignRecord only() {
+        const std::vector<CampaignRecord> campaigns = store().campaigns();
+        EXPECT_EQ(campaigns.size(), 1u);
+        return campaigns.empty() ? CampaignRecord() : campaigns.front();
+    }
+    QStringList csvLines(const QString& name) {
+        QTemporaryDir out;
+        EXPECT_TRUE(store().exportCsv(out.path()).ok());
+        return QString::fromUtf8(contentOf(QDir(out.path()).filePath(name)))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(RecordBookTest, NotesAreKeptReadBackExportedLastAndOutliveARestart) {
+    setUp(anna());
+    record();
+    record();
+    const qint64 id = only().id;
+    ASSERT_TRUE(store().setCampaignNote(id, QStringLiteral("Ardennes, second try")));
+    ASSERT_TRUE(store().setBattleNote(id, 2, QStringLiteral("lost the bridge, \"again\"")));
+    restart();
+
+    EXPECT_EQ(only().note, u"Ardennes, second try");
+    const auto battles = store().battles(id);
+    ASSERT_EQ(battles.size(), 2u);
+    EXPECT_EQ(battles[0].note, u"");
+    EXPECT_EQ(battles[1].note, u"lost the bridge, \"again\"");
+    EXPECT_TRUE(csvLines(history::campaignsCsvName)
+                    .at(1)
+                    .endsWith(QStringLiteral(",open,\"Ardennes, second try\"")));
+    EXPECT_TRUE(csvLines(history::battlesCsvName)
+                    .at(2)
+                    .endsWith(QStringLiteral(",\"lost the bridge, \"\"again\"\"\"")));
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+TEST_F(RecordBookTest, UndoOfTheMainWindowLeavesNotesAndHidingAsTheyAre) {
+    setUp(anna());
+    record();
+    const qint64 id = only().id;
+    UndoHistory undo(form());
+    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
+        undo.click(QString::fromLatin1(name));
+    ASSERT_TRUE(store().setCampaignNote(id, QStringLiteral("keep me")));
+    ASSERT_TRUE(store().setBattleNote(id, 1, QStringLiteral("first")));
+    ASSERT_TRUE(store().setCampaignHidden(id, true));
+
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(only().battles, 1);
+    EXPECT_EQ(only().note, u"keep me");
+    EXPECT_TRUE(only().hidden);
+    EXPECT_EQ(store().battles(id).front().note, u"first");
+    ASSERT_TRUE(undo.redo());
+    EXPECT_EQ(only().battles, 2);
+    EXPECT_EQ(only().note, u"keep me");
+}
+
+TEST_F(RecordBookTest, ACampaignThatWasUndoneLeavesItsNoteToNoOtherCampaign) {
+    UndoHistory undo(form());
+    setUp(anna());
+    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
+        undo.click(QString::fromLatin1(name));
+    const qint64 id = only().id;
+    ASSERT_TRUE(store().setCampaignNote(id, QStringLiteral("a mistake")));
+    ASSERT_TRUE(store().setCampaignHidden(id, true));
+    ASSERT_TRUE(store().setBattleNote(id, 1, QStringLiteral("a mistake too")));
+    ASSERT_TRUE(undo.undo());
+    EXPECT_TRUE(store().campaigns().empty());
+
+    record();  // later: the next first battle takes the same id
+    const CampaignRecord again = only();
+    EXPECT_EQ(again.id, id);
+    EXPECT_EQ(again.note, u"");
+    EXPECT_FALSE(again.hidden);
+    EXPECT_EQ(store().battles(id).front().note, u"");
+}
+
+TEST_F(RecordBookTest, HidingKeepsEveryRowAndShowingAgainUndoesIt) {
+    setUp(anna());
+    record();
+    const qint64 id = only().id;
+    ASSERT_TRUE(store().setCampaignNote(id, QStringLiteral("test campaign")));
+    ASSERT_TRUE(store().setCampaignHidden(id, true));
+    EXPECT_TRUE(only().hidden);
+    EXPECT_EQ(only().note, u"test campaign");
+    EXPECT_EQ(store().battles(id).size(), 1u);
+    EXPECT_EQ(csvLines(history::campaignsCsvName).size(), 2);
+    ASSERT_TRUE(store().setCampaignHidden(id, false));
+    EXPECT_FALSE(only().hidden);
+    EXPECT_EQ(only().note, u"test campaign");
+}
+
+TEST_F(RecordBookTest, ACampaignAlreadyUnderWayCountsTheBattlesBeforeItsFirstRow) {
+    setUp(anna());
+    record();
+    record(5);  // a retreat
+    record();
+    // The history begins only now: sav.dat holds the campaign with 2 battles and 1 retreat.
+    QFile::remove(path("history.db"));
+    restart();
+    record();
+    const CampaignRecord campaign = only();
+    EXPECT_EQ(campaign.battlesBefore, 2);
+    EXPECT_EQ(campaign.retreatsBefore, 1);
+    EXPECT_EQ(campaign.battles, 3);
+    EXPECT_EQ(campaign.retreats, 1);
+    const auto battles = store().battles(campaign.id);
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].battle, u"3");
+    EXPECT_EQ(battles[0].battlesBefore, 2);
+    EXPECT_EQ(battles[0].retreatsBefore, 1);
+}
+
+// hof.dat of two campaigns the history never saw, one of each game.
+void writeOldHallOfFame(const QString& file) {
+    QList<QByteArray> lines(80);
+    const QList<QByteArray> first{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
+                                  "3",         "-",    "5120"};
+    const QList<QByteArray> second{"RED BARON", "EASY", "DEFEAT", "9", "-", "-", "2", "-300"};
+    for (int c = 0; c < 8; ++c) {
+        lines[c] = first[c];
+        lines[40 + c] = second[c];
+    }
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    for (const QByteArray& line : lines)
+        out.write(line + "\r\n");
+}
+
+TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBattles) {
+    setUp(otto());
+    record();
+    end();
+    enter();  // in the history and in hof.dat: not offered
+    // Two more rows, from before the history.
+    QList<QByteArray> lines;
+    {
+        QFile hof(path("hof.dat"));
+        ASSERT_TRUE(hof.open(QIODevice::ReadOnly));
+        lines = hof.readAll().split('\n');
+    }
+    writeOldHallOfFame(path("old-hof.dat"));
+    QList<QByteArray> old;
+    {
+        QFile file(path("old-hof.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        old = file.readAll().split('\n');
+    }
+    // OTTO's row stays first of MARVEK I; the old rows go second and first of MARVEK II.
+    for (int c = 0; c < 8; ++c) {
+        lines[8 + c] = old[c];
+        lines[40 + c] = old[40 + c];
+    }
+    {
+        QFile hof(path("hof.dat"));
+        ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
+        hof.write(lines.join('\n'));
+    }
+    restart();
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 2);
+    EXPECT_EQ(store().importHallOfFame(), 2);
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
+    EXPECT_EQ(store().importHallOfFame(), 0);
+    restart();  // bringing the history in line with sav.dat keeps them
+    EXPECT_EQ(store().importHallOfFame(), 0);
+
+    const std::vector<CampaignRecord> campaigns = store().campaigns();
+    ASSERT_EQ(campaigns.size(), 3u);
+    // Oldest first: the imported ones were played before the history.
+    const CampaignRecord& guard = campaigns[1];
+    const CampaignRecord& baron = campaigns[0];
+    EXPECT_EQ(guard.player, u"OLD GUARD");
+    EXPECT_EQ(guard.game, u"MARVEK I");
+    EXPECT_EQ(guard.difficulty, u"HARD");
+    EXPECT_EQ(guard.warOutcome, u"TOTAL VICTORY");
+    EXPECT_EQ(guard.finalScore, 5120);
+    EXPECT_EQ(guard.hallOfFameRow, 2);
+    EXPECT_EQ(guard.state, CampaignState::Entered);
+    EXPECT_TRUE(guard.imported);
+    EXPECT_EQ(guard.battles, 12);
+    EXPECT_EQ(guard.retreats, 1);
+    EXPECT_EQ(guard.medals, 3);
+    EXPECT_EQ(guard.secondMedals, 0);
+    EXPECT_TRUE(store().battles(guard.id).empty());
+    EXPECT_EQ(baron.player, u"RED BARON");
+    EXPECT_EQ(baron.game, u"MARVEK II");
+    EXPECT_EQ(baron.hallOfFameRow, 1);
+    EXPECT_EQ(baron.finalScore, -300);
+    EXPECT_EQ(baron.secondMedals, 2);
+    EXPECT_FALSE(campaigns[2].imported);
+
+    // The next campaign records as before, and its undo leaves the imported ones.
+    UndoHistory undo(form());
+    setUp(anna());
+    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
+        undo.click(QString::fromLatin1(name));
+    EXPECT_EQ(store().campaigns().size(), 4u);
+    EXPECT_EQ(store().campaigns().back().state, CampaignState::Open);
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(store().campaigns().size(), 3u);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+TEST_F(RecordBookTest, ImportIntoNoHistoryYetBeginsOne) {
+    writeOldHallOfFame(path("hof.dat"));
+    restart();
+    EXPECT_FALSE(QFile::exists(path("history.db")));
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 2);
+    EXPECT_FALSE(QFile::exists(path("history.db")));
+    EXPECT_EQ(store().importHallOfFame(), 2);
+    restart();
+    EXPECT_EQ(store().campaigns().size(), 2u);
+    setUp(anna());
+    record();
+    EXPECT_EQ(store().campaigns().size(), 3u);
+    EXPECT_EQ(store().runningCampaign(), store().campaigns().back().id);
+}
+
+TEST_F(RecordBookTest, BackupIsAWholeHistoryAndRestoreKeepsTheOneItReplaces) {
+    setUp(anna());
+    record();
+    ASSERT_TRUE(store().setCampaignNote(only().id, QStringLiteral("before the backup")));
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
+    {
+        QFile old(copy);  // a file of that name is replaced
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    EXPECT_EQ(store().backUp(copy), u"");
+    EXPECT_EQ(history::whyNotAHistoryCopy(copy), u"");
+    record();
+    record();
+    ASSERT_TRUE(store().setCampaignNote(only().id, QStringLiteral("after the backup")));
+    const QByteArray later = history::campaignsCsv(store().campaigns());
+
+    // sav.dat holds three battles: the restored history follows it from there.
+    EXPECT_EQ(store().restoreFrom(copy), u"");
+    EXPECT_EQ(only().note, u"before the backup");
+    EXPECT_EQ(store().battles(only().id).size(), 1u);
+    const QStringList aside =
+        QDir(directory()).entryList({QStringLiteral("history.db.before-restore-*")});
+    ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^history\\.db\\.before-restore-"
+                                                  "[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}$"))
+                    .match(aside.front())
+                    .hasMatch())
+        << aside.front().toStdString();
+    // The one replaced is whole, with what came after the backup.
+    QTemporaryDir look;
+    ASSERT_TRUE(QFile::copy(QDir(directory()).filePath(aside.front()),
+                            QDir(look.path()).filePath(history::historyFileName)));
+    const history::HistoryStore replaced(look.path(), {}, history::HistoryStore::Access::ReadOnly);
+    EXPECT_EQ(history::campaignsCsv(replaced.campaigns()), later);
+
+    record();
+    EXPECT_EQ(store().battles(only().id).size(), 2u);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+struct RefusedCopy {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    const char* reason;
+};
+MARVEK_PRINT_AS_TABLE_ROW(RefusedCopy)
+
+const RefusedCopy refusedCopies[] = {
+    {"Missing", [](const QString&) {}, "it does not exist"},
+    {"Text",
+     [](const QString& file) {
+         QFile text(file);
+         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+         text.write(QByteArray(4096, 'x'));
+     },
+     "file is not a database"},
+    {"EmptyDatabase", [](const QString& file) { execute(file, {"CREATE TABLE other (x)"}); },
+     "it holds no campaign history of this program"},
+    {"OtherProgramsDatabase",
+     [](const QString& file) {
+         execute(file, {"CREATE TABLE campaigns (name)", "PRAGMA user_version = 1"});
+     },
+     "it holds no campaign history of this program"},
+    {"NewerVersion",
+     [](const QString& file) {
+         execute(file, {"CREATE TABLE other (x)", "PRAGMA user_version = 99"});
+     },
+     "it was made by a newer version of the program"},
+};
+
+class RefusedCopyTest : public RecordBookTest, public ::testing::WithParamInterface<RefusedCopy> {};
+
+TEST_P(RefusedCopyTest, IsRefusedWithTheReasonAndTheHistoryStays) {
+    setUp(anna());
+    record();
+    const QByteArray before = history::campaignsCsv(store().campaigns());
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("copy.db"));
+    GetParam().make(copy);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString reason = store().restoreFrom(copy);
+    EXPECT_TRUE(reason.contains(QLatin1String(GetParam().reason))) << reason.toStdString();
+    EXPECT_EQ(history::campaignsCsv(store().campaigns()), before);
+    EXPECT_TRUE(QDir(directory()).entryList({QStringLiteral("*before-restore*")}).isEmpty());
+    record();
+    EXPECT_EQ(only().battles, 2);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, RefusedCopyTest, ::testing::ValuesIn(refusedCopies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordBookTest, TheHistoryItselfIsNoCopyToRestore) {
+    setUp(anna());
+    record();
+    EXPECT_EQ(store().restoreFrom(path("history.db")), u"it is the history itself");
+    EXPECT_EQ(only().battles, 1);
+}
+
+// A history of the first version, as an earlier program left it.
+void makeFirstVersion(const QString& file) {
+    execute(file,
+            QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes", "DROP TABLE battle_notes",
+                        "DROP TABLE hall_of_fame_imports", "PRAGMA user_version = 1"});
+}
+
+TEST_F(RecordBookTest, AnOlderHistoryIsExportedAsItIsAndBroughtUpToDateWhenRecorded) {
+    setUp(anna());
+    record();
+    restart();
+    QTemporaryDir older;
+    for (const char* name : {"history.db", "sav.dat"})
+        ASSERT_TRUE(QFile::copy(path(name), QDir(older.path()).filePath(name)));
+    const QString file = QDir(older.path()).filePath("history.db");
+    makeFirstVersion(file);
+    const QByteArray before = contentOf(file);
+
+    QTemporaryDir out;
+    ASSERT_TRUE(history::exportHistory(older.path(), out.path()).ok());
+    EXPECT_EQ(contentOf(file), before);
+    const QStringList campaigns =
+        QString::fromUtf8(contentOf(QDir(out.path()).filePath("campaigns.csv")))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(campaigns.size(), 2);
+    EXPECT_TRUE(campaigns[1].endsWith(QStringLiteral(",open,"))) << campaigns[1].toStdString();
+
+    history::HistoryStore recording(older.path(), {});
+    ASSERT_TRUE(recording.open());
+    ASSERT_EQ(recording.campaigns().size(), 1u);
+    EXPECT_TRUE(recording.setCampaignNote(recording.campaigns().front().id, QStringLiteral("n")));
+    EXPECT_EQ(recording.campaigns().front().note, u"n");
+}
+
+}  // namespace
+}  // namespace marvek::testing
