@@ -2,8 +2,9 @@
 // Clicks on any pair of files: start-up from fuzzed sav.dat and hof.dat, then a fuzzed
 // sequence of clicks on what a player can click, names typed and restarts. No reaction may
 // crash (an index outside savdat, hoftab or hofrec stops the program), every file written is
-// whole and reads back as memory holds it (a file never written may stay as fuzzed), and the final
-// score is always number text or "".
+// whole and reads back as memory holds it (a file never written may stay as fuzzed), the final
+// score is always number text or "", and the campaign history on history.db beside the files
+// agrees with the window after every step (history_agreement.h).
 //
 // An input is sav.dat, the separator line, hof.dat, the clicks separator, then one byte a
 // step: below 0xE0 a click on the clickable control of that number (modulo their count),
@@ -17,6 +18,7 @@
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"
 #include "robustness/campaign_driver.h"
+#include "robustness/history_agreement.h"
 #include "robustness/invariants.h"
 
 using namespace marvek;
@@ -43,27 +45,37 @@ std::optional<QByteArray> part(const QByteArray& bytes) {
 
 class Run {
 public:
-    explicit Run(const QByteArray& steps) : dialogs_(steps) {}
+    explicit Run(const QByteArray& steps)
+        : dialogs_(steps), history_(DataDirectory::instance().path()) {}
 
     void start() {
         form_.reset();
+        history::HistoryStore& store = history_.restart();
         form_ = createMarvekCar(DataDirectory::instance().path(), dialogs_);
+        form_->setCampaignHistory(&store);
         form_show(*form_);
+        // As the program does once its window is up.
+        store.openIfPresent();
+        require(history_.started(*form_), "the history at start-up");
         sav_ = robustness::fileBytes(file(campaignFileName));
         hof_ = robustness::fileBytes(file(hallOfFameFileName));
     }
 
     void step(unsigned char byte) {
+        QString action;
         if (byte >= 0xF0) {
             robustness::typeName(*form_, typedNames[byte % std::size(typedNames)]);
         } else if (byte >= 0xE0) {
             start();
         } else {
             const std::vector<QString> names = robustness::clickableNames(*form_);
-            if (!names.empty())
-                robustness::click(*form_, names[byte % names.size()]);
+            if (!names.empty()) {
+                action = names[byte % names.size()];
+                robustness::click(*form_, action);
+            }
         }
         check();
+        require(history_.afterStep(*form_, action, nullptr), "the history");
     }
 
 private:
@@ -98,6 +110,7 @@ private:
     }
 
     QuietDialogs dialogs_;
+    robustness::HistoryAgreement history_;
     std::unique_ptr<MarvekCar> form_;
     QByteArray sav_, hof_;
 };

@@ -6,7 +6,8 @@
 namespace marvek {
 
 CampaignIdentity campaignIdentity(const MarvekCar& form) {
-    return {form.Namtext.text(), form.gam.caption(), form.Camp.caption(), form.Dif.caption()};
+    return {form.Namtext.text(), form.gam.caption(), form.Camp.caption(),
+            form.Dif.caption(),  form.Bat.caption(), form.ret.caption()};
 }
 
 }  // namespace marvek

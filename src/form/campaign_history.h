@@ -11,13 +11,16 @@
 // history of its own keeps this do-nothing one.
 namespace marvek {
 
-// Which campaign an action belongs to: the fields a campaign is known by.
+// Which campaign an action belongs to: the fields a campaign is known by, and how far it has
+// come. The counts tell the campaign when its fields were changed since its last battle (a
+// name typed on, "D"): it is still the one that reached them.
 struct CampaignIdentity {
     QString player;      // the text of Namtext
     QString game;        // gam
     QString type;        // Camp
     QString difficulty;  // Dif
-    friend bool operator==(const CampaignIdentity&, const CampaignIdentity&) = default;
+    QString battles;     // Bat
+    QString retreats;    // ret
 };
 
 // A battle just recorded with "OK", as the fields read before and after it.

@@ -134,10 +134,14 @@ std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {
                                      "ORDER BY id DESC LIMIT 1"));
     if (!query.next())
         return std::nullopt;
-    return StoredCampaign{query.value(0).toLongLong(),
-                          {query.value(1).toString(), query.value(2).toString(),
-                           query.value(3).toString(), query.value(4).toString()},
-                          query.value(5).toString()};
+    StoredCampaign latest;
+    latest.id = query.value(0).toLongLong();
+    latest.identity.player = query.value(1).toString();
+    latest.identity.game = query.value(2).toString();
+    latest.identity.type = query.value(3).toString();
+    latest.identity.difficulty = query.value(4).toString();
+    latest.state = query.value(5).toString();
+    return latest;
 }
 
 std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database) {
@@ -150,7 +154,16 @@ std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database) {
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity) {
     std::optional<StoredCampaign> current = currentCampaign(database);
-    if (current && sameCampaign(current->identity, identity))
+    if (!current)
+        return std::nullopt;
+    if (sameCampaign(current->identity, identity))
+        return current;
+    // Its fields changed since its last battle (a name typed on, "D"): still the campaign
+    // whose counts the window shows, less the retreats a click on ret clears. It keeps the
+    // fields sav.dat has, by which the next start knows it.
+    const Counts known = knownCounts(database, current->id);
+    if (known.total() > 0 && lenientNumber(identity.battles) == known.battles &&
+        lenientNumber(identity.retreats) <= known.retreats)
         return current;
     return std::nullopt;
 }

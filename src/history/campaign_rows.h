@@ -65,7 +65,7 @@ std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database);
 // The campaign the window runs: the latest one while it is open or ended. Every other
 // campaign is done with and no action changes it.
 std::optional<StoredCampaign> currentCampaign(const QSqlDatabase& database);
-// The same when it is the campaign `identity` names.
+// The same when it is the campaign `identity` names, or the one whose counts it has.
 std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 

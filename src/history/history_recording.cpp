@@ -31,9 +31,12 @@ bool HistoryStore::openIfPresent() {
 
 void HistoryStore::battleRecorded(const RecordedBattle& battle) {
     const QString recorded = recordedTimeNow();
-    const CampaignIdentity identity{
-        storedText(battle.campaign.player), storedText(battle.campaign.game),
-        storedText(battle.campaign.type), storedText(battle.campaign.difficulty)};
+    const CampaignIdentity identity{storedText(battle.campaign.player),
+                                    storedText(battle.campaign.game),
+                                    storedText(battle.campaign.type),
+                                    storedText(battle.campaign.difficulty),
+                                    battle.battles,
+                                    battle.retreats};
     const Counts after{lenientNumber(battle.battles), lenientNumber(battle.retreats)};
     // The counts just before this battle.
     const Counts before{after.battles - (battle.retreat ? 0 : 1),

@@ -93,6 +93,8 @@ public:
                         const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
     void restore(const Checkpoint& checkpoint) override;
+    // The rows of the history a checkpoint keeps: what an undo step holds of it.
+    static qsizetype keptRows(const Checkpoint& checkpoint);
 
 Q_SIGNALS:
     // After every change of the history: an action, an undo or redo, the first reconciling.

@@ -26,7 +26,8 @@ SavedCampaign readSavedCampaign(const QString& directory) {
     const auto saved = [&slots](ControlMember field) { return slots(savedSlot(field)); };
     SavedCampaign campaign;
     campaign.identity = {saved(&MarvekCar::Namtext), saved(&MarvekCar::gam),
-                         saved(&MarvekCar::Camp), saved(&MarvekCar::Dif)};
+                         saved(&MarvekCar::Camp),    saved(&MarvekCar::Dif),
+                         saved(&MarvekCar::Bat),     saved(&MarvekCar::ret)};
     campaign.battles = lenientNumber(saved(&MarvekCar::Bat));
     campaign.retreats = lenientNumber(saved(&MarvekCar::ret));
     campaign.missing = read.missing;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "history/campaign_rows.h"
@@ -13,12 +15,27 @@ namespace marvek::history {
 
 namespace {
 
-// Undo's copy of the campaigns one action can change: those from `from` on.
+// Undo's copy of what one action can change: the campaigns from `from` on, whole (a row or
+// two), and of their battles only those the action added. An action adds battles and changes
+// campaigns, and takes no battle away (reconciling with sav.dat, which can, comes before the
+// first action of a run), so the battles that stood before it are known by each campaign's
+// last battle; a step then holds as much of a campaign of two thousand battles as of ten.
 struct HistoryCheckpoint final : CampaignHistory::Checkpoint {
     qint64 from = 0;
     std::vector<QVariantList> campaigns;
+    // Each campaign's last battle before the action: (campaign, order).
+    std::vector<std::pair<qint64, qint64>> lastBattles;
+    // The battles after those: none before the action, those it added after it.
     std::vector<QVariantList> battles;
+    // The gap marks of those campaigns, whole: an action can add, widen or close one.
     std::vector<QVariantList> gaps;
+
+    qint64 lastBattleOf(qint64 campaign) const {
+        const auto found =
+            std::find_if(lastBattles.begin(), lastBattles.end(),
+                         [campaign](const auto& last) { return last.first == campaign; });
+        return found == lastBattles.end() ? 0 : found->second;
+    }
 };
 
 const QString gapColumns =
@@ -37,21 +54,79 @@ std::vector<QVariantList> rowsOf(QSqlQuery& query, qsizetype columns) {
     return rows;
 }
 
+QVariantList campaignIds(const HistoryCheckpoint& taken) {
+    QVariantList ids;
+    for (const QVariantList& row : taken.campaigns)
+        ids.append(row.front());
+    return ids;
+}
+
+// "AND column NOT IN (?, ?)" for `ids`, nothing for none.
+QString notAmong(const char* column, const QVariantList& ids) {
+    return ids.isEmpty() ? QString()
+                         : QStringLiteral(" AND %1 NOT IN (%2)")
+                               .arg(QLatin1String(column), placeholders(ids.size()));
+}
+
+// Each campaign's last battle, for the campaigns of `taken`.
+std::vector<std::pair<qint64, qint64>> lastBattles(const QSqlDatabase& database,
+                                                   const HistoryCheckpoint& taken) {
+    std::vector<std::pair<qint64, qint64>> last;
+    for (const QVariant& id : campaignIds(taken)) {
+        QSqlQuery query = run(
+            database,
+            QStringLiteral("SELECT coalesce(max(\"order\"), 0) FROM battles WHERE campaign = ?"),
+            {id});
+        if (query.next())
+            last.emplace_back(id.toLongLong(), query.value(0).toLongLong());
+    }
+    return last;
+}
+
+// The battles of the campaigns from `taken.from` on that come after their last battle of
+// `taken.lastBattles`: all of those of a campaign it does not list.
+std::vector<QVariantList> battlesAfter(const QSqlDatabase& database,
+                                       const HistoryCheckpoint& taken) {
+    const QString columns = columnList(battleColumnNames);
+    std::vector<QVariantList> rows;
+    QVariantList listed;
+    for (const auto& [campaign, last] : taken.lastBattles) {
+        QSqlQuery query = run(database,
+                              QStringLiteral("SELECT %1 FROM battles WHERE campaign = ? AND "
+                                             "\"order\" > ? ORDER BY \"order\"")
+                                  .arg(columns),
+                              {campaign, last});
+        std::vector<QVariantList> added = rowsOf(query, battleColumnNames.size());
+        rows.insert(rows.end(), std::make_move_iterator(added.begin()),
+                    std::make_move_iterator(added.end()));
+        listed.append(campaign);
+    }
+    QVariantList values{taken.from};
+    values.append(listed);
+    QSqlQuery others = run(database,
+                           QStringLiteral("SELECT %1 FROM battles WHERE campaign >= ?%2 "
+                                          "ORDER BY campaign, \"order\"")
+                               .arg(columns, notAmong("campaign", listed)),
+                           values);
+    std::vector<QVariantList> added = rowsOf(others, battleColumnNames.size());
+    rows.insert(rows.end(), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
+    return rows;
+}
+
 }  // namespace
 
 std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
     const Checkpoint* since) {
     auto taken = std::make_shared<HistoryCheckpoint>();
+    const auto* before = dynamic_cast<const HistoryCheckpoint*>(since);
     // Before the first action of a new history: nothing from the first campaign on.
     if (database_->absent()) {
-        if (const auto* before = dynamic_cast<const HistoryCheckpoint*>(since))
-            taken->from = before->from;
-        else
-            taken->from = 1;
+        taken->from = before ? before->from : 1;
         return taken;
     }
     const bool read = database_->read([&](const QSqlDatabase& database) {
-        if (const auto* before = dynamic_cast<const HistoryCheckpoint*>(since)) {
+        if (before) {
             taken->from = before->from;
         } else if (const std::optional<StoredCampaign> current = currentCampaign(database)) {
             taken->from = current->id;
@@ -67,13 +142,12 @@ std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
                     .arg(columnList(campaignColumnNames)),
                 {taken->from});
         taken->campaigns = rowsOf(campaigns, campaignColumnNames.size());
-        QSqlQuery battles = run(database,
-                                QStringLiteral("SELECT %1 FROM battles WHERE campaign >= ? "
-                                               "ORDER BY campaign, \"order\"")
-                                    .arg(columnList(battleColumnNames)),
-                                {taken->from});
-        taken->battles = rowsOf(battles, battleColumnNames.size());
-        battles.finish();
+        if (before) {
+            taken->lastBattles = before->lastBattles;
+            taken->battles = battlesAfter(database, *taken);
+        } else {
+            taken->lastBattles = lastBattles(database, *taken);
+        }
         QSqlQuery gaps = run(database,
                              QStringLiteral("SELECT %1 FROM gaps WHERE campaign >= ? "
                                             "ORDER BY campaign, before_order")
@@ -86,19 +160,44 @@ std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
     return taken;
 }
 
+qsizetype HistoryStore::keptRows(const Checkpoint& checkpoint) {
+    const auto* taken = dynamic_cast<const HistoryCheckpoint*>(&checkpoint);
+    return taken ? static_cast<qsizetype>(taken->campaigns.size() + taken->battles.size()) : 0;
+}
+
 void HistoryStore::restore(const Checkpoint& checkpoint) {
     const auto* taken = dynamic_cast<const HistoryCheckpoint*>(&checkpoint);
     if (!taken)
         return;
     database_->transact([&](const QSqlDatabase& database) {
         run(database, QStringLiteral("DELETE FROM gaps WHERE campaign >= ?"), {taken->from});
-        run(database, QStringLiteral("DELETE FROM battles WHERE campaign >= ?"), {taken->from});
-        run(database, QStringLiteral("DELETE FROM campaigns WHERE id >= ?"), {taken->from});
-        const QString insertCampaign =
-            QStringLiteral("INSERT INTO campaigns (%1) VALUES (%2)")
-                .arg(columnList(campaignColumnNames), placeholders(campaignColumnNames.size()));
-        for (const QVariantList& row : taken->campaigns)
-            run(database, insertCampaign, row);
+        // The campaigns from `from` on that the checkpoint has not, with their battles.
+        const QVariantList ids = campaignIds(*taken);
+        QVariantList values{taken->from};
+        values.append(ids);
+        run(database,
+            QStringLiteral("DELETE FROM battles WHERE campaign >= ?%1")
+                .arg(notAmong("campaign", ids)),
+            values);
+        run(database,
+            QStringLiteral("DELETE FROM campaigns WHERE id >= ?%1").arg(notAmong("id", ids)),
+            values);
+        // Its campaigns as they were, without deleting them: that would take their battles.
+        QStringList assignments;
+        for (const std::string_view name : campaignColumnNames)
+            assignments << QStringLiteral("%1 = excluded.%1")
+                               .arg(QLatin1String(name.data(), qsizetype(name.size())));
+        const QString putCampaign =
+            QStringLiteral(
+                "INSERT INTO campaigns (%1) VALUES (%2) ON CONFLICT (id) DO UPDATE SET %3")
+                .arg(columnList(campaignColumnNames), placeholders(campaignColumnNames.size()),
+                     assignments.join(QStringLiteral(", ")));
+        for (const QVariantList& row : taken->campaigns) {
+            run(database, putCampaign, row);
+            run(database,
+                QStringLiteral("DELETE FROM battles WHERE campaign = ? AND \"order\" > ?"),
+                {row.front(), taken->lastBattleOf(row.front().toLongLong())});
+        }
         const QString insertBattle =
             QStringLiteral("INSERT INTO battles (%1) VALUES (%2)")
                 .arg(columnList(battleColumnNames), placeholders(battleColumnNames.size()));

@@ -31,6 +31,8 @@ enum class Step {
     Restart,
     TypeOnName,        // "S" typed after the name mid-campaign
     Difficulty,        // "D" pressed mid-campaign
+    CampaignType,      // the campaign type changed mid-campaign
+    ClearRetreats,     // a click on ret
     SetUpTabbed,       // ANNA's campaign under a name with a tab pasted into it
     CampaignFileAway,  // sav.dat and its backup moved away, a start, the history read
     CampaignFileBack,  // both moved back, and a start
@@ -125,6 +127,17 @@ const ActionCase actionCases[] = {
     {"DifficultyMidCampaignGoesOn",
      {Step::SetUpAnna, Step::Record, Step::Difficulty, Step::Record, Step::Restart, Step::Record},
      {{"ANNA", Open, 3, 0, false, {}}}},
+    // Ending, entering or deleting it after a change since its last battle is its own too.
+    {"DifficultyThenEndEndsIt",
+     {Step::SetUpAnna, Step::Record, Step::Difficulty, Step::End, Step::Enter},
+     {{"ANNA", Entered, 1, 0, true, 1}}},
+    {"NameTypedOnThenDeleteAbandonsIt",
+     {Step::SetUpAnna, Step::Record, Step::TypeOnName, Step::Delete},
+     {{"ANNA", Abandoned, 1, 0, false, {}}}},
+    {"RetreatsClearedAndTypeChangedThenEndEndsIt",
+     {Step::SetUpAnna, Step::Record, Step::Retreat, Step::ClearRetreats, Step::CampaignType,
+      Step::End},
+     {{"ANNA", Ended, 1, 1, true, {}}}},
     {"TabInTheNameGoesOnAfterARestart",
      {Step::SetUpTabbed, Step::Record, Step::Restart, Step::Record},
      {{"AN NA", Open, 2, 0, false, {}}}},
@@ -183,6 +196,12 @@ protected:
                 return;
             case Step::Difficulty:
                 ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComDIF")));
+                return;
+            case Step::CampaignType:
+                ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComCAMP")));
+                return;
+            case Step::ClearRetreats:
+                ASSERT_TRUE(robustness::click(form(), QStringLiteral("ret")));
                 return;
             case Step::SetUpTabbed: {
                 robustness::CampaignSetup tabbed = anna();

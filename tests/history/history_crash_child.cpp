@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a campaign with the campaign history on the folder named first and is killed where
 // the action named second says: just before or just after the history hears of an action, that
-// is after the data file it goes with has been written.
+// is after the data file it goes with has been written. Exits with 4 when the files are not as
+// the kill point says they are, so that a kill in the wrong place fails the test.
 //   history_crash_child DIR FirstBattle|NextBattle|BattleNotRecorded|Entry|Deletion
 
+#include <QDir>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
+#include "robustness/invariants.h"
 
 using namespace marvek;
 
@@ -24,23 +29,24 @@ struct KillPoint {
     int call;      // the history's calls count 1 for the first battle, 2, 3 ...
     bool before;   // killed before that call reaches the history, else just after it
     bool deletes;  // the campaign is deleted after two battles, else ended and entered
+    bool entry;    // the history has the entry, hof.dat holds it, sav.dat the campaign still
 };
 
 const KillPoint killPoints[] = {
-    {"FirstBattle", 1, false, false},
-    {"NextBattle", 2, false, false},
-    {"BattleNotRecorded", 2, true, false},
+    {"FirstBattle", 1, false, false, false},
+    {"NextBattle", 2, false, false, false},
+    {"BattleNotRecorded", 2, true, false, false},
     // After hof.dat and the history have the entry, before sav.dat is blanked.
-    {"Entry", 4, false, false},
+    {"Entry", 4, false, false, true},
     // After the blank sav.dat, before the history hears of the deletion.
-    {"Deletion", 3, true, true},
+    {"Deletion", 3, true, true, false},
 };
 
 // The history as the program has it, killing the process at the chosen call.
 class KillingHistory final : public CampaignHistory {
 public:
-    KillingHistory(CampaignHistory& history, const KillPoint& point)
-        : history_(history), point_(point) {}
+    KillingHistory(history::HistoryStore& history, QString directory, const KillPoint& point)
+        : history_(history), directory_(std::move(directory)), point_(point) {}
 
     void battleRecorded(const RecordedBattle& battle) override {
         around([&] { history_.battleRecorded(battle); });
@@ -62,11 +68,23 @@ private:
         if (here && point_.before)
             std::raise(SIGKILL);
         call();
-        if (here)
-            std::raise(SIGKILL);
+        if (!here)
+            return;
+        if (point_.entry && !entryHalfMade())
+            std::exit(4);
+        std::raise(SIGKILL);
     }
 
-    CampaignHistory& history_;
+    bool entryHalfMade() const {
+        const QDir dir(directory_);
+        const std::vector<history::CampaignRecord> campaigns = history_.campaigns();
+        return !campaigns.empty() && campaigns.back().state == history::CampaignState::Entered &&
+               robustness::fileBytes(dir.filePath(QStringLiteral("hof.dat"))).contains("ANNA") &&
+               robustness::fileBytes(dir.filePath(QStringLiteral("sav.dat"))).startsWith("ANNA");
+    }
+
+    history::HistoryStore& history_;
+    QString directory_;
     const KillPoint& point_;
     int calls_ = 0;
 };
@@ -85,7 +103,7 @@ int main(int argc, char* argv[]) {
 
     testing::ScriptedDialogs dialogs{testing::answerYes};
     history::HistoryStore store(directory, {});
-    KillingHistory killing(store, *point);
+    KillingHistory killing(store, directory, *point);
     const auto form = createMarvekCar(directory, dialogs);
     form->setCampaignHistory(&killing);
     form_show(*form);

@@ -9,9 +9,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/form_setup.h"
+#include "core/form_show.h"
+#include "core/interrupted_entry.h"
 #include "form/marvek_car.h"
 #include "history/history_store.h"
 #include "robustness/campaign_driver.h"
+#include "robustness/history_agreement.h"
 #include "support/started_parts.h"
 #include "support/table_row_printer.h"
 
@@ -52,14 +56,20 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     QProcess child;
     child.start(QStringLiteral(MARVEK_CRASH_CHILD), {dir.path(), GetParam().action});
     ASSERT_TRUE(child.waitForFinished(30000));
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the child was not killed";
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
+        << "the child was not killed" << (child.exitCode() == 4 ? " where it should be" : "");
+    const QByteArray hallOfFame = contentOf(QDir(dir.path()).filePath("hof.dat"));
 
     ScriptedDialogs dialogs{answerYes};
-    StartedParts program(dir.path(), dialogs);
-    history::HistoryStore& store = program.store();
-    MarvekCar* const form = &program.form();
-    const QStringList& warnings = program.warnings();
+    robustness::HistoryAgreement agreement(dir.path());
+    history::HistoryStore& store = agreement.store();
+    const QStringList& warnings = agreement.warnings();
+    const auto form = createMarvekCar(dir.path(), dialogs);
+    form->setCampaignHistory(&store);
+    form_show(*form);
+    finishInterruptedEntry(*form);
     ASSERT_TRUE(store.openIfPresent());
+    EXPECT_EQ(agreement.started(*form), QString());
 
     const std::vector<history::CampaignRecord> campaigns = store.campaigns();
     ASSERT_EQ(campaigns.size(), 1u);
@@ -87,7 +97,9 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     if (GetParam().state == CampaignState::Entered) {
         // In hof.dat once, and never again: the window has no campaign left to enter.
-        EXPECT_EQ(contentOf(QDir(dir.path()).filePath("hof.dat")).count("ANNA"), 1);
+        const QByteArray hallOfFameNow = contentOf(QDir(dir.path()).filePath("hof.dat"));
+        EXPECT_EQ(hallOfFameNow, hallOfFame);
+        EXPECT_EQ(hallOfFameNow.count("ANNA"), 1);
         EXPECT_FALSE(form->ComTRANS.isEnabled());
     }
 
@@ -99,6 +111,7 @@ TEST_P(HistoryCrashTest, NextStartBringsTheHistoryInLineWithTheCampaignFile) {
     // And the campaign goes on: the next battle joins it.
     if (running) {
         ASSERT_TRUE(robustness::recordBattle(*form, 1));
+        EXPECT_EQ(agreement.afterStep(*form, QStringLiteral("ComSBAT"), nullptr), QString());
         ASSERT_EQ(store.campaigns().size(), 1u);
         EXPECT_EQ(store.campaigns().front().battles, GetParam().battles + 1);
     }

@@ -126,5 +126,37 @@ TEST_P(HistoryUndoTest, UndoAndRedoPutBackHistoryAndFiles) {
 INSTANTIATE_TEST_SUITE_P(Actions, HistoryUndoTest, ::testing::ValuesIn(undoCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class UndoMemoryTest : public HistoryFixture, public ::testing::WithParamInterface<int> {};
+
+// However long the campaign, the two sides of an "OK" keep the running campaign's row, and of
+// its battles only the one the action added.
+TEST_P(UndoMemoryTest, AnUndoStepKeepsOnlyWhatItsActionChanged) {
+    setUp(anna());
+    for (int battle = 1; battle < GetParam(); ++battle)
+        record();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComLBT")));
+    ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComOUT")));
+    const auto before = store().checkpoint(nullptr);
+    ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComSBAT")));
+    const auto after = store().checkpoint(before.get());
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(history::HistoryStore::keptRows(*before), 1);
+    EXPECT_EQ(history::HistoryStore::keptRows(*after), 2);
+    ASSERT_EQ(store().campaigns().size(), 1u);
+    EXPECT_EQ(store().campaigns().front().battles, GetParam());
+
+    // And the campaign is put back whole on either side.
+    const QByteArray battlesAfter = history::battlesCsv(store().allBattles());
+    store().restore(*before);
+    EXPECT_EQ(store().allBattles().size(), static_cast<size_t>(GetParam() - 1));
+    store().restore(*after);
+    EXPECT_EQ(history::battlesCsv(store().allBattles()), battlesAfter);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, UndoMemoryTest, ::testing::Values(10, 120),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 }  // namespace
 }  // namespace marvek::testing

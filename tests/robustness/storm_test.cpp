@@ -9,6 +9,10 @@
 // redo among the steps: they too leave whole files, and a redo right after an undo puts back
 // the files the undo found.
 //
+// Every storm runs with the program's campaign history on a history.db in its folder, and
+// after every step the history must agree with the window (history_agreement.h); a history
+// warning breaks the storm like any other problem.
+//
 // MARVEK_STORM_SEEDS storms of MARVEK_STORM_CLICKS steps from each start (3 of 2000); a
 // failing storm prints its seed and start, and MARVEK_STORM_SEED with MARVEK_STORM_START
 // replays that one.
@@ -21,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
@@ -28,6 +33,7 @@
 #include "form/marvek_car.h"
 #include "halloffame/hof_file.h"
 #include "robustness/campaign_driver.h"
+#include "robustness/history_agreement.h"
 #include "robustness/invariants.h"
 #include "robustness/starting_files.h"
 #include "undo/action_undo.h"
@@ -77,6 +83,7 @@ public:
         if (!dir_.isValid())
             return QStringLiteral("no temporary directory");
         putStartingFiles(dir_.path(), start_);
+        history_ = std::make_unique<HistoryAgreement>(dir_.path());
         restart();
         if (QString problem = check(); !problem.isEmpty())
             return report(0, QStringLiteral("at start-up: ") + problem);
@@ -119,15 +126,20 @@ private:
     QString file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
     void restart() {
-        history_.reset();
+        undoHistory_.reset();
         form_.reset();
+        history::HistoryStore& store = history_->restart();
         form_ = createMarvekCar(dir_.path(), dialogs_);
+        form_->setCampaignHistory(&store);
         form_show(*form_);
+        // As the program does once its window is up.
+        store.openIfPresent();
         if (undo_)
-            history_ = std::make_unique<UndoHistory>(*form_);
+            undoHistory_ = std::make_unique<UndoHistory>(*form_);
         beforeUndo_.reset();
         sav_ = fileBytes(file(campaignFileName));
         hof_ = fileBytes(file(hallOfFameFileName));
+        startProblem_ = history_->started(*form_);
     }
 
     void act() {
@@ -154,8 +166,8 @@ private:
         const QString& name = names[pickWeighted(names)];
         note(QStringLiteral("click ") + name);
         action_ = name;
-        if (history_)
-            history_->click(name);
+        if (undoHistory_)
+            undoHistory_->click(name);
         else
             click(*form_, name);
     }
@@ -166,10 +178,12 @@ private:
         const QByteArray sav = fileBytes(file(campaignFileName));
         const QByteArray hof = fileBytes(file(hallOfFameFileName));
         action_ = undo ? QStringLiteral("undo") : QStringLiteral("redo");
-        const bool done = undo ? history_->undo() : history_->redo();
+        const bool done = undo ? undoHistory_->undo() : undoHistory_->redo();
         note(action_ + (done ? QString() : QStringLiteral(" (nothing to do)")));
-        if (!done)
+        if (!done) {
+            action_.clear();
             return;
+        }
         if (beforeUndo_ && beforeUndo_->undo != undo) {
             againProblem_ = beforeUndo_->sav != fileBytes(file(campaignFileName)) ||
                             beforeUndo_->hof != fileBytes(file(hallOfFameFileName));
@@ -213,7 +227,11 @@ private:
                 !problem.isEmpty())
                 return QStringLiteral("hof.dat: ") + problem;
         }
-        return hallOfFameOrderProblem(*form_);
+        if (QString problem = hallOfFameOrderProblem(*form_); !problem.isEmpty())
+            return problem;
+        if (!startProblem_.isEmpty())
+            return QStringLiteral("after the start: ") + std::exchange(startProblem_, QString());
+        return history_->afterStep(*form_, action_, undoHistory_.get());
     }
 
     // The clicks that write each file; nothing else (typing, start-up) writes.
@@ -240,7 +258,7 @@ private:
                            .arg(problem);
         for (const QString& line : trace_)
             text += QStringLiteral("  ") + line + u'\n';
-        return text;
+        return text + QStringLiteral("the history:\n") + history_->described();
     }
 
     struct Turn {
@@ -256,8 +274,10 @@ private:
     QTemporaryDir dir_{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/marvek-storm-XXXXXX")
                                                  : QDir::tempPath() + "/marvek-storm-XXXXXX"};
     testing::ScriptedDialogs dialogs_{testing::answerYes};
+    std::unique_ptr<HistoryAgreement> history_;
     std::unique_ptr<MarvekCar> form_;
-    std::unique_ptr<UndoHistory> history_;
+    std::unique_ptr<UndoHistory> undoHistory_;
+    QString startProblem_;
     std::optional<Turn> beforeUndo_;
     bool againProblem_ = false;
     QByteArray sav_, hof_;

@@ -206,10 +206,11 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     recordBook_ = new RecordBookPanel(
         reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
         campaignsPage);
-    // The shown campaign's note and its buttons share the line of the sort, which adds no
-    // height to a window that has to fit a small screen.
+    // The shown campaign's note stands under its battles; its buttons share the line of the
+    // sort, which adds no height to a window that has to fit a small screen.
+    battleColumn->addWidget(recordBook_->noteLine());
     auto* listHead = new QHBoxLayout;
-    listHead->addWidget(recordBook_->noteLine(), 1);
+    listHead->addStretch(1);
     for (QWidget* button : recordBook_->noteButtons())
         listHead->addWidget(button);
     listHead->addWidget(sortLabel);

@@ -85,6 +85,7 @@ void RecordBookPanel::showCampaign(const history::CampaignRecord* campaign) {
     note_->setText(note.isEmpty() ? QString()
                                   : QStringLiteral("Note: ") + QString(note).replace(u'\n', u' '));
     note_->setToolTip(note);
+    note_->setVisible(!note.isEmpty());
     campaignNote_->setEnabled(campaign != nullptr);
     hide_->setEnabled(campaign != nullptr);
     hide_->setText(campaign && campaign->hidden ? QStringLiteral("S&how campaign again")

@@ -18,7 +18,8 @@ struct HistoryReader;
 // The player's own part of the history window: the shown campaign's note and its hiding,
 // the battle's note, the campaigns of the hall of fame to import (the panel itself, under the
 // campaign table, shown only while there are some), and the history's backup and restore.
-// The window places the note line and the buttons. Everything it writes goes through the
+// The window places the shown campaign's note line (shown only while it has one) and the
+// buttons. Everything it writes goes through the
 // reader; the window then reads the history again (`changed`); the window's filter decides
 // whether hidden campaigns are listed.
 //

@@ -114,9 +114,11 @@ protected:
 TEST_F(RecordBookWindowTest, NotesAreWrittenInTheWindowAndShownInBothTables) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
+    EXPECT_FALSE(part<QLabel>(history, "campaignNote")->isVisible());
     answerText(QStringLiteral("Kursk, the long way\nround"));
     press(history, "editCampaignNote");
     EXPECT_EQ(column(history, "campaignTable", "Note"), QStringList{"Kursk, the long way round"});
+    EXPECT_TRUE(part<QLabel>(history, "campaignNote")->isVisible());
     EXPECT_EQ(part<QLabel>(history, "campaignNote")->text(), u"Note: Kursk, the long way round");
 
     auto* battles = part<QTableView>(history, "battleTable");

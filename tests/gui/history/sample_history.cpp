@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a few campaigns of both games into a folder, as a player would, with the program's
-// own campaign history attached: sav.dat, hof.dat and history.db as they would be after them.
+// own campaign history attached: sav.dat, hof.dat and history.db as they would be after them,
+// with a note on the running campaign and on its latest battle.
 // The history window's screenshot is taken on it (scripts/screenshot-history).
 //   sample_history DIR
 
