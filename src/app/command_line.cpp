@@ -59,7 +59,7 @@ int exportHistoryTo(const QString& target) {
         return refuse(QStringLiteral("cannot export the history to %1: it is not a folder")
                           .arg(quoted(target)));
     const QString data = start.path;
-    // No history yet is an empty one, as the history window shows it: scripts get both files
+    // No history yet is an empty one, as the history window shows it: scripts get the files
     // with their headers and a note, not a failure.
     if (!QFileInfo::exists(QDir(data).filePath(history::historyFileName))) {
         // A recording store that has recorded nothing writes the headers and creates nothing.

@@ -23,9 +23,9 @@ const std::array<OwnOption, 4> ownOptions{{
     {"    --help-all", "show this help with the toolkit's options it accepts, and exit"},
     {"-v, --version", "show the version and licence, and exit"},
     {"    --export-history DIR",
-     "write the campaign history of the current folder as campaigns.csv and battles.csv into "
-     "the folder DIR, and exit; with no campaign recorded yet both files hold their header "
-     "line only"},
+     "write the campaign history of the current folder as campaigns.csv, battles.csv and "
+     "scenarios.csv into the folder DIR, and exit; with no campaign recorded yet the files "
+     "hold their header line only"},
 }};
 
 // An option and what it does, the words wrapped under one another after the option's column.

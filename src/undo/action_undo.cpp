@@ -15,6 +15,16 @@ namespace marvek {
 
 namespace {
 
+// Whether the window holds the same: where an action sends the focus (the name box, after
+// "DEL CAMPAIGN") is no change that an undo would take back.
+bool showsTheSame(FormSnapshot a, const FormSnapshot& b) {
+    if (a.controls.size() != b.controls.size())
+        return false;
+    for (std::size_t i = 0; i < a.controls.size(); ++i)
+        a.controls[i].focusRequests = b.controls[i].focusRequests;
+    return a == b;
+}
+
 struct TrackedFile {
     const QString& name;
     int lines;
@@ -112,7 +122,7 @@ void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writ
     reaction(form_);
     State after = capture(before.campaignHistory.get());
     const bool filesChanged = before.files != after.files;
-    const bool formChanged = before.form != after.form;
+    const bool formChanged = !showsTheSame(before.form, after.form);
     if (!filesChanged && !(writesFiles && formChanged))
         return;
     // A step keeps the bytes of the files it changed only: both sides of a file it left alone

@@ -80,6 +80,9 @@ TEST_F(CommandLineTest, VersionAndHelp) {
         "Keeps the campaigns of MARVEK I and MARVEK II and their hall of fame.\n\n")));
     for (const char* option : {"-h, --help", "--help-all", "-v, --version", "--export-history DIR"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    // The export's every file is named.
+    for (const char* file : {"campaigns.csv", "battles.csv", "scenarios.csv"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(file))) << file;
     // --help-all adds the toolkit's options the program hands on, and only those.
     EXPECT_TRUE(
         helpAll.out.startsWith(help.out.left(help.out.indexOf(QLatin1String("\nThe exit")))));

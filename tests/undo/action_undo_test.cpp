@@ -227,23 +227,6 @@ TEST_F(UndoTest, ClicksThatChangeNothingAreNoStep) {
     EXPECT_EQ(history.stack().count(), 0);
 }
 
-TEST_F(UndoTest, AConfirmedResetThatChangesNothingIsNoStep) {
-    startOnCampaign();
-    const Seen start = seen();
-    dialogs().answer(true);
-    history.click("ComRESET");
-    const Seen reset = seen();
-    // Again, confirmed, on the rows it has just emptied: the same window, the same files.
-    dialogs().answer(true);
-    history.click("ComRESET");
-    EXPECT_TRUE(dialogs().allAnswersUsed());
-    EXPECT_EQ(seen(), reset);
-    EXPECT_EQ(history.stack().count(), 1);
-    // Undo takes back the reset that emptied them.
-    ASSERT_TRUE(history.undo());
-    EXPECT_EQ(seen(), start);
-}
-
 TEST_F(UndoTest, ClicksThatWriteNoFileAreNoStep) {
     startOnCampaign();
     history.click("ComHOF");
@@ -416,6 +399,34 @@ TEST_P(RealActions, UndoAndRedoPutBackWindowAndFiles) {
     EXPECT_TRUE(history.undo());
     EXPECT_EQ(seen(), before);
     EXPECT_FALSE(history.undo());
+}
+
+Seen focusAside(Seen seen) {
+    for (ControlState& control : seen.form.controls)
+        control.focusRequests = 0;
+    return seen;
+}
+
+// Again, confirmed, on what the first click has just emptied: the same window (the focus
+// given to the name box once more aside) and the same files, and no step.
+TEST_P(RealActions, AConfirmedOneThatChangesNothingIsNoStep) {
+    const ActionCase& c = GetParam();
+    if (!c.asks)
+        GTEST_SKIP() << "asks nothing";
+    startOnCampaign();
+    c.prepare(form());
+    const Seen start = seen();
+    dialogs().answer(true);
+    history.click(c.control);
+    const Seen emptied = seen();
+    dialogs().answer(true);
+    history.click(c.control);
+    EXPECT_TRUE(dialogs().allAnswersUsed());
+    EXPECT_EQ(focusAside(seen()), focusAside(emptied));
+    EXPECT_EQ(history.stack().count(), 1);
+    // Undo takes back the click that emptied them.
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(seen(), start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, RealActions, ::testing::ValuesIn(actionCases),

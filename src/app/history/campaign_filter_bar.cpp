@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/history/shown_values.h"
+#include "app/history/two_line_row.h"
 #include "campaign/vocabulary.h"
 
 namespace marvek::history_view {
@@ -79,16 +80,19 @@ CampaignFilterBar::CampaignFilterBar(QWidget* parent)
     player_->setMinimumContentsLength(14);
     offer({});
 
-    auto* row = new QHBoxLayout(this);
+    // On two lines where the window is narrow; each label stays beside its choice.
+    auto* row = new TwoLineRow(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(label(QStringLiteral("&Game:"), game_, this));
-    row->addWidget(game_);
-    row->addWidget(label(QStringLiteral("Pla&yer:"), player_, this));
-    row->addWidget(player_);
-    row->addWidget(label(QStringLiteral("Sta&te:"), state_, this));
-    row->addWidget(state_);
+    const auto labelled = [this](const QString& text, QComboBox* combo) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(label(text, combo, this));
+        pair->addWidget(combo);
+        return pair;
+    };
+    row->addRow(labelled(QStringLiteral("&Game:"), game_));
+    row->addRow(labelled(QStringLiteral("Pla&yer:"), player_));
+    row->addRow(labelled(QStringLiteral("Sta&te:"), state_));
     row->addWidget(setAside_);
-    row->addStretch(1);
 
     for (QComboBox* combo : {game_, player_, state_})
         connect(combo, &QComboBox::activated, this, &CampaignFilterBar::changed);
@@ -142,6 +146,13 @@ void CampaignFilterBar::offer(const std::vector<history::CampaignRecord>& campai
     byName.sort(Qt::CaseInsensitive);
     refill(game_, games, chosen(game_), shownGame);
     refill(player_, byName, chosen(player_), shownPlayer);
+}
+
+// As high as its lines at this width, one where there is room for all: the window's
+// minimum height follows, and grows only in a window too narrow for one line.
+void CampaignFilterBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
 }
 
 void CampaignFilterBar::changed() {

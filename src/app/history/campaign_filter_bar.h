@@ -30,6 +30,9 @@ public:
     QComboBox* stateChoice() const { return state_; }
     QCheckBox* setAsideChoice() const { return setAside_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void changed();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/history_window.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
+#include "app/history/elided_label.h"
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
@@ -35,6 +37,7 @@
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
 #include "app/history/window_place.h"
+#include "form/whole_file_writer.h"
 #include "history/history_csv.h"
 
 namespace marvek {
@@ -74,7 +77,7 @@ QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget*
 }
 
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ElidedLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -154,6 +157,11 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     noBattles_->setAlignment(Qt::AlignCenter);
     noBattles_->setTextFormat(Qt::PlainText);
     noBattles_->setWordWrap(true);
+    // A name too long for a line is cut rather than widening the window past a small screen;
+    // the whole of it is in the tooltip.
+    QSizePolicy cutWhenNarrow = noBattles_->sizePolicy();
+    cutWhenNarrow.setHorizontalPolicy(QSizePolicy::Ignored);
+    noBattles_->setSizePolicy(cutWhenNarrow);
     chartPlace_ = new QStackedWidget(campaignPart);
     chartPlace_->addWidget(chartView_);
     chartPlace_->addWidget(noBattles_);
@@ -565,6 +573,7 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
                                       : QStringLiteral("&Battles"));
     battlesHeading_->setToolTip(wholeName);
     chartView_->setToolTip(wholeName);
+    noBattles_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
     recordBook_->showBattle(nullptr);
     battleTable_->resizeColumnsToContents();
@@ -641,10 +650,16 @@ void HistoryWindow::saveChartPng() {
     if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         file += QLatin1String(".png");
     lastFolder_ = QFileInfo(file).absolutePath();
-    if (!chartView_->grab().save(file, "PNG")) {
+    // Drawn into memory, then written whole: a full disk leaves an older picture as it was.
+    QByteArray picture;
+    QBuffer drawn(&picture);
+    QString reason;
+    if (!drawn.open(QIODevice::WriteOnly) || !chartView_->grab().save(&drawn, "PNG") ||
+        !writeWholeFile(file, picture, &reason)) {
         status_->clear();
-        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.")
-                 .arg(QDir::toNativeSeparators(file)));
+        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.%2")
+                 .arg(QDir::toNativeSeparators(file),
+                      reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return;
     }
     status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStackedBarSeries>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -36,6 +37,7 @@
 #include "app/history/history_settings.h"
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
+#include "robustness/fault_places.h"
 #include "view_fixture.h"
 
 // Readable failures: GoogleTest finds these through the Qt types' namespace.
@@ -641,6 +643,10 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
     QTest::keyClick(campaigns, Qt::Key_Down);
     EXPECT_EQ(campaigns->currentIndex().siblingAtColumn(players).data().toString(), u"W.MODEL");
     EXPECT_EQ(battles->model()->rowCount(), 0);
+    // A campaign without battles says so in place of the chart.
+    auto* noBattles = part<QLabel>(shown, "noBattles");
+    EXPECT_TRUE(noBattles->isVisible());
+    EXPECT_EQ(noBattles->text(), u"No battle recorded for W.MODEL (MARVEK I, STANDARD, HARD)");
     auto* sortChoice = part<QComboBox>(shown, "sortChoice");
     sortChoice->setFocus();
     QTest::keyClick(sortChoice, Qt::Key_Home);
@@ -968,6 +974,42 @@ TEST_F(HistoryWindowTest, SavesTheChartAsPng) {
     shown->close();
     ASSERT_EQ(openWithKeys(), shown);
     EXPECT_EQ(status->text(), QString());
+}
+
+TEST_F(HistoryWindowTest, AChartThatDoesNotFitLeavesTheOldPictureWholeAndSaysWhy) {
+    QTemporaryDir disk;
+    if (const QString problem = robustness::mountTinyFilesystem(disk.path(), 64);
+        !problem.isEmpty())
+        GTEST_SKIP() << "no tiny filesystem to fill: " << problem.toStdString();
+    const QString file = QDir(disk.path()).filePath(QStringLiteral("chart.png"));
+    const QByteArray oldPicture = "an older picture";
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(oldPicture) == oldPicture.size());
+    }
+    const QString filler = QDir(disk.path()).filePath(QStringLiteral(".filler"));
+    EXPECT_EQ(robustness::fillFilesystem(filler).toStdString(), "");
+
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    answerFileDialog(QDir(disk.path()).filePath(QStringLiteral("chart")));
+    QString warning;
+    answerMessageBox(QMessageBox::Ok, &warning);
+    QTest::mouseClick(part<QPushButton>(shown, "saveChartPng"), Qt::LeftButton);
+
+    EXPECT_TRUE(warning.startsWith(
+        QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.").arg(QDir::toNativeSeparators(file))))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QLatin1String("No space left"), Qt::CaseInsensitive))
+        << warning.toStdString();
+    EXPECT_EQ(part<QLabel>(shown, "historyStatus")->text(), QString());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), oldPicture);
+    QFile::remove(filler);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Hidden | QDir::Files), QStringList({"chart.png"}));
 }
 
 TEST_F(HistoryWindowTest, ContextMenuOpensTheHistoryUndoesAndOpensTheDataFolder) {

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays a campaign of a player with a very long name into a data folder whose hall of fame is
+// full of campaigns the history has not seen (so that their import is offered), opens the
+// CAMPAIGN HISTORY window from the main window as the program does, and prints as JSON, in
+// logical pixels: the screen's free area, the window's minimum size and its frame as it first
+// opens, and the controls of its lines of choices and buttons, as opened and again with the
+// window at its smallest. The fit test runs it on a small screen at a large scale.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/history/store_reader.h"
+#include "app/main_window.h"
+#include "robustness/campaign_driver.h"
+#include "support/data_lines.h"
+#include "support/started_parts.h"
+
+namespace {
+
+QJsonArray rectArray(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// Lets the window manager's part and the window's own queued fitting run.
+void settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Every shown button and choice of the window: where it lies on the screen, and for a button
+// the width its whole caption needs.
+QJsonObject controlsOf(QWidget* window) {
+    QJsonObject controls;
+    const auto add = [&](QWidget* widget, const QString& name, const QJsonObject& more) {
+        if (!widget->isVisibleTo(window))
+            return;
+        QJsonObject entry = more;
+        entry.insert("rect", rectArray(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())));
+        controls.insert(name, entry);
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        add(button, button->text(), {{"captionWidth", button->sizeHint().width()}});
+    }
+    for (QComboBox* combo : window->findChildren<QComboBox*>())
+        add(combo, combo->objectName(), {});
+    return controls;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("marvek-general-tests"));
+    QTemporaryDir folder;
+    // The window's kept place and size, none yet, in a settings file of this run's own.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
+
+    // Every row of both games' hall of fame, from before the history.
+    QList<QByteArray> hallOfFame;
+    for (int row = 0; row < 10; ++row)
+        hallOfFame << "OLD GUARD " + QByteArray::number(row) << "HARD"
+                   << "TOTAL VICTORY"
+                   << "12"
+                   << "1"
+                   << "3"
+                   << "-"
+                   << "5120";
+    QFile hof(folder.filePath("hof.dat"));
+    if (!hof.open(QIODevice::WriteOnly) || hof.write(marvek::testing::joined(hallOfFame)) <= 0) {
+        std::fputs("history_fit_probe: could not write hof.dat\n", stderr);
+        return 1;
+    }
+    hof.close();
+
+    marvek::testing::ScriptedDialogs dialogs{marvek::testing::answerYes};
+    marvek::testing::StartedParts program(folder.path(), dialogs);
+    program.store().open();
+    const marvek::robustness::CampaignSetup setup{QString(60, u'W'), QStringLiteral("MARVEK II"),
+                                                  QStringLiteral("ALTERNATE"), 4};
+    if (!marvek::robustness::setUpCampaign(program.form(), setup)) {
+        std::fputs("history_fit_probe: could not set up the campaign\n", stderr);
+        return 1;
+    }
+    for (int outcome : {1, 2, 3}) {
+        if (!marvek::robustness::recordBattle(program.form(), outcome)) {
+            std::fputs("history_fit_probe: could not record a battle\n", stderr);
+            return 1;
+        }
+    }
+
+    marvek::MainWindow window(program.form(), [] {});
+    window.setHistoryReader(marvek::storeReader(program.store()));
+    QObject::connect(&program.store(), &marvek::history::HistoryStore::changed, &window,
+                     &marvek::MainWindow::historyChanged);
+    window.showMaximized();
+    window.openHistory();
+    QWidget* history = window.historyWindow();
+    if (!history || !history->isVisible()) {
+        std::fputs("history_fit_probe: the history window did not open\n", stderr);
+        return 1;
+    }
+    settle();
+    const QJsonObject opened{{"frame", rectArray(history->frameGeometry())},
+                             {"controls", controlsOf(history)}};
+    history->resize(history->minimumSizeHint());
+    settle();
+    const QJsonObject smallest{{"frame", rectArray(history->frameGeometry())},
+                               {"controls", controlsOf(history)}};
+
+    const QSize minimum = history->minimumSizeHint();
+    const QJsonObject result{
+        {"devicePixelRatio", history->devicePixelRatioF()},
+        {"screen", rectArray(history->screen()->availableGeometry())},
+        {"minimumSizeHint", QJsonArray{minimum.width(), minimum.height()}},
+        {"opened", opened},
+        {"smallest", smallest},
+    };
+    std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
+    for (const QString& message : program.warnings())
+        std::fprintf(stderr, "history_fit_probe: %s\n", qPrintable(message));
+    return program.warnings().isEmpty() ? 0 : 1;
+}
