@@ -10,7 +10,12 @@ HistoryFixture::HistoryFixture() {
 
 HistoryFixture::~HistoryFixture() = default;
 
-void HistoryFixture::restart() {
+void HistoryFixture::restart(const std::function<void()>& whileStopped) {
+    if (parts_)
+        earlierWarnings_ += parts_->warnings();
+    parts_.reset();
+    if (whileStopped)
+        whileStopped();
     startIn(directory_);
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "form/marvek_car.h"
@@ -30,8 +31,10 @@ protected:
     QString directory() const { return dir_.path(); }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
-    // A new program on the same directory: store, form and start-up afresh.
-    void restart();
+    // A new program on the same directory: store, form and start-up afresh; `whileStopped`
+    // changes the directory between the two, while no program holds a file open (Windows
+    // removes no file that is open).
+    void restart(const std::function<void()>& whileStopped = {});
     // A new program on another directory (a fault place, say).
     void startIn(const QString& directory);
 

@@ -142,8 +142,7 @@ TEST_F(RecordBookTest, ACampaignAlreadyUnderWayCountsTheBattlesBeforeItsFirstRow
     record(5);  // a retreat
     record();
     // The history begins only now: sav.dat holds the campaign with 2 battles and 1 retreat.
-    QFile::remove(path("history.db"));
-    restart();
+    restart([this] { EXPECT_TRUE(QFile::remove(path("history.db"))); });
     record();
     const CampaignRecord campaign = only();
     EXPECT_EQ(campaign.battlesBefore, 2);

@@ -88,8 +88,9 @@ SESSION
 play() { # play FOLDER COMMAND...
   local folder=$1
   shift
-  (cd "$folder" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$work/session.sh" "$@") || {
+  # A display number of its own from a random start: runs side by side do not race for :99.
+  (cd "$folder" && QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 100)) \
+    -s "-screen 0 1024x768x24" bash "$work/session.sh" "$@") || {
     echo "FAILED: the campaign in $folder; the program said:"
     cat "$folder/program.log"
     return 1

@@ -12,6 +12,9 @@ wine=${MARVEK_WINE:-/usr/lib/wine/wine64}
 : "${MARVEK_WINDOWS_PREFIX:?the toolkit prefix of scripts/windows-toolchain}"
 : "${MARVEK_WINEPREFIX:?a folder for the private Wine prefix}"
 export WINEPREFIX=$MARVEK_WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
+# Wine gives Windows programs the Linux file names in the locale's encoding: under the C locale
+# (scripts/test's fuzzing sets it) a name with letters beyond ASCII cannot be made at all.
+export LC_ALL=C.UTF-8
 # No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver=$(dirname "$wine")/wineserver

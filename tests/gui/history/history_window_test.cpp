@@ -185,13 +185,6 @@ protected:
     // The window's remembered size goes to settings of this test's own.
     void SetUp() override { keepSettingsIn(path("settings")); }
 
-    // Settings files in `folder`, also where the system's own place for them is the registry
-    // (Windows), which would keep them from one run of the tests to the next.
-    static void keepSettingsIn(const QString& folder) {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    }
-
     // The program's own history on the test's folder, as the program wires it.
     MainWindow& startWithStore() {
         store_ = std::make_unique<history::HistoryStore>(

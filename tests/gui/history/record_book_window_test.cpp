@@ -56,9 +56,7 @@ void answerFile(const QString& file) {
 
 class RecordBookWindowTest : public ViewFixture {
 protected:
-    void SetUp() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
-    }
+    void SetUp() override { keepSettingsIn(path("settings")); }
 
     QWidget* openHistory() {
         store_ = std::make_unique<history::HistoryStore>(
