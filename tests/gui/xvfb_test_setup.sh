@@ -18,21 +18,27 @@ cp "$(dirname "${BASH_SOURCE[0]}")/xvfb_session_steps.sh" "$work/steps.sh"
 # `session_seconds` (90 unless set) fails with the last steps it took, before the test's own
 # time-out would end it without a word.
 run_on_xvfb() {
-  local status=0 server
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local status=0 server display="" number line
+  # A file of this start's own: a session run before must not lend it its display.
+  number=$(mktemp "$work/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>"$work/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
+    # The server writes the number and a line end once it takes clients.
+    if IFS= read -r line <"$number"; then
+      display=$line
+      break
+    fi
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
   done
-  if [ ! -s "$work/display" ]; then
+  if [ -z "$display" ]; then
     echo "FAIL: Xvfb did not start"
     cat "$work/xvfb.log"
     kill "$server" 2>/dev/null || true
     return 1
   fi
-  DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb timeout -k 5 "${session_seconds:-90}" \
+  DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout -k 5 "${session_seconds:-90}" \
     bash -x "$@" 2>"$work/trace" || status=$?
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
