@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -18,6 +16,7 @@
 #include "robustness/stored_counts.h"
 #include "support/data_lines.h"
 #include "support/modified_time.h"
+#include "test_files.h"
 #include "undo/action_undo.h"
 
 namespace marvek::testing {
@@ -25,18 +24,14 @@ namespace {
 
 using history::CampaignRecord;
 
-// Runs statements on a database file through a connection of the test's own; `steps` of the
-// program's migration first, when given.
-void execute(const QString& file, const QStringList& statements, int steps = 0) {
+// The tables of the first three versions of the schema, in a new file.
+void makeVersionThreeTables(const QString& file) {
     {
         QSqlDatabase database =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counts-test"));
         database.setDatabaseName(file);
         ASSERT_TRUE(database.open());
-        if (steps > 0)
-            history::migrateSchema(database, history::migrationSteps().first(steps));
-        for (const QString& statement : statements)
-            ASSERT_TRUE(QSqlQuery(database).exec(statement)) << statement.toStdString();
+        history::migrateSchema(database, history::migrationSteps().first(3));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("counts-test"));
 }
@@ -86,18 +81,14 @@ void expectCounts(const std::vector<CampaignRecord>& campaigns) {
     }
 }
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
 using CampaignCountsTest = HistoryFixture;
 
 TEST_F(CampaignCountsTest, AnOlderFileIsCountedWhenReadAsItIsAndWhenBroughtUpToDate) {
     QTemporaryDir older;
     const QString file = QDir(older.path()).filePath(history::historyFileName);
-    execute(file, versionThree, 3);
+    makeVersionThreeTables(file);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runStatements(file, versionThree).toStdString(), "");
     const QByteArray before = contentOf(file);
 
     {
@@ -114,10 +105,10 @@ TEST_F(CampaignCountsTest, AnOlderFileIsCountedWhenReadAsItIsAndWhenBroughtUpToD
 }
 
 // A copy of the history as the version before the stored counts left it.
-void makeVersionThree(const QString& file) {
-    execute(file, {"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
-                   "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
-                   "PRAGMA user_version = 3"});
+QString makeVersionThree(const QString& file) {
+    return runStatements(file, {"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+                                "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                                "PRAGMA user_version = 3"});
 }
 
 // The steps of one history, in order: after each the stored counts equal a recount, and
@@ -211,7 +202,7 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
         {"undo of DEL CAMPAIGN", [this] { ASSERT_TRUE(undo().undo()); }},
         {"restore of an older backup",
          [this] {
-             makeVersionThree(backup());
+             ASSERT_EQ(makeVersionThree(backup()), u"");
              EXPECT_EQ(store().restoreFrom(backup()), u"");
          }},
         {"battle after the restore", [this] { act(); }},
