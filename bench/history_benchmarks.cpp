@@ -227,9 +227,9 @@ size_t bareSelect(const QString& directory, std::initializer_list<const char*> s
 }
 
 // The command line's export of a history, taking turns with the bare SELECTs of the same rows:
-// every value of both tables once, the least an export can cost (select_, ratio), and that with
-// the second read of the battles the scenario statistics are counted from (select_twice_,
-// ratio_to_both_reads).
+// every value of the tables it reads once (the campaigns, their stored counts, the battles), the
+// least an export can cost (select_, ratio), and that with the second read of the battles the
+// scenario statistics were once counted from (select_twice_, ratio_to_both_reads).
 void exportOverBareSelect(benchmark::State& state, const QString& directory) {
     QTemporaryDir out;
     ClickMeter bare(64);
@@ -238,11 +238,13 @@ void exportOverBareSelect(benchmark::State& state, const QString& directory) {
     for (auto _ : state) {
         bare.measure([&] {
             benchmark::DoNotOptimize(
-                bareSelect(directory, {"SELECT * FROM campaigns", "SELECT * FROM battles"}));
+                bareSelect(directory, {"SELECT * FROM campaigns", "SELECT * FROM campaign_counts",
+                                       "SELECT * FROM battles"}));
         });
         bareTwice.measure([&] {
             benchmark::DoNotOptimize(bareSelect(
-                directory, {"SELECT * FROM campaigns", "SELECT * FROM battles",
+                directory, {"SELECT * FROM campaigns", "SELECT * FROM campaign_counts",
+                            "SELECT * FROM battles",
                             "SELECT campaign, scenario_number, scenario, outcome, points "
                             "FROM battles"}));
         });

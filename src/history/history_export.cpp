@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 #include <array>
@@ -140,26 +141,72 @@ struct NotSaved {
     }
 };
 
-// What the export holds beyond the history itself, and what the scenario statistics take from
-// the campaigns and battles as they are written: each table is read once.
+// The scenario statistics of the exported campaigns, folded a campaign at a time as its battles
+// are written: the tallies of a long history are never held whole, and no table is read twice.
+class ExportedStatistics {
+public:
+    explicit ExportedStatistics(const CampaignShown& shown) : shown_(shown) {}
+
+    void campaignWritten(const CampaignRecord& campaign) {
+        if (shown_ && !shown_(campaign))
+            return;
+        if (!games_.contains(campaign.game))
+            games_ << campaign.game;
+        gameOf_.insert(campaign.id, static_cast<int>(games_.indexOf(campaign.game)));
+    }
+
+    // The battles come in campaign order.
+    void battleWritten(const BattleRecord& battle) {
+        if (!campaign_.tallies.empty() && campaign_.tallies.back().campaign != battle.campaign)
+            foldCampaign();
+        countBattle(campaign_, battle.campaign, battle.scenarioNumber, battle.scenario,
+                    battle.outcome, battle.points);
+    }
+
+    ScenarioStatisticsTable table() {
+        foldCampaign();
+        return std::move(fold()).table();
+    }
+
+private:
+    ScenarioStatisticsFold& fold() {
+        if (!fold_)
+            fold_.emplace(tables_, games_);
+        return *fold_;
+    }
+
+    void foldCampaign() {
+        for (const ScenarioTally& tally : campaign_.tallies) {
+            const auto game = gameOf_.constFind(tally.campaign);
+            if (game != gameOf_.cend())
+                fold().add(tally, games_[*game]);
+        }
+        campaign_.tallies.clear();
+    }
+
+    const CampaignShown& shown_;
+    const ScenarioTallies tables_ = noTallies();
+    QStringList games_;
+    QHash<qint64, int> gameOf_;  // the place of its game in games_, by campaign
+    ScenarioTallies campaign_;   // the tallies of the campaign being written
+    std::optional<ScenarioStatisticsFold> fold_;
+};
+
+// What the export holds beyond the history itself.
 struct ExportScope {
     NotSaved notSaved;
-    // The campaigns of the scenario statistics.
-    const CampaignShown& shown;
-    std::vector<CampaignRecord> shownCampaigns;
-    ScenarioTallies tallies;
+    ExportedStatistics statistics;
 };
 
 void writeCampaigns(const QSqlDatabase& database, ExportScope& scope, PendingFile& file) {
     QByteArray out = campaignsCsvHeader;
     QSqlQuery query = queryCampaignRecords(database);
     while (query.next()) {
-        std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
+        const std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
         if (!campaign)
             continue;
         appendCampaignRow(out, *campaign);
-        if (!scope.shown || scope.shown(*campaign))
-            scope.shownCampaigns.push_back(std::move(*campaign));
+        scope.statistics.campaignWritten(*campaign);
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -175,8 +222,7 @@ void writeBattles(const QSqlDatabase& database, ExportScope& scope, PendingFile&
         if (scope.notSaved.holds(battle))
             continue;
         appendBattleRow(out, battle);
-        countBattle(scope.tallies, battle.campaign, battle.scenarioNumber, battle.scenario,
-                    battle.outcome, battle.points);
+        scope.statistics.battleWritten(battle);
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -187,7 +233,7 @@ void writeBattles(const QSqlDatabase& database, ExportScope& scope, PendingFile&
 // A row per scenario, a few hundred at most: written whole, from what the two files before it
 // gathered.
 void writeScenarios(const QSqlDatabase&, ExportScope& scope, PendingFile& file) {
-    file.write(scenariosCsv(scenarioStatistics(scope.tallies, scope.shownCampaigns)));
+    file.write(scenariosCsv(scope.statistics.table()));
 }
 
 QByteArray scenariosHeader() {
@@ -242,9 +288,10 @@ ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignSho
     const auto writeAll = [&](const QSqlDatabase* database) {
         try {
             std::optional<ExportScope> scope =
-                database ? std::optional<ExportScope>(ExportScope{
-                               NotSaved(*database, database_->directory()), shown, {}, noTallies()})
-                         : std::nullopt;
+                database
+                    ? std::optional<ExportScope>(ExportScope{
+                          NotSaved(*database, database_->directory()), ExportedStatistics(shown)})
+                    : std::nullopt;
             for (size_t i = 0; i < exportFiles.size(); ++i) {
                 files[i]->open();
                 if (database)

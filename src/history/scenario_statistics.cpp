@@ -11,17 +11,6 @@ namespace marvek::history {
 
 namespace {
 
-struct RowKey {
-    QString game;
-    int number;
-    QString scenario;
-    bool operator==(const RowKey&) const = default;
-};
-
-size_t qHash(const RowKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.game, key.number, key.scenario);
-}
-
 ScenarioStatistics emptyRow(const QString& game, int number, const QString& scenario,
                             const QStringList& allOutcomes, const QStringList* gameOutcomes) {
     ScenarioStatistics row{game, number, scenario, 0, {}, 0};
@@ -43,61 +32,69 @@ std::optional<double> ScenarioStatistics::averagePoints() const {
 
 ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
                                            const std::vector<CampaignRecord>& campaigns) {
-    ScenarioStatisticsTable table;
-    table.outcomes = tallies.outcomes;
     QHash<qint64, QString> gameOf;
     gameOf.reserve(static_cast<qsizetype>(campaigns.size()));
-    for (const CampaignRecord& campaign : campaigns)
+    QStringList games;
+    for (const CampaignRecord& campaign : campaigns) {
         gameOf.insert(campaign.id, campaign.game);
-
-    QHash<RowKey, size_t> rowOf;
-    const auto tablesOf = [&tallies](const QString& game) -> const GameTables* {
-        for (const GameTables& tables : tallies.games) {
-            if (tables.game == game)
-                return &tables;
-        }
-        return nullptr;
-    };
-    // Every scenario of each game that has a campaign in the set, fought or not.
-    for (const GameTables& tables : tallies.games) {
-        if (std::none_of(campaigns.begin(), campaigns.end(),
-                         [&tables](const CampaignRecord& c) { return c.game == tables.game; }))
-            continue;
-        for (const auto& [number, name] : tables.scenarios) {
-            rowOf.insert({tables.game, number, name}, table.rows.size());
-            table.rows.push_back(
-                emptyRow(tables.game, number, name, table.outcomes, &tables.outcomes));
-        }
+        if (!games.contains(campaign.game))
+            games << campaign.game;
     }
-    const size_t known = table.rows.size();
+    ScenarioStatisticsFold fold(tallies, games);
     for (const ScenarioTally& tally : tallies.tallies) {
         const auto game = gameOf.constFind(tally.campaign);
-        if (game == gameOf.cend())
+        if (game != gameOf.cend())
+            fold.add(tally, *game);
+    }
+    return std::move(fold).table();
+}
+
+ScenarioStatisticsFold::ScenarioStatisticsFold(const ScenarioTallies& tables,
+                                               const QStringList& games)
+    : tables_(tables) {
+    table_.outcomes = tables.outcomes;
+    // Every scenario of each game that has a campaign in the set, fought or not.
+    for (const GameTables& game : tables.games) {
+        if (!games.contains(game.game))
             continue;
-        const RowKey key{*game, tally.scenarioNumber, tally.scenario};
-        auto at = rowOf.constFind(key);
-        if (at == rowOf.cend()) {
-            const GameTables* tables = tablesOf(*game);
-            at = rowOf.insert(key, table.rows.size());
-            table.rows.push_back(emptyRow(*game, tally.scenarioNumber, tally.scenario,
-                                          table.outcomes, tables ? &tables->outcomes : nullptr));
-        }
-        ScenarioStatistics& row = table.rows[*at];
-        row.fought += tally.count;
-        row.points += tally.points;
-        const qsizetype outcome = table.outcomes.indexOf(tally.outcome);
-        if (outcome >= 0) {
-            std::optional<int>& count = row.outcomeCounts[static_cast<size_t>(outcome)];
-            count = count.value_or(0) + tally.count;
+        for (const auto& [number, name] : game.scenarios) {
+            rowOf_.insert({game.game, number, name}, table_.rows.size());
+            table_.rows.push_back(
+                emptyRow(game.game, number, name, table_.outcomes, &game.outcomes));
         }
     }
+    known_ = table_.rows.size();
+}
+
+void ScenarioStatisticsFold::add(const ScenarioTally& tally, const QString& game) {
+    const RowKey key{game, tally.scenarioNumber, tally.scenario};
+    auto at = rowOf_.constFind(key);
+    if (at == rowOf_.cend()) {
+        const auto tables = std::find_if(tables_.games.begin(), tables_.games.end(),
+                                         [&game](const GameTables& t) { return t.game == game; });
+        at = rowOf_.insert(key, table_.rows.size());
+        table_.rows.push_back(
+            emptyRow(game, tally.scenarioNumber, tally.scenario, table_.outcomes,
+                     tables != tables_.games.end() ? &tables->outcomes : nullptr));
+    }
+    ScenarioStatistics& row = table_.rows[*at];
+    row.fought += tally.count;
+    row.points += tally.points;
+    const qsizetype outcome = table_.outcomes.indexOf(tally.outcome);
+    if (outcome >= 0) {
+        std::optional<int>& count = row.outcomeCounts[static_cast<size_t>(outcome)];
+        count = count.value_or(0) + tally.count;
+    }
+}
+
+ScenarioStatisticsTable ScenarioStatisticsFold::table() && {
     // What lies outside the games' tables follows them, by game (none last) and number.
-    std::sort(table.rows.begin() + static_cast<std::ptrdiff_t>(known), table.rows.end(),
+    std::sort(table_.rows.begin() + static_cast<std::ptrdiff_t>(known_), table_.rows.end(),
               [](const ScenarioStatistics& a, const ScenarioStatistics& b) {
                   return std::make_tuple(a.game.isEmpty(), a.game, a.scenarioNumber, a.scenario) <
                          std::make_tuple(b.game.isEmpty(), b.game, b.scenarioNumber, b.scenario);
               });
-    return table;
+    return std::move(table_);
 }
 
 }  // namespace marvek::history

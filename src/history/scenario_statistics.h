@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,5 +39,31 @@ struct ScenarioStatisticsTable {
 // change of the set.
 ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
                                            const std::vector<CampaignRecord>& campaigns);
+
+// The same fold a tally at a time, for tallies that are not kept whole (the export of a long
+// history): added in the order scenarioStatistics takes them, they give its table.
+class ScenarioStatisticsFold {
+public:
+    // The tables of the games; every scenario of each of `games` has its row, fought or not.
+    ScenarioStatisticsFold(const ScenarioTallies& tables, const QStringList& games);
+    // A tally of a campaign of `game` in the set.
+    void add(const ScenarioTally& tally, const QString& game);
+    ScenarioStatisticsTable table() &&;
+
+private:
+    struct RowKey {
+        QString game;
+        int number;
+        QString scenario;
+        bool operator==(const RowKey&) const = default;
+        friend size_t qHash(const RowKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.game, key.number, key.scenario);
+        }
+    };
+    const ScenarioTallies& tables_;
+    ScenarioStatisticsTable table_;
+    QHash<RowKey, size_t> rowOf_;
+    size_t known_ = 0;  // the rows of the games' tables, before what was fought elsewhere
+};
 
 }  // namespace marvek::history
