@@ -1,7 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_fixture.h"
 
+#include <QFile>
+
+#include "history/history_csv.h"
+
 namespace marvek::testing {
+
+void PrintTo(const HistorySeen& seen, std::ostream* out) {
+    *out << seen.campaigns.toStdString() << seen.battles.toStdString()
+         << seen.gaps.join(u'\n').toStdString();
+}
+
+QByteArray HistoryFixture::file(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+HistorySeen HistoryFixture::seen() {
+    QStringList gaps;
+    for (const history::CampaignRecord& campaign : store().campaigns()) {
+        for (const history::GapRecord& gap : store().gaps(campaign.id))
+            gaps << QStringLiteral("%1: %2").arg(campaign.id).arg(history::gapDescription(gap));
+    }
+    return {history::campaignsCsv(store().campaigns()), history::battlesCsv(store().allBattles()),
+            gaps, file(QStringLiteral("sav.dat")), file(QStringLiteral("hof.dat"))};
+}
 
 HistoryFixture::HistoryFixture() {
     EXPECT_TRUE(dir_.isValid());
