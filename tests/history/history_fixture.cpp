@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_fixture.h"
 
-#include <QFile>
-
 #include "history/history_csv.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 
 void PrintTo(const HistorySeen& seen, std::ostream* out) {
     *out << seen.campaigns.toStdString() << seen.battles.toStdString()
          << seen.gaps.join(u'\n').toStdString();
-}
-
-QByteArray HistoryFixture::file(const QString& name) const {
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 HistorySeen HistoryFixture::seen() {
@@ -24,7 +18,8 @@ HistorySeen HistoryFixture::seen() {
             gaps << QStringLiteral("%1: %2").arg(campaign.id).arg(history::gapDescription(gap));
     }
     return {history::campaignsCsv(store().campaigns()), history::battlesCsv(store().allBattles()),
-            gaps, file(QStringLiteral("sav.dat")), file(QStringLiteral("hof.dat"))};
+            gaps, contentOf(path(QStringLiteral("sav.dat"))),
+            contentOf(path(QStringLiteral("hof.dat")))};
 }
 
 HistoryFixture::HistoryFixture() {

@@ -42,8 +42,6 @@ protected:
     QStringList warnings() const { return earlierWarnings_ + parts_->warnings(); }
     QString directory() const { return dir_.path(); }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-    // The bytes of a file of the directory, "(none)" when there is none.
-    QByteArray file(const QString& name) const;
     HistorySeen seen();
 
     // A new program on the same directory: store, form and start-up afresh; `whileStopped`

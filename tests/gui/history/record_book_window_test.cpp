@@ -3,11 +3,9 @@
 // real history.db: notes, hiding and Ctrl+Z, the hall of fame's import line, backup and
 // restore through their dialogs.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,30 +13,12 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
-#include "app/history/store_reader.h"
 #include "history/history_store.h"
-#include "view_fixture.h"
+#include "history_view_fixture.h"
 
 namespace marvek::testing {
 namespace {
-
-// Acts on the next modal box of type `Box` once it shows.
-template <typename Box>
-void answerNext(std::function<void(Box*)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(box);
-    });
-    timer->start(10);
-}
 
 void answerText(const QString& text) {
     answerNext<QInputDialog>([text](QInputDialog* dialog) {
@@ -47,48 +27,16 @@ void answerText(const QString& text) {
     });
 }
 
-void answerFile(const QString& file) {
-    answerNext<QFileDialog>([file](QFileDialog* dialog) {
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
-class RecordBookWindowTest : public ViewFixture {
+class RecordBookWindowTest : public HistoryViewFixture {
 protected:
-    void SetUp() override { keepSettingsIn(path("settings")); }
-
+    // A campaign of ANNA with one battle, in the program's own history, and its window opened.
     QWidget* openHistory() {
-        store_ = std::make_unique<history::HistoryStore>(
-            path(QString()), [this](const QString& message) { warnings_ << message; });
-        form().setCampaignHistory(store_.get());
-        MainWindow& main = start();
-        main.setHistoryReader(storeReader(*store_));
-        QObject::connect(store_.get(), &history::HistoryStore::changed, &main,
-                         &MainWindow::historyChanged);
-        store_->openIfPresent();
+        startWithStore();
         typeName(QStringLiteral("ANNA"));
         for (const char* button : {"ComGAM", "ComCAMP", "ComDIF"})
             click(QString::fromLatin1(button));
         recordBattle();
-        window().activateWindow();
-        QTest::keyClick(&window(), Qt::Key_H, Qt::ControlModifier);
-        QWidget* history = window().historyWindow();
-        EXPECT_NE(history, nullptr);
-        if (history) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(history));
-        }
-        return history;
-    }
-    void recordBattle() {
-        for (const char* button : {"ComLBT", "ComOUT", "ComSBAT"})
-            click(QString::fromLatin1(button));
-    }
-    template <typename W>
-    static W* part(QWidget* history, const char* name) {
-        W* found = history->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return openWithKeys();
     }
     static QStringList column(QWidget* history, const char* table, const char* heading) {
         QAbstractItemModel* model = part<QTableView>(history, table)->model();
@@ -106,9 +54,6 @@ protected:
         ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
         QTest::mouseClick(found, Qt::LeftButton);
     }
-
-    std::unique_ptr<history::HistoryStore> store_;
-    QStringList warnings_;
 };
 
 TEST_F(RecordBookWindowTest, NotesAreWrittenInTheWindowAndShownInBothTables) {
@@ -196,7 +141,7 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
     const QString copy = path(QStringLiteral("saved-history.db"));
-    answerFile(copy);
+    answerFileDialog(copy);
     press(history, "backUpHistory");
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Backed up"));
@@ -205,14 +150,14 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     EXPECT_TRUE(QTest::qWaitFor(
         [history] { return column(history, "campaignTable", "Battles") == QStringList{"2"}; }));
     // No to the question: nothing changes.
-    answerFile(copy);
-    answerNext<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    answerFileDialog(copy);
+    answerMessageBox(QMessageBox::No);
     press(history, "restoreHistory");
     EXPECT_EQ(store_->allBattles().size(), 2u);
 
     press(history, "hideCampaign");  // in the history about to be replaced
-    answerFile(copy);
-    answerNext<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    answerFileDialog(copy);
+    answerMessageBox(QMessageBox::Yes);
     press(history, "restoreHistory");
     // The copy had one battle; sav.dat has two, and the history follows it from there.
     EXPECT_EQ(store_->allBattles().size(), 1u);
