@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "history/history_store.h"
+#include "test_application.h"
 #include "view_fixture.h"
 
 namespace marvek::testing {

@@ -2,6 +2,7 @@
 #include "test_application.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace marvek::testing {
@@ -13,6 +14,11 @@ int runTestApplication(int& argc, char* argv[], const std::function<int()>& run)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marvek-general-tests"));
     return run();
+}
+
+void keepSettingsIn(const QString& folder) {
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 }  // namespace marvek::testing

@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -65,8 +64,7 @@ QJsonObject controlsOf(QWidget* window) {
 int probe() {
     QTemporaryDir folder;
     // The window's kept place and size, none yet, in a settings file of this run's own.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
+    marvek::testing::keepSettingsIn(folder.filePath("settings"));
 
     // Every row of both games' hall of fame, from before the history.
     QList<QByteArray> hallOfFame;
