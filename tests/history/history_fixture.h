@@ -75,4 +75,7 @@ private:
     std::unique_ptr<StartedParts> parts_;
 };
 
+// Writes a hof.dat of two campaigns the history never saw, one of each game.
+void writeOldHallOfFame(const QString& file);
+
 }  // namespace marvek::testing

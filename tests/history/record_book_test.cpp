@@ -137,22 +137,6 @@ TEST_F(RecordBookTest, ACampaignAlreadyUnderWayCountsTheBattlesBeforeItsFirstRow
     EXPECT_EQ(battles[0].retreatsBefore, 1);
 }
 
-// hof.dat of two campaigns the history never saw, one of each game.
-void writeOldHallOfFame(const QString& file) {
-    QList<QByteArray> lines(80);
-    const QList<QByteArray> first{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
-                                  "3",         "-",    "5120"};
-    const QList<QByteArray> second{"RED BARON", "EASY", "DEFEAT", "9", "-", "-", "2", "-300"};
-    for (int c = 0; c < 8; ++c) {
-        lines[c] = first[c];
-        lines[40 + c] = second[c];
-    }
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    for (const QByteArray& line : lines)
-        out.write(line + "\r\n");
-}
-
 TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBattles) {
     setUp(otto());
     record();
@@ -372,6 +356,8 @@ void makeFirstVersion(const QString& file) {
     ASSERT_EQ(runStatements(
                   file, QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes",
                                     "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
+                                    "DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+                                    "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
                                     "PRAGMA user_version = 1"})
                   .toStdString(),
               "");
