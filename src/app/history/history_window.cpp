@@ -458,7 +458,14 @@ void HistoryWindow::reload() {
     if (whole || shown != shown_ || (shown && *shown >= *from))
         showCampaign(shown);
     selectCampaignRow(shown);
-    tallies_.reset();
+    // The tallies follow as the campaigns do, once the statistics are shown.
+    if (whole || !reader_.scenarioTalliesFrom) {
+        tallies_.reset();
+        talliesFrom_.reset();
+        olderCount_.reset();
+    } else {
+        talliesFrom_ = std::min(talliesFrom_.value_or(*from), *from);
+    }
     statisticsStale_ = true;
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();
@@ -499,6 +506,7 @@ void HistoryWindow::filterChosen() {
     if (shown != shown_)
         showCampaign(shown);
     selectCampaignRow(shown);
+    olderCount_.reset();
     statisticsStale_ = true;
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();
@@ -509,16 +517,69 @@ void HistoryWindow::tabChosen() {
         showStatistics();
 }
 
-// The statistics of the campaigns the filter shows, folded again when the history or the
-// filter changed since.
+namespace {
+
+// The tallies of `tallies`, kept in campaign order, from the campaign `from` on.
+std::vector<history::ScenarioTally>::iterator talliesFrom(
+    std::vector<history::ScenarioTally>& tallies, qint64 from) {
+    return std::lower_bound(
+        tallies.begin(), tallies.end(), from,
+        [](const history::ScenarioTally& tally, qint64 id) { return tally.campaign < id; });
+}
+
+// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
+std::vector<CampaignRecord>::const_iterator campaignsFrom(
+    const std::vector<CampaignRecord>& campaigns, qint64 from) {
+    return std::lower_bound(
+        campaigns.begin(), campaigns.end(), from,
+        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
+}
+
+}  // namespace
+
+// The tallies of the campaigns that changed since they were read, in place of the old ones.
+void HistoryWindow::takeNewerTallies() {
+    if (!talliesFrom_)
+        return;
+    std::vector<history::ScenarioTally>& kept = tallies_->tallies;
+    kept.erase(talliesFrom(kept, *talliesFrom_), kept.end());
+    history::ScenarioTallies newer = reader_.scenarioTalliesFrom(*talliesFrom_);
+    kept.insert(kept.end(), std::make_move_iterator(newer.tallies.begin()),
+                std::make_move_iterator(newer.tallies.end()));
+    if (*talliesFrom_ < countedUpTo_)
+        olderCount_.reset();
+    talliesFrom_.reset();
+}
+
+// The statistics of the campaigns the filter shows, counted again when the history or the
+// filter changed since: the older campaigns' count is kept, and the newest campaigns' tallies
+// are counted on after it, in the order a count of all of them takes.
 const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
     if (!statisticsStale_)
         return statistics_->statistics();
-    if (!tallies_)
-        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
     statisticsStale_ = false;
-    statistics_->setStatistics(history::scenarioStatistics(
-        *tallies_, shownCampaigns(campaigns_->records(), sortedCampaigns_->filter())));
+    if (!tallies_) {
+        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
+        talliesFrom_.reset();
+        olderCount_.reset();
+    }
+    takeNewerTallies();
+    const std::vector<CampaignRecord>& campaigns = campaigns_->records();
+    const CampaignFilter& filter = sortedCampaigns_->filter();
+    std::vector<history::ScenarioTally>& tallies = tallies_->tallies;
+    if (!olderCount_) {
+        countedUpTo_ = campaigns.empty() ? HistoryReader::anyCampaign : campaigns.back().id;
+        olderCount_.emplace(*tallies_);
+        olderCount_->add(
+            std::span(tallies.begin(), talliesFrom(tallies, countedUpTo_)),
+            shownCampaigns(std::span(campaigns.begin(), campaignsFrom(campaigns, countedUpTo_)),
+                           filter));
+    }
+    history::ScenarioCount count = *olderCount_;
+    count.add(
+        std::span(talliesFrom(tallies, countedUpTo_), tallies.end()),
+        shownCampaigns(std::span(campaignsFrom(campaigns, countedUpTo_), campaigns.end()), filter));
+    statistics_->setStatistics(count.table());
     return statistics_->statistics();
 }
 
