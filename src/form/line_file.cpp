@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/line_file.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QtGlobal>
 
 #include "form/whole_file_writer.h"
@@ -26,11 +28,24 @@ void syncFoldersOf(const QString& path) {
     syncDirectoryOf(path);
 }
 
+// How long a save waits for another program to let go of the file it replaces, which Windows
+// cannot replace while it is open: a reader (the command line's export reading sav.dat, a
+// virus scanner) holds it for milliseconds, and the window does not answer meanwhile.
+constexpr int replaceWaitMs = 500;
+constexpr unsigned long replaceRetryMs = 5;
+
 // With `syncFolder`, the new name is durable on return; without, the caller syncs the folder
 // once for this and the renames that follow.
 bool commitAtomically(const QString& path, const QByteArray& content, QString* error,
                       bool syncFolder = true) {
-    if (!writeWholeFile(path, content, error))
+    const QDeadlineTimer deadline(replaceWaitMs);
+    const auto again = [&path, &deadline] {
+        if (deadline.hasExpired() || !native::replaceMayWorkSoon(path))
+            return false;
+        QThread::msleep(replaceRetryMs);
+        return true;
+    };
+    if (!writeWholeFile(path, content, error, again))
         return false;
     if (syncFolder)
         syncFoldersOf(path);

@@ -49,13 +49,18 @@ void WholeFileWriter::cancel() {
     file_.commit();
 }
 
-bool writeWholeFile(const QString& path, QByteArrayView content, QString* error) {
-    WholeFileWriter writer(path);
-    if (writer.open() && writer.write(content) && writer.commit())
-        return true;
-    if (error)
-        *error = writer.error();
-    return false;
+bool writeWholeFile(const QString& path, QByteArrayView content, QString* error,
+                    const std::function<bool()>& again) {
+    for (;;) {
+        WholeFileWriter writer(path);
+        if (writer.open() && writer.write(content) && writer.commit())
+            return true;
+        if (!writer.replaceFailed() || !again || !again()) {
+            if (error)
+                *error = writer.error();
+            return false;
+        }
+    }
 }
 
 }  // namespace marvek

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 
 // Writes a file whole or not at all: the new content goes to a temporary file beside it that
 // replaces the old file only on commit(), so that a full disk, a crash or a write cut short
@@ -26,6 +27,8 @@ public:
     void cancel();
 
     const QString& error() const { return error_; }
+    // Whether commit() failed at its last step, putting the new file in the old one's place.
+    bool replaceFailed() const { return file_.error() == QFileDevice::RenameError; }
 
 private:
     bool failed(const QString& why);
@@ -34,7 +37,9 @@ private:
     QString error_;
 };
 
-// Opens, writes `content` and commits; false with `error` set (when given) on failure.
-bool writeWholeFile(const QString& path, QByteArrayView content, QString* error);
+// Opens, writes `content` and commits; false with `error` set (when given) on failure. When
+// the replace itself failed and `again` (when given) says so, the whole write is done again.
+bool writeWholeFile(const QString& path, QByteArrayView content, QString* error,
+                    const std::function<bool()>& again = {});
 
 }  // namespace marvek

@@ -44,6 +44,12 @@ bool linkIfSingleNamed(const QString& path, const QString& link);
 // lastError() says why) when the system refused.
 bool renameReplacing(const QString& from, const QString& to);
 
+// Whether a replace of the file at `path` that has just failed may succeed when tried again in
+// a moment: Windows refuses to replace a file while another program has it open, a reader or a
+// virus scanner, which holds it only briefly; POSIX replaces open files, so never there. Never
+// for a file marked read-only, a folder, or nothing at all.
+bool replaceMayWorkSoon(const QString& path);
+
 // Makes the renames and removals in the folder `directory` durable where the system needs
 // telling; a file's own content is made durable when it is written (QSaveFile::commit).
 void syncDirectory(const QString& directory);

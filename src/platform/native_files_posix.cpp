@@ -93,6 +93,11 @@ bool renameReplacing(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+bool replaceMayWorkSoon(const QString& path) {
+    Q_UNUSED(path);
+    return false;
+}
+
 void syncDirectory(const QString& directory) {
     const int fd =
         ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -163,6 +163,12 @@ bool renameReplacing(const QString& from, const QString& to) {
     return false;
 }
 
+bool replaceMayWorkSoon(const QString& path) {
+    const DWORD attributes = GetFileAttributesW(win32Path(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+}
+
 void syncDirectory(const QString& directory) {
     // The file system keeps its names in its own journal, and a folder cannot be flushed as
     // a file is: the new names are as durable as Windows makes them.

@@ -80,6 +80,12 @@ def windows_of(pid):
                    check=False)
 
 
+def window_name(window):
+    named = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                           timeout=30)
+    return named.stdout.strip() if named.returncode == 0 else None
+
+
 def focus(window):
     for _ in range(20):
         try:
@@ -125,7 +131,10 @@ class Run:
                 self.window = found[0]
                 return True
             # A question before the window (a backup to offer, say) takes its default answer.
+            # The window itself may have come up since the search above: it is no question.
             for box in windows_of(self.process.pid):
+                if window_name(box) in (None, "MARVEK GENERAL"):
+                    break
                 if focus(box):
                     xdotool("key", "Return", check=False)
             if self.process.poll() is not None:

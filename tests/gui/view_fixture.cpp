@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTest>
 
 #include "app/start_up.h"
@@ -89,11 +88,6 @@ void ViewFixture::typeName(const QString& text) {
     ASSERT_NE(box, nullptr);
     box->setFocus();
     QTest::keyClicks(box, text);
-}
-
-void ViewFixture::keepSettingsIn(const QString& folder) {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 }  // namespace marvek::testing

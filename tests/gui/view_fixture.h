@@ -45,9 +45,6 @@ protected:
     void typeName(const QString& text);
     // Chooses `text` in a choice as the keyboard does, from its first item down.
     static void choose(QComboBox* combo, const QString& text);
-    // The program's settings in files in `folder`, also where the system's own place for them
-    // is the registry (Windows), which would keep them from one run of the tests to the next.
-    static void keepSettingsIn(const QString& folder);
 
     int quitCalls() const { return quitCalls_; }
     const std::vector<QUrl>& openedDocuments() const { return opened_; }

@@ -15,17 +15,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
-#include "app/history/store_reader.h"
 #include "app/main_window.h"
+#include "history_wiring.h"
 #include "robustness/campaign_driver.h"
 #include "support/data_lines.h"
 #include "support/started_parts.h"
+#include "test_application.h"
 
 namespace {
 
@@ -62,18 +61,10 @@ QJsonObject controlsOf(QWidget* window) {
     return controls;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("marvek-general-tests"));
+int probe() {
     QTemporaryDir folder;
     // The window's kept place and size, none yet, in a settings file of this run's own.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
+    marvek::testing::keepSettingsIn(folder.filePath("settings"));
 
     // Every row of both games' hall of fame, from before the history.
     QList<QByteArray> hallOfFame;
@@ -109,9 +100,7 @@ int main(int argc, char* argv[]) {
     }
 
     marvek::MainWindow window(program.form(), [] {});
-    window.setHistoryReader(marvek::storeReader(program.store()));
-    QObject::connect(&program.store(), &marvek::history::HistoryStore::changed, &window,
-                     &marvek::MainWindow::historyChanged);
+    marvek::testing::wireHistoryWindow(window, program.store());
     window.showMaximized();
     window.openHistory();
     QWidget* history = window.historyWindow();
@@ -139,4 +128,10 @@ int main(int argc, char* argv[]) {
     for (const QString& message : program.warnings())
         std::fprintf(stderr, "history_fit_probe: %s\n", qPrintable(message));
     return program.warnings().isEmpty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return marvek::testing::runTestApplication(argc, argv, probe);
 }

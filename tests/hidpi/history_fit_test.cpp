@@ -39,8 +39,11 @@ QJsonObject probeAt(const char* scaleFactor) {
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.remove(QStringLiteral("QT_FONT_DPI"));
     probe.setProcessEnvironment(environment);
+    // Named from the probe's own folder: the platform's options are split at every ':', so
+    // that a path with a Windows drive letter would be cut there.
+    probe.setWorkingDirectory(folder.path());
     probe.start(QStringLiteral(MARVEK_HISTORY_FIT_PROBE),
-                {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screens});
+                {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=screens.json")});
     EXPECT_TRUE(probe.waitForFinished(60000));
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();

@@ -9,6 +9,7 @@
 
 #include "history_fixture.h"
 #include "robustness/fault_places.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 namespace {
@@ -53,11 +54,6 @@ protected:
         record(5);
         end();
         enter();
-    }
-
-    static QByteArray contentOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

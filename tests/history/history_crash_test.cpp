@@ -18,6 +18,7 @@
 #include "robustness/history_agreement.h"
 #include "support/started_parts.h"
 #include "support/table_row_printer.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 namespace {
@@ -42,11 +43,6 @@ const CrashCase crashCases[] = {
     // sav.dat is blank: the campaign was deleted.
     {"Deletion", CampaignState::Abandoned, 2, ""},
 };
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class HistoryCrashTest : public ::testing::TestWithParam<CrashCase> {};
 

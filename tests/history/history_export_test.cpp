@@ -5,9 +5,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <utility>
@@ -16,6 +13,7 @@
 #include "history_fixture.h"
 #include "robustness/fault_places.h"
 #include "support/table_row_printer.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 namespace {
@@ -218,25 +216,18 @@ TEST_F(HistoryExportTest, ScenariosCountWhatTheRulesDoNotKnowToo) {
         {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
         {{1, 1000}});
     ASSERT_FALSE(HasFatalFailure());
-    {
-        // A battle at a scenario outside the table and one with an outcome no game has, as
-        // another version of the program might have kept them.
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("odd"));
-        database.setDatabaseName(path(QStringLiteral("history.db")));
-        ASSERT_TRUE(database.open());
-        QSqlQuery odd(database);
-        for (const char* battle : {"2 AS o, 99 AS n, 'ELSEWHERE' AS s, 'VICTORY' AS r, 300 AS p",
-                                   "3 AS o, 1 AS n, 'MADRID' AS s, 'DRAW' AS r, 50 AS p"})
-            ASSERT_TRUE(odd.exec(
-                QStringLiteral("INSERT INTO battles SELECT campaign, o, battle, n, s, r, p, "
-                               "campaign_score, war_phase, medals, second_medals, england, "
-                               "russia, usa, recorded, battles_after, retreats_after FROM "
-                               "battles, (SELECT %1) WHERE \"order\" = 1")
-                    .arg(QLatin1String(battle))))
-                << odd.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("odd"));
+    // A battle at a scenario outside the table and one with an outcome no game has, as
+    // another version of the program might have kept them.
+    QStringList oddBattles;
+    for (const char* battle : {"2 AS o, 99 AS n, 'ELSEWHERE' AS s, 'VICTORY' AS r, 300 AS p",
+                               "3 AS o, 1 AS n, 'MADRID' AS s, 'DRAW' AS r, 50 AS p"})
+        oddBattles << QStringLiteral(
+                          "INSERT INTO battles SELECT campaign, o, battle, n, s, r, p, "
+                          "campaign_score, war_phase, medals, second_medals, england, "
+                          "russia, usa, recorded, battles_after, retreats_after FROM "
+                          "battles, (SELECT %1) WHERE \"order\" = 1")
+                          .arg(QLatin1String(battle));
+    ASSERT_EQ(runStatements(path(QStringLiteral("history.db")), oddBattles).toStdString(), "");
     QTemporaryDir out;
     ASSERT_TRUE(store().exportCsv(out.path()).ok());
     const std::vector<Row> rows = readCsv(out.path(), "scenarios.csv");
@@ -255,19 +246,11 @@ TEST_F(HistoryExportTest, ScenariosCountANumberUnderEachNameItWasRecordedUnder) 
         {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
         {{1, 1000}, {2, 700}});
     ASSERT_FALSE(HasFatalFailure());
-    {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("renamed"));
-        database.setDatabaseName(path(QStringLiteral("history.db")));
-        ASSERT_TRUE(database.open());
-        QSqlQuery renamed(database);
-        ASSERT_TRUE(renamed.exec(QStringLiteral(
-            "INSERT INTO battles SELECT campaign, 3, battle, 1, 'MADRID 1936', outcome, 200, "
-            "campaign_score, war_phase, medals, second_medals, england, russia, usa, recorded, "
-            "battles_after, retreats_after FROM battles WHERE \"order\" = 1")))
-            << renamed.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("renamed"));
+    const QString renamed = QStringLiteral(
+        "INSERT INTO battles SELECT campaign, 3, battle, 1, 'MADRID 1936', outcome, 200, "
+        "campaign_score, war_phase, medals, second_medals, england, russia, usa, recorded, "
+        "battles_after, retreats_after FROM battles WHERE \"order\" = 1");
+    ASSERT_EQ(runStatements(path(QStringLiteral("history.db")), {renamed}).toStdString(), "");
     QTemporaryDir out;
     ASSERT_TRUE(store().exportCsv(out.path()).ok());
     const std::vector<Row> rows = readCsv(out.path(), "scenarios.csv");
@@ -302,11 +285,6 @@ TEST_F(HistoryExportTest, EmptyHistoryHasTheHeadersOnly) {
 
 namespace marvek::testing {
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What stands at campaigns.csv before the export, and what becomes of it.
 enum class Before { LinkToAFile, DanglingLink, ReadOnlyFile, Directory };
@@ -380,21 +358,15 @@ TEST_P(ExportTargetTest, ReplacesTheEntryItselfOrRefusesWithTheReason) {
 TEST_F(HistoryExportTest, AFullDiskLeavesTheOldPairAndNamesTheCause) {
     setUp(anna());
     record();
-    {
-        // Battles enough that battles.csv needs pages a full disk does not have.
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("more"));
-        database.setDatabaseName(path(QStringLiteral("history.db")));
-        ASSERT_TRUE(database.open());
-        QSqlQuery more(database);
-        ASSERT_TRUE(more.exec(QStringLiteral(
-            "WITH RECURSIVE n(k) AS (SELECT 2 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
-            "INSERT INTO battles SELECT campaign, k, battle, scenario_number, scenario, outcome, "
-            "points, campaign_score, war_phase, medals, second_medals, england, russia, usa, "
-            "recorded, battles_after, retreats_after FROM battles, n")))
-            << more.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("more"));
+    // Battles enough that battles.csv needs pages a full disk does not have.
+    ASSERT_EQ(runStatements(
+                  path(QStringLiteral("history.db")),
+                  {"WITH RECURSIVE n(k) AS (SELECT 2 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
+                   "INSERT INTO battles SELECT campaign, k, battle, scenario_number, scenario, "
+                   "outcome, points, campaign_score, war_phase, medals, second_medals, england, "
+                   "russia, usa, recorded, battles_after, retreats_after FROM battles, n"})
+                  .toStdString(),
+              "");
 
     QTemporaryDir out;
     if (const QString problem = robustness::mountTinyFilesystem(out.path(), 128);

@@ -9,9 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -21,6 +18,7 @@
 #include "robustness/fault_places.h"
 #include "support/started_parts.h"
 #include "support/table_row_printer.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 namespace {
@@ -80,11 +78,6 @@ std::vector<Seen> playOn(Program& program) {
     step(robustness::endCampaign(form, program.dialogs));
     step(robustness::click(form, QStringLiteral("ComTRANS")));
     return seen;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 class HistoryFaultTest : public ::testing::TestWithParam<FaultCase> {
@@ -162,16 +155,7 @@ protected:
                 return {};
             }
             case Fault::NewerSchema: {
-                {
-                    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                                      QStringLiteral("newer"));
-                    database.setDatabaseName(history("history.db"));
-                    if (!database.open())
-                        return database.lastError().text();
-                    QSqlQuery(database).exec(QStringLiteral("PRAGMA user_version = 99"));
-                }
-                QSqlDatabase::removeDatabase(QStringLiteral("newer"));
-                return {};
+                return runStatements(history("history.db"), {"PRAGMA user_version = 99"});
             }
             case Fault::HeldLocked:
                 holder_.start(QStringLiteral(MARVEK_LOCK_HOLDER), {history("history.db")});

@@ -3,11 +3,11 @@
 // brought up to date and read as it was.
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "history/history_schema.h"
 #include "history_fixture.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 namespace {
@@ -61,17 +61,10 @@ int versionOf(const QString& path) {
 using HistoryMigrationTest = HistoryFixture;
 
 TEST_F(HistoryMigrationTest, VersionOneFileIsBroughtUpToDateAndReadAsItWas) {
-    {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
-        database.setDatabaseName(path("history.db"));
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        for (const char* statement : versionOneFile)
-            ASSERT_TRUE(query.exec(QString::fromLatin1(statement)))
-                << statement << ": " << query.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("first"));
+    QStringList statements;
+    for (const char* statement : versionOneFile)
+        statements << QString::fromLatin1(statement);
+    ASSERT_EQ(runStatements(path("history.db"), statements).toStdString(), "");
     restart();
 
     const std::vector<history::CampaignRecord> campaigns = store().campaigns();

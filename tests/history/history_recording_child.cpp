@@ -5,6 +5,7 @@
 //   history_recording_child DIR BATTLES
 
 #include <QString>
+#include <cstdio>
 
 #include "core/form_setup.h"
 #include "core/form_show.h"
@@ -13,6 +14,18 @@
 #include "robustness/campaign_driver.h"
 
 using namespace marvek;
+
+namespace {
+
+// Why the recording stopped, for the test's report: the step and every box shown on the way.
+int stopped(const char* step, int battle, const testing::ScriptedDialogs& dialogs) {
+    std::fprintf(stderr, "%s failed at battle %d\n", step, battle);
+    for (const testing::ScriptedDialogs::Shown& shown : dialogs.shown())
+        std::fprintf(stderr, "shown: %s\n", qPrintable(shown.prompt));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 3)
@@ -27,13 +40,13 @@ int main(int argc, char* argv[]) {
     for (int recorded = 0; recorded < battles;) {
         const QString name = QStringLiteral("GENERAL %1").arg(recorded / 4 + 1);
         if (!robustness::setUpCampaign(*form, {name, "MARVEK II", "ALTERNATE", 3}))
-            return 1;
+            return stopped("the campaign's setup", recorded, dialogs);
         for (int battle = 0; battle < 4 && recorded < battles; ++battle, ++recorded) {
             if (!robustness::recordBattle(*form, battle % 3 + 1))
-                return 1;
+                return stopped("recording a battle", recorded, dialogs);
         }
         if (!robustness::click(*form, QStringLiteral("ComDELCAR")))
-            return 1;
+            return stopped("DEL CAMPAIGN", recorded, dialogs);
     }
     return 0;
 }

@@ -7,44 +7,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include "history/history_csv.h"
 #include "history_fixture.h"
 #include "robustness/fault_places.h"
 #include "support/table_row_printer.h"
+#include "test_files.h"
 
 namespace marvek::testing {
 namespace {
 
 using history::CampaignRecord;
 using history::GapRecord;
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-// Runs statements on a database file of its own making, outside the program.
-QString makeDatabase(const QString& path, const QStringList& statements) {
-    QString problem;
-    {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("made"));
-        database.setDatabaseName(path);
-        if (!database.open())
-            problem = database.lastError().text();
-        QSqlQuery query(database);
-        for (const QString& statement : statements) {
-            if (problem.isEmpty() && !query.exec(statement))
-                problem = statement + QStringLiteral(": ") + query.lastError().text();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("made"));
-    return problem;
-}
 
 using HistoryRecoveryTest = HistoryFixture;
 
@@ -118,7 +92,7 @@ class ForeignDatabaseTest : public HistoryFixture,
                             public ::testing::WithParamInterface<ForeignCase> {};
 
 TEST_P(ForeignDatabaseTest, IsLeftAsItWasBeforeAnythingChanges) {
-    const QString made = makeDatabase(path("history.db"), GetParam().statements);
+    const QString made = runStatements(path("history.db"), GetParam().statements);
     ASSERT_TRUE(made.isEmpty()) << made.toStdString();
     const QByteArray theirs = contentOf(path("history.db"));
     restart();

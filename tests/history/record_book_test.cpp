@@ -5,8 +5,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "history/history_schema.h"
 #include "history_fixture.h"
 #include "support/table_row_printer.h"
+#include "test_files.h"
 #include "undo/action_undo.h"
 
 namespace marvek::testing {
@@ -23,24 +22,6 @@ namespace {
 
 using history::CampaignRecord;
 using history::CampaignState;
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-// Runs statements on a database file through a connection of the test's own.
-void execute(const QString& file, const QStringList& statements) {
-    {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
-        database.setDatabaseName(file);
-        ASSERT_TRUE(database.open());
-        for (const QString& statement : statements)
-            ASSERT_TRUE(QSqlQuery(database).exec(statement)) << statement.toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test"));
-}
 
 class RecordBookTest : public HistoryFixture {
 protected:
@@ -310,6 +291,13 @@ struct RefusedCopy {
 };
 MARVEK_PRINT_AS_TABLE_ROW(RefusedCopy)
 
+// A copy made as a new database of these statements.
+std::function<void(const QString& file)> databaseOf(const QStringList& statements) {
+    return [statements](const QString& file) {
+        ASSERT_EQ(runStatements(file, statements).toStdString(), "");
+    };
+}
+
 const RefusedCopy refusedCopies[] = {
     {"Missing", [](const QString&) {}, "it does not exist"},
     {"Text",
@@ -319,17 +307,12 @@ const RefusedCopy refusedCopies[] = {
          text.write(QByteArray(4096, 'x'));
      },
      "file is not a database"},
-    {"EmptyDatabase", [](const QString& file) { execute(file, {"CREATE TABLE other (x)"}); },
+    {"EmptyDatabase", databaseOf({"CREATE TABLE other (x)"}),
      "it holds no campaign history of this program"},
     {"OtherProgramsDatabase",
-     [](const QString& file) {
-         execute(file, {"CREATE TABLE campaigns (name)", "PRAGMA user_version = 1"});
-     },
+     databaseOf({"CREATE TABLE campaigns (name)", "PRAGMA user_version = 1"}),
      "it holds no campaign history of this program"},
-    {"NewerVersion",
-     [](const QString& file) {
-         execute(file, {"CREATE TABLE other (x)", "PRAGMA user_version = 99"});
-     },
+    {"NewerVersion", databaseOf({"CREATE TABLE other (x)", "PRAGMA user_version = 99"}),
      "it was made by a newer version of the program"},
 };
 
@@ -364,9 +347,12 @@ TEST_F(RecordBookTest, TheHistoryItselfIsNoCopyToRestore) {
 
 // A history of the first version, as an earlier program left it.
 void makeFirstVersion(const QString& file) {
-    execute(file,
-            QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes", "DROP TABLE battle_notes",
-                        "DROP TABLE hall_of_fame_imports", "PRAGMA user_version = 1"});
+    ASSERT_EQ(runStatements(
+                  file, QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes",
+                                    "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
+                                    "PRAGMA user_version = 1"})
+                  .toStdString(),
+              "");
 }
 
 TEST_F(RecordBookTest, AnOlderHistoryIsExportedAsItIsAndBroughtUpToDateWhenRecorded) {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What only Windows has in a data file's place: devices, files held open without sharing,
-// read-only attributes.
+// read-only attributes, and a save of a file another program keeps open.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "form/data_files.h"
+#include "form/line_file.h"
 #include "platform/native_files.h"
 
 namespace marvek::native {
@@ -70,6 +73,38 @@ TEST(WindowsFilesTest, AReadOnlyFileIsReadAndLinked) {
     EXPECT_EQ(readRegularFile(path, 1024).bytes, QByteArray("ANNA\r\n"));
     EXPECT_TRUE(linkIfSingleNamed(path, path + QStringLiteral(".bak.new")));
     SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Only a file that is there, a file and writable, can be held by another program.
+TEST(WindowsFilesTest, OnlyAWritableFileMayBeReplacedSoon) {
+    QTemporaryDir dir;
+    const QString path = written(dir, "ANNA\r\n");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(replaceMayWorkSoon(path));
+    EXPECT_FALSE(replaceMayWorkSoon(dir.filePath(QStringLiteral("none"))));
+    EXPECT_FALSE(replaceMayWorkSoon(dir.path()));
+    ASSERT_TRUE(SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(replaceMayWorkSoon(path));
+    SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A reader that does not let go: the save gives up, says why and leaves the old file alone.
+TEST(WindowsFilesTest, ASaveOfAFileHeldOpenFailsAndKeepsTheOldOne) {
+    QTemporaryDir dir;
+    const QString path = written(dir, "OLD\r\n");
+    ASSERT_FALSE(path.isEmpty());
+    QFile reader(path);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    QString error;
+    EXPECT_FALSE(writeLineFile(path, {"NEW"}, &error));
+    reader.close();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readRegularFile(path, 1024).bytes, QByteArray("OLD\r\n"));
+    // What the save left (the backup's second name, which Windows does not remove while the
+    // file is held) goes at the next start.
+    removeLeftovers(dir.path(), QDateTime::currentDateTime().addSecs(1));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sav.dat")});
 }
 
 }  // namespace

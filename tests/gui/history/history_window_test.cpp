@@ -14,11 +14,9 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,15 +28,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QValueAxis>
 #include <map>
 
 #include "app/history/history_settings.h"
-#include "app/history/store_reader.h"
 #include "history/history_store.h"
+#include "history_view_fixture.h"
 #include "robustness/fault_places.h"
-#include "view_fixture.h"
 
 // Readable failures: GoogleTest finds these through the Qt types' namespace.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -139,97 +135,12 @@ SampleHistory sampleHistory() {
     return h;
 }
 
-// Answers the next file dialog with `path`, once it shows; `startedIn` learns where it began.
-void answerFileDialog(const QString& path, QString* startedIn = nullptr) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, startedIn] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (startedIn)
-            *startedIn = dialog->directory().absolutePath();
-        if (dialog->fileMode() == QFileDialog::Directory) {
-            // A folder is chosen by going into it with nothing typed, wherever the dialog
-            // began: the list of the folder above may not have been read yet.
-            dialog->setDirectory(path);
-            for (auto* typed : dialog->findChildren<QLineEdit*>())
-                typed->clear();
-        } else {
-            dialog->selectFile(path);
-        }
-        // As the dialog's own button does; QFileDialog keeps its accept() protected.
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
-
-// Answers the next message box with `answer`, once it shows; `text` learns what it asked.
-void answerMessageBox(QMessageBox::StandardButton answer, QString* text) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *text = box->text();
-        box->button(answer)->click();
-    });
-    timer->start(10);
-}
-
-class HistoryWindowTest : public ViewFixture {
+class HistoryWindowTest : public HistoryViewFixture {
 protected:
-    // The window's remembered size goes to settings of this test's own.
-    void SetUp() override { keepSettingsIn(path("settings")); }
-
-    // The program's own history on the test's folder, as the program wires it.
-    MainWindow& startWithStore() {
-        store_ = std::make_unique<history::HistoryStore>(
-            path(QString()), [this](const QString& message) { warnings_ << message; });
-        form().setCampaignHistory(store_.get());
-        MainWindow& main = start();
-        main.setHistoryReader(storeReader(*store_));
-        QObject::connect(store_.get(), &history::HistoryStore::changed, &main,
-                         &MainWindow::historyChanged);
-        store_->openIfPresent();
-        return main;
-    }
-    void recordBattle() {
-        for (const char* button : {"ComLBT", "ComOUT", "ComSBAT"})
-            click(QString::fromLatin1(button));
-    }
-    std::unique_ptr<history::HistoryStore> store_;
-    QStringList warnings_;
-
     MainWindow& startWith(SampleHistory& history) {
         MainWindow& main = start();
         main.setHistoryReader(history.reader());
         return main;
-    }
-    // As the desktop does when the player clicks the main window, or closes the history.
-    // (The main window counts as active while the history window above it is.)
-    void activateMainWindow() {
-        window().activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window(); }));
-    }
-    QWidget* openWithKeys() {
-        activateMainWindow();
-        QTest::keyClick(&window(), Qt::Key_H, Qt::ControlModifier);
-        QWidget* history = window().historyWindow();
-        EXPECT_NE(history, nullptr);
-        if (history) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(history));
-        }
-        return history;
-    }
-    template <typename W>
-    static W* part(QWidget* history, const char* name) {
-        W* found = history->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
     // The texts of one column of a table, top to bottom as shown.
     static QStringList column(QTableView* table, int column) {

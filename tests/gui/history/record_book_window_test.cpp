@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window's record book on real widgets, with the program's own history on a
 // real history.db: notes, hiding and Ctrl+Z, the hall of fame's import line, backup and
-// restore through their dialogs.
+// restore through their dialogs, and the scenario statistics following each change.
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,31 +17,15 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/history/history_window_host.h"
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
-#include "view_fixture.h"
+#include "history_view_fixture.h"
 
 namespace marvek::testing {
 namespace {
-
-// Acts on the next modal box of type `Box` once it shows.
-template <typename Box>
-void answerNext(std::function<void(Box*)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(box);
-    });
-    timer->start(10);
-}
 
 void answerText(const QString& text) {
     answerNext<QInputDialog>([text](QInputDialog* dialog) {
@@ -51,48 +34,16 @@ void answerText(const QString& text) {
     });
 }
 
-void answerFile(const QString& file) {
-    answerNext<QFileDialog>([file](QFileDialog* dialog) {
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
-class RecordBookWindowTest : public ViewFixture {
+class RecordBookWindowTest : public HistoryViewFixture {
 protected:
-    void SetUp() override { keepSettingsIn(path("settings")); }
-
+    // A campaign of ANNA with one battle, in the program's own history, and its window opened.
     QWidget* openHistory() {
-        store_ = std::make_unique<history::HistoryStore>(
-            path(QString()), [this](const QString& message) { warnings_ << message; });
-        form().setCampaignHistory(store_.get());
-        MainWindow& main = start();
-        main.setHistoryReader(storeReader(*store_));
-        QObject::connect(store_.get(), &history::HistoryStore::changed, &main,
-                         &MainWindow::historyChanged);
-        store_->openIfPresent();
+        startWithStore();
         typeName(QStringLiteral("ANNA"));
         for (const char* button : {"ComGAM", "ComCAMP", "ComDIF"})
             click(QString::fromLatin1(button));
         recordBattle();
-        window().activateWindow();
-        QTest::keyClick(&window(), Qt::Key_H, Qt::ControlModifier);
-        QWidget* history = window().historyWindow();
-        EXPECT_NE(history, nullptr);
-        if (history) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(history));
-        }
-        return history;
-    }
-    void recordBattle() {
-        for (const char* button : {"ComLBT", "ComOUT", "ComSBAT"})
-            click(QString::fromLatin1(button));
-    }
-    template <typename W>
-    static W* part(QWidget* history, const char* name) {
-        W* found = history->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return openWithKeys();
     }
     static QStringList column(QWidget* history, const char* table, const char* heading) {
         QAbstractItemModel* model = part<QTableView>(history, table)->model();
@@ -110,9 +61,6 @@ protected:
         ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
         QTest::mouseClick(found, Qt::LeftButton);
     }
-
-    std::unique_ptr<history::HistoryStore> store_;
-    QStringList warnings_;
 };
 
 TEST_F(RecordBookWindowTest, NotesAreWrittenInTheWindowAndShownInBothTables) {
@@ -200,7 +148,7 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
     const QString copy = path(QStringLiteral("saved-history.db"));
-    answerFile(copy);
+    answerFileDialog(copy);
     press(history, "backUpHistory");
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Backed up"));
@@ -209,13 +157,13 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     EXPECT_TRUE(QTest::qWaitFor(
         [history] { return column(history, "campaignTable", "Battles") == QStringList{"2"}; }));
     // No to the question: nothing changes.
-    answerFile(copy);
-    answerNext<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    answerFileDialog(copy);
+    answerMessageBox(QMessageBox::No);
     press(history, "restoreHistory");
     EXPECT_EQ(store_->allBattles().size(), 2u);
 
-    answerFile(copy);
-    answerNext<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    answerFileDialog(copy);
+    answerMessageBox(QMessageBox::Yes);
     press(history, "restoreHistory");
     // The copy had one battle; sav.dat has two, and the history follows it from there.
     EXPECT_EQ(store_->allBattles().size(), 1u);
@@ -226,14 +174,14 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
 }
 
 // The scenario statistics follow each change by counting only the campaigns from the first
-// that changed: after every step they are those a window opened afresh counts from a whole
-// read of the history, cell for cell.
-TEST_F(RecordBookWindowTest, ScenarioStatisticsFollowEachChangeAsAFreshWindowCountsThem) {
+// that changed, and the filter's players by counting only theirs: after every step they are
+// those a window opened afresh shows from a whole read of the history, cell for cell.
+TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFreshWindowShowsThem) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
     auto* tabs = part<QTabWidget>(history, "campaignTabs");
     tabs->setCurrentIndex(1);
-    const auto shownStatistics = [](QWidget* window) {
+    const auto shownCounts = [](QWidget* window) {
         QAbstractItemModel* model = part<QTableView>(window, "scenarioStatistics")->model();
         QStringList texts;
         for (int c = 0; c < model->columnCount(); ++c)
@@ -242,6 +190,10 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsFollowEachChangeAsAFreshWindowCou
             for (int c = 0; c < model->columnCount(); ++c)
                 texts << model->index(row, c).data().toString();
         }
+        // The players the filter offers follow the same changes.
+        auto* players = part<QComboBox>(window, "playerFilter");
+        for (int i = 0; i < players->count(); ++i)
+            texts << players->itemText(i);
         return texts;
     };
     const auto freshlyCounted = [&] {
@@ -250,7 +202,7 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsFollowEachChangeAsAFreshWindowCou
         fresh.setReader(storeReader(*store_));
         EXPECT_TRUE(fresh.open(nullptr));
         part<QTabWidget>(fresh.window(), "campaignTabs")->setCurrentIndex(1);
-        return shownStatistics(fresh.window());
+        return shownCounts(fresh.window());
     };
     const auto battle = [this](const char* outcome) {
         click(QStringLiteral("ComLBT"));
@@ -279,7 +231,14 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsFollowEachChangeAsAFreshWindowCou
              click(QStringLiteral("ComDELCAR"));
          }},
         {"a new campaign", [&] { newCampaign("OTTO"); }},
+        {"the undo of its first battle", [&] { key(Qt::Key_Z); }},
+        {"its redo", [&] { key(Qt::Key_Y); }},
         {"its second battle", [&] { battle("LOSS"); }},
+        {"its player renamed, and an OK",
+         [&] {
+             typeName("S");
+             battle("VICTORY");
+         }},
         {"DEL CAMPAIGN again",
          [&] {
              dialogs().answer(true);
@@ -303,14 +262,14 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsFollowEachChangeAsAFreshWindowCou
          }},
         {"an undo after the filter", [&] { key(Qt::Key_Z); }},
         {"the filter of one player",
-         [&] { choose(part<QComboBox>(history, "playerFilter"), QStringLiteral("OTTO")); }},
+         [&] { choose(part<QComboBox>(history, "playerFilter"), QStringLiteral("OTTOS")); }},
         {"an OK of another player", [&] { battle("VICTORY"); }},
     };
     for (const auto& [step, act] : steps) {
         act();
         const QStringList expected = freshlyCounted();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shownStatistics(history) == expected; }))
-            << "after " << step << ": shown " << shownStatistics(history).join(u',').toStdString()
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownCounts(history) == expected; }))
+            << "after " << step << ": shown " << shownCounts(history).join(u',').toStdString()
             << "; counted afresh " << expected.join(u',').toStdString();
     }
     const std::vector<history::CampaignRecord> campaigns = store_->campaigns();

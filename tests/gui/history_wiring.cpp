@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history_wiring.h"
+
+#include "app/history/store_reader.h"
+#include "app/main_window.h"
+#include "history/history_store.h"
+
+namespace marvek::testing {
+
+void wireHistoryWindow(MainWindow& window, history::HistoryStore& store) {
+    window.setHistoryReader(storeReader(store));
+    QObject::connect(&store, &history::HistoryStore::changed, &window, &MainWindow::historyChanged);
+}
+
+}  // namespace marvek::testing
