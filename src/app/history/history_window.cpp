@@ -437,21 +437,28 @@ void HistoryWindow::reload() {
         campaigns_->setRecords(reader_.campaigns ? reader_.campaigns()
                                                  : std::vector<CampaignRecord>{});
         loaded_ = true;
+        filterBar_->offer(campaigns_->records());
     } else if (!from) {
         return;
     } else {
         const std::vector<CampaignRecord>& known = campaigns_->records();
-        const auto first = std::lower_bound(
-            known.begin(), known.end(), *from,
-            [](const CampaignRecord& record, qint64 id) { return record.id < id; });
-        campaigns_->replaceTail(static_cast<std::size_t>(first - known.begin()),
-                                reader_.campaignsFrom(*from));
+        const auto first =
+            static_cast<std::size_t>(std::lower_bound(known.begin(), known.end(), *from,
+                                                      [](const CampaignRecord& record, qint64 id) {
+                                                          return record.id < id;
+                                                      }) -
+                                     known.begin());
+        const std::vector<CampaignRecord> before(known.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 known.end());
+        campaigns_->replaceTail(first, reader_.campaignsFrom(*from));
+        const std::vector<CampaignRecord>& now = campaigns_->records();
+        filterBar_->offerChange(
+            now, before, std::span(now.begin() + static_cast<std::ptrdiff_t>(first), now.end()));
     }
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
-    filterBar_->offer(campaigns);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
         campaignTable_->resizeColumnsToContents();
