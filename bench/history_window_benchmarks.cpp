@@ -23,6 +23,7 @@
 #include "history/history_problem.h"
 #include "history/history_schema.h"
 #include "history/history_store.h"
+#include "history/recorded_time.h"
 #include "history/scenario_statistics.h"
 
 namespace marvek::bench {
@@ -64,7 +65,8 @@ void fillHistory(const QString& file, int campaigns, int length) {
         const QDateTime start(QDate(2020, 1, 1), QTime(12, 0));
         for (int c = 1; c <= campaigns; ++c) {
             const bool running = c == campaigns;
-            const QString day = start.addDays(c).toString(Qt::ISODateWithMs);
+            // As the program writes a time: with its offset from UTC.
+            const QString day = history::recordedTimeText(start.addDays(c));
             const QVariantList values{
                 c,
                 QStringLiteral("GENERAL %1").arg(c),

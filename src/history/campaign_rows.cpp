@@ -170,18 +170,22 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
 
 QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
     return run(database,
-               // With min() SQLite takes the bare columns of b from the row of the first battle.
+               // The counts stand stored; the first battle is found by a seek on the battles'
+               // key, as min() over one campaign's orders is.
                QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
                               "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
-                              "count(b.battle), count(b.\"order\") - count(b.battle), "
-                              "min(b.\"order\"), b.battle IS NULL, b.battles_after, "
-                              "b.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
+                              "coalesce(k.battles, 0), coalesce(k.retreats, 0), "
+                              "f.\"order\", f.battle IS NULL, f.battles_after, "
+                              "f.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
                               "i.battles, i.retreats, i.medals, i.second_medals "
-                              "FROM campaigns c LEFT JOIN battles b ON b.campaign = c.id "
+                              "FROM campaigns c "
+                              "LEFT JOIN campaign_counts k ON k.campaign = c.id "
+                              "LEFT JOIN battles f ON f.campaign = c.id AND f.\"order\" = "
+                              "(SELECT min(\"order\") FROM battles WHERE campaign = c.id) "
                               "LEFT JOIN campaign_notes n ON n.campaign = c.id "
                               "AND n.started = c.started "
                               "LEFT JOIN hall_of_fame_imports i ON i.campaign = c.id "
-                              "WHERE c.id >= ? GROUP BY c.id ORDER BY c.id"),
+                              "WHERE c.id >= ? ORDER BY c.id"),
                {from});
 }
 

@@ -46,6 +46,40 @@ QStringList recordBookTables(const QString& kind) {
 
 namespace {
 
+// The counts of every campaign with battles, as the window has them: a battle has a number, a
+// retreat none.
+const QString campaignCountsRecount = QStringLiteral(
+    "INSERT INTO campaign_counts (campaign, battles, retreats) "
+    "SELECT campaign, count(battle), count(*) - count(battle) FROM battles GROUP BY campaign");
+
+// Deleting a campaign deletes its counts with its battles; the deletion of those then finds
+// no row to lower.
+QStringList campaignCountsStep() {
+    const QString countNew = QStringLiteral(R"(
+            INSERT INTO campaign_counts (campaign, battles, retreats)
+                VALUES (new.campaign, new.battle IS NOT NULL, new.battle IS NULL)
+                ON CONFLICT (campaign) DO UPDATE SET battles = battles + excluded.battles,
+                    retreats = retreats + excluded.retreats;)");
+    const QString uncountOld = QStringLiteral(R"(
+            UPDATE campaign_counts SET battles = battles - (old.battle IS NOT NULL),
+                retreats = retreats - (old.battle IS NULL) WHERE campaign = old.campaign;)");
+    return {
+        QStringLiteral(R"(CREATE TABLE campaign_counts (
+            campaign INTEGER PRIMARY KEY REFERENCES campaigns (id) ON DELETE CASCADE,
+            battles INTEGER NOT NULL,
+            retreats INTEGER NOT NULL
+        ))"),
+        QStringLiteral("CREATE TRIGGER battle_counted AFTER INSERT ON battles BEGIN%1\nEND")
+            .arg(countNew),
+        QStringLiteral("CREATE TRIGGER battle_uncounted AFTER DELETE ON battles BEGIN%1\nEND")
+            .arg(uncountOld),
+        QStringLiteral("CREATE TRIGGER battle_recounted AFTER UPDATE OF campaign, battle ON "
+                       "battles BEGIN%1%2\nEND")
+            .arg(uncountOld, countNew),
+        campaignCountsRecount,
+    };
+}
+
 // Version 1: one row a campaign, one row a recorded battle. A battle also keeps the window's
 // battle and retreat counts after it (Bat and ret), which sav.dat is checked against.
 const QStringList steps[] = {
@@ -110,6 +144,9 @@ const QStringList steps[] = {
     },
     // Version 3: the history window's own tables (recordBookTables).
     recordBookTables(QStringLiteral("TABLE")),
+    // Version 4: each campaign's battle and retreat rows counted, kept by triggers whoever
+    // writes the battles, so that a campaign's row is read without a pass over its battles.
+    campaignCountsStep(),
 };
 
 }  // namespace
@@ -123,10 +160,18 @@ int currentSchemaVersion() {
 }
 
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version) {
-    if (version >= recordBookVersion)
-        return;
-    for (const QString& statement : recordBookTables(QStringLiteral("TEMP TABLE")))
-        run(database, statement);
+    if (version < recordBookVersion) {
+        for (const QString& statement : recordBookTables(QStringLiteral("TEMP TABLE")))
+            run(database, statement);
+    }
+    // Counted once here, by a pass over every battle: a file that cannot be brought up to
+    // date is rare.
+    if (version < campaignCountsVersion) {
+        run(database, QStringLiteral("CREATE TEMP TABLE campaign_counts (campaign INTEGER "
+                                     "PRIMARY KEY, battles INTEGER NOT NULL, retreats INTEGER "
+                                     "NOT NULL)"));
+        run(database, campaignCountsRecount);
+    }
 }
 
 void migrateSchema(const QSqlDatabase& database) {

@@ -18,13 +18,17 @@ int currentSchemaVersion();
 // The version that brought the history window's own tables.
 inline constexpr int recordBookVersion = 3;
 
+// The version that brought each campaign's stored battle and retreat counts.
+inline constexpr int campaignCountsVersion = 4;
+
 // The statements that make the history window's own tables; `kind` is "TABLE", or
 // "TEMP TABLE" for a connection that only reads.
 QStringList recordBookTables(const QString& kind);
 
 // A history of a version before recordBookVersion, read without changing it, is given empty
 // tables of the window's own in the connection's temporary schema: it reads as a history
-// without notes, hidden campaigns or imports.
+// without notes, hidden campaigns or imports. One before campaignCountsVersion is given its
+// campaigns' counts there, counted from its battles.
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
 
 // Runs the steps from the database's version up to the current one, each in a transaction

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
-#include <algorithm>
 
 #include "battle/battle_points.h"
 #include "battle/recording.h"
@@ -105,20 +104,6 @@ void countBattle(ScenarioTallies& tallies, qint64 campaign, int scenarioNumber,
         }
     }
     counted.push_back({campaign, scenarioNumber, scenario, outcome, 1, points});
-}
-
-void leaveOut(ScenarioTallies& tallies, const BattleRecord& battle) {
-    const auto tally = std::find_if(
-        tallies.tallies.begin(), tallies.tallies.end(), [&battle](const ScenarioTally& tally) {
-            return tally.campaign == battle.campaign &&
-                   tally.scenarioNumber == battle.scenarioNumber &&
-                   tally.scenario == battle.scenario && tally.outcome == battle.outcome;
-        });
-    if (tally == tallies.tallies.end())
-        return;
-    tally->points -= battle.points;
-    if (--tally->count == 0)
-        tallies.tallies.erase(tally);
 }
 
 }  // namespace marvek::history

@@ -15,9 +15,6 @@ namespace marvek::history {
 ScenarioTallies readScenarioTallies(const QSqlDatabase& database,
                                     qint64 from = std::numeric_limits<qint64>::min());
 
-// Takes one battle out of the tally it is counted in.
-void leaveOut(ScenarioTallies& tallies, const BattleRecord& battle);
-
 // Counts one battle into the tallies, the battles being counted in campaign order.
 void countBattle(ScenarioTallies& tallies, qint64 campaign, int scenarioNumber,
                  const QString& scenario, const QString& outcome, double points);

@@ -1,7 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_fixture.h"
 
+#include <QFile>
+#include <QList>
+
+#include "history/history_csv.h"
+#include "test_files.h"
+
 namespace marvek::testing {
+
+void PrintTo(const HistorySeen& seen, std::ostream* out) {
+    *out << seen.campaigns.toStdString() << seen.battles.toStdString()
+         << seen.gaps.join(u'\n').toStdString();
+}
+
+HistorySeen HistoryFixture::seen() {
+    QStringList gaps;
+    for (const history::CampaignRecord& campaign : store().campaigns()) {
+        for (const history::GapRecord& gap : store().gaps(campaign.id))
+            gaps << QStringLiteral("%1: %2").arg(campaign.id).arg(history::gapDescription(gap));
+    }
+    return {history::campaignsCsv(store().campaigns()), history::battlesCsv(store().allBattles()),
+            gaps, contentOf(path(QStringLiteral("sav.dat"))),
+            contentOf(path(QStringLiteral("hof.dat")))};
+}
 
 HistoryFixture::HistoryFixture() {
     EXPECT_TRUE(dir_.isValid());
@@ -49,6 +71,21 @@ void HistoryFixture::remove() {
 
 void HistoryFixture::reset() {
     ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComRESET")));
+}
+
+void writeOldHallOfFame(const QString& file) {
+    QList<QByteArray> lines(80);
+    const QList<QByteArray> first{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
+                                  "3",         "-",    "5120"};
+    const QList<QByteArray> second{"RED BARON", "EASY", "DEFEAT", "9", "-", "-", "2", "-300"};
+    for (int c = 0; c < 8; ++c) {
+        lines[c] = first[c];
+        lines[40 + c] = second[c];
+    }
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    for (const QByteArray& line : lines)
+        out.write(line + "\r\n");
 }
 
 }  // namespace marvek::testing

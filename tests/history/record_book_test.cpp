@@ -137,22 +137,6 @@ TEST_F(RecordBookTest, ACampaignAlreadyUnderWayCountsTheBattlesBeforeItsFirstRow
     EXPECT_EQ(battles[0].retreatsBefore, 1);
 }
 
-// hof.dat of two campaigns the history never saw, one of each game.
-void writeOldHallOfFame(const QString& file) {
-    QList<QByteArray> lines(80);
-    const QList<QByteArray> first{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
-                                  "3",         "-",    "5120"};
-    const QList<QByteArray> second{"RED BARON", "EASY", "DEFEAT", "9", "-", "-", "2", "-300"};
-    for (int c = 0; c < 8; ++c) {
-        lines[c] = first[c];
-        lines[40 + c] = second[c];
-    }
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    for (const QByteArray& line : lines)
-        out.write(line + "\r\n");
-}
-
 TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBattles) {
     setUp(otto());
     record();
@@ -224,6 +208,28 @@ TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBat
     EXPECT_EQ(store().campaigns().back().state, CampaignState::Open);
     ASSERT_TRUE(undo.undo());
     EXPECT_EQ(store().campaigns().size(), 3u);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+// An import between an action and its undo is the player's own: undo and redo of the action
+// leave the imported campaigns as they are.
+TEST_F(RecordBookTest, AnImportAfterAnActionOutlivesItsUndoAndRedo) {
+    writeOldHallOfFame(path("hof.dat"));
+    restart();
+    UndoHistory undo(form());
+    setUp(anna());
+    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
+        undo.click(QString::fromLatin1(name));
+    ASSERT_EQ(store().importHallOfFame(), 2);
+    const QByteArray imported = history::campaignsCsv(store().campaigns());
+
+    ASSERT_TRUE(undo.undo());
+    ASSERT_EQ(store().campaigns().size(), 2u);
+    for (const CampaignRecord& campaign : store().campaigns())
+        EXPECT_TRUE(campaign.imported);
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
+    ASSERT_TRUE(undo.redo());
+    EXPECT_EQ(history::campaignsCsv(store().campaigns()), imported);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
@@ -350,6 +356,8 @@ void makeFirstVersion(const QString& file) {
     ASSERT_EQ(runStatements(
                   file, QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes",
                                     "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
+                                    "DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+                                    "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
                                     "PRAGMA user_version = 1"})
                   .toStdString(),
               "");

@@ -11,6 +11,7 @@
 #include "form/text_rules.h"
 #include "halloffame/hof_file.h"
 #include "robustness/invariants.h"
+#include "robustness/stored_counts.h"
 #include "undo/action_undo.h"
 
 namespace marvek::robustness {
@@ -144,7 +145,9 @@ QString HistoryAgreement::started(const MarvekCar& form) {
     if (retBlank_)
         offsets_.clear();
     retBlank_ = form.ret.caption().isEmpty();
-    return runningProblem(form, rows_);
+    if (QString problem = runningProblem(form, rows_); !problem.isEmpty())
+        return problem;
+    return storedCountsProblem(store_->databasePath());
 }
 
 QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action,
@@ -185,6 +188,8 @@ QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action
     retBlank_ = form.ret.caption().isEmpty();
     if (problem.isEmpty())
         problem = runningProblem(form, rows);
+    if (problem.isEmpty())
+        problem = storedCountsProblem(store_->databasePath());
     return problem;
 }
 

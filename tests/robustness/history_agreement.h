@@ -21,6 +21,7 @@
 // - "END CAMPAIGN" ends it with the window's war outcome and final score, "ENTER HOF" enters
 //   it, "DEL CAMPAIGN" abandons it, and afterwards none runs;
 // - undo puts the history back as it was before the step undone, redo as it was after it;
+// - the battle and retreat counts it stores for each campaign are those of its battle rows;
 // - it never warns, and in a folder where it can write it never stops recording.
 // Each check returns an empty text when all is well, else what is wrong.
 namespace marvek {

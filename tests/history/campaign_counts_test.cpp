@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The battle and retreat counts history.db keeps for each campaign: counted from the battles of
+// an older file when it is brought up to date or only read, and kept equal to a recount by
+// every way battles are written.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+#include "history/history_schema.h"
+#include "history_fixture.h"
+#include "robustness/stored_counts.h"
+#include "support/data_lines.h"
+#include "support/modified_time.h"
+#include "test_files.h"
+#include "undo/action_undo.h"
+
+namespace marvek::testing {
+namespace {
+
+using history::CampaignRecord;
+
+// The tables of the first three versions of the schema, in a new file.
+void makeVersionThreeTables(const QString& file) {
+    {
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counts-test"));
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        history::migrateSchema(database, history::migrationSteps().first(3));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("counts-test"));
+}
+
+// A history as the version before the stored counts left it: ANNA with two battles and a
+// retreat between them, a run of battles it missed, and a third battle after those; BERT,
+// already under way when the history first saw him (five battles and two retreats before his
+// first row, which is a retreat, with none at orders 1 and 2 after an undone start); and
+// CARL, with no battle recorded.
+const QStringList versionThree{
+    "INSERT INTO campaigns (id, player, game, type, difficulty, started, ended, state) VALUES "
+    "(1, 'ANNA', 'MARVEK II', 'ALTERNATE', '150', '2026-05-01T20:00:00.000Z', "
+    "'2026-05-01T22:00:00.000Z', 'replaced'), "
+    "(2, 'BERT', 'MARVEK I', 'STANDARD', 'HARD', '2026-05-02T20:00:00.000Z', "
+    "'2026-05-02T21:00:00.000Z', 'replaced'), "
+    "(3, 'CARL', 'MARVEK I', 'STANDARD', 'EASY', '2026-05-03T20:00:00.000Z', "
+    "'2026-05-03T20:00:00.000Z', 'abandoned')",
+    "INSERT INTO battles VALUES "
+    "(1, 1, 1, 24, 'POLAND', 'VICTORY', 10, 10, 'BLITZKRIEG', 0, 0, 0, 0, 0, "
+    "'2026-05-01T20:00:00.000Z', 1, 0), "
+    "(1, 2, NULL, 25, 'NORWAY', 'RETREAT', 0, 10, 'BLITZKRIEG', 0, 0, 0, 0, 0, "
+    "'2026-05-01T21:00:00.000Z', 1, 1), "
+    "(1, 3, 5, 26, 'FRANCE', 'LOSS', 0, 10, 'BLITZKRIEG', 0, 0, 0, 0, 0, "
+    "'2026-05-01T22:00:00.000Z', 5, 1), "
+    "(2, 3, NULL, 24, 'POLAND', 'RETREAT', 0, 300, 'BLITZKRIEG', 0, 0, 0, 0, 0, "
+    "'2026-05-02T20:00:00.000Z', 5, 3), "
+    "(2, 4, 6, 24, 'POLAND', 'VICTORY', 20, 320, 'BLITZKRIEG', 0, 0, 0, 0, 0, "
+    "'2026-05-02T21:00:00.000Z', 6, 3)",
+    "INSERT INTO gaps VALUES (1, 3, 2, 4, 0)",
+    "PRAGMA user_version = 3",
+};
+
+struct Expected {
+    int battles, retreats, battlesBefore, retreatsBefore;
+};
+
+void expectCounts(const std::vector<CampaignRecord>& campaigns) {
+    // As the window has always shown them: gaps are not battle rows.
+    const Expected expected[] = {{2, 1, 0, 0}, {6, 3, 5, 2}, {0, 0, 0, 0}};
+    ASSERT_EQ(campaigns.size(), std::size(expected));
+    for (std::size_t i = 0; i < campaigns.size(); ++i) {
+        SCOPED_TRACE(campaigns[i].player.toStdString());
+        EXPECT_EQ(campaigns[i].battles, expected[i].battles);
+        EXPECT_EQ(campaigns[i].retreats, expected[i].retreats);
+        EXPECT_EQ(campaigns[i].battlesBefore, expected[i].battlesBefore);
+        EXPECT_EQ(campaigns[i].retreatsBefore, expected[i].retreatsBefore);
+    }
+}
+
+using CampaignCountsTest = HistoryFixture;
+
+TEST_F(CampaignCountsTest, AnOlderFileIsCountedWhenReadAsItIsAndWhenBroughtUpToDate) {
+    QTemporaryDir older;
+    const QString file = QDir(older.path()).filePath(history::historyFileName);
+    makeVersionThreeTables(file);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runStatements(file, versionThree).toStdString(), "");
+    const QByteArray before = contentOf(file);
+
+    {
+        const history::HistoryStore reader(older.path(), {},
+                                           history::HistoryStore::Access::ReadOnly);
+        expectCounts(reader.campaigns());
+    }
+    EXPECT_EQ(contentOf(file), before);
+
+    history::HistoryStore recording(older.path(), {});
+    ASSERT_TRUE(recording.open());
+    EXPECT_EQ(robustness::storedCountsProblem(file), u"");
+    expectCounts(recording.campaigns());
+}
+
+// A copy of the history as the version before the stored counts left it.
+QString makeVersionThree(const QString& file) {
+    return runStatements(file, {"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+                                "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                                "PRAGMA user_version = 3"});
+}
+
+// The steps of one history, in order: after each the stored counts equal a recount, and
+// every campaign's row counts its battle rows.
+class CountedStepsTest : public HistoryFixture {
+protected:
+    UndoHistory& undo() {
+        if (!undo_ || undoForm_ != &form()) {
+            undo_ = std::make_unique<UndoHistory>(form());
+            undoForm_ = &form();
+        }
+        return *undo_;
+    }
+    void act(int outcomeClicks = 1) {
+        undo().click(QStringLiteral("ComLBT"));
+        for (int i = 0; i < outcomeClicks; ++i)
+            undo().click(QStringLiteral("ComOUT"));
+        undo().click(QStringLiteral("ComSBAT"));
+    }
+    void restartWithoutUndo(const std::function<void()>& whileStopped = {}) {
+        undo_.reset();
+        restart(whileStopped);
+    }
+
+    QString backup() const { return QDir(elsewhere_.path()).filePath(QStringLiteral("b.db")); }
+
+    std::unique_ptr<UndoHistory> undo_;
+    const MarvekCar* undoForm_ = nullptr;
+    QTemporaryDir elsewhere_;
+    QByteArray savBefore_;
+    QDateTime savWritten_;
+};
+
+struct CountedStep {
+    const char* name;
+    std::function<void()> take;
+};
+
+TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
+    const CountedStep steps[] = {
+        {"first battle",
+         [this] {
+             setUp(anna());
+             act();
+         }},
+        {"retreat", [this] { act(5); }},
+        {"battle", [this] { act(); }},
+        {"undo", [this] { ASSERT_TRUE(undo().undo()); }},
+        {"redo", [this] { ASSERT_TRUE(undo().redo()); }},
+        {"back up", [this] { EXPECT_EQ(store().backUp(backup()), u""); }},
+        {"battle after the backup",
+         [this] {
+             savBefore_ = contentOf(path("sav.dat"));
+             savWritten_ = QFileInfo(path("sav.dat")).lastModified();
+             QThread::msleep(20);
+             act();
+         }},
+        {"sav.dat put back to before that battle",
+         [this] {
+             restartWithoutUndo([this] {
+                 QFile sav(path("sav.dat"));
+                 ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
+                 sav.write(savBefore_);
+                 sav.close();
+                 // Written before the battle, as after a crash between the two writes.
+                 EXPECT_EQ(setModified(path("sav.dat"), savWritten_), u"");
+             });
+             EXPECT_EQ(store().allBattles().size(), 3u);
+         }},
+        {"campaign replaced",
+         [this] {
+             restartWithoutUndo([this] {
+                 QFile sav(path("sav.dat"));
+                 ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
+                 sav.write(joined(campaignLines({{1, "BERT"},
+                                                 {2, "MARVEK II"},
+                                                 {3, "50"},
+                                                 {5, "7"},
+                                                 {29, "12"},
+                                                 {30, "ALTERNATE"}})));
+             });
+             act();
+             EXPECT_EQ(store().campaigns().back().battlesBefore, 7);
+         }},
+        {"undo of the replacing battle", [this] { ASSERT_TRUE(undo().undo()); }},
+        {"redo of the replacing battle", [this] { ASSERT_TRUE(undo().redo()); }},
+        {"retreat of the new campaign", [this] { act(5); }},
+        {"undo of the retreat", [this] { ASSERT_TRUE(undo().undo()); }},
+        {"redo of the retreat", [this] { ASSERT_TRUE(undo().redo()); }},
+        {"DEL CAMPAIGN", [this] { undo().click(QStringLiteral("ComDELCAR")); }},
+        {"undo of DEL CAMPAIGN", [this] { ASSERT_TRUE(undo().undo()); }},
+        {"restore of an older backup",
+         [this] {
+             ASSERT_EQ(makeVersionThree(backup()), u"");
+             EXPECT_EQ(store().restoreFrom(backup()), u"");
+         }},
+        {"battle after the restore", [this] { act(); }},
+        {"hall of fame import",
+         [this] {
+             restartWithoutUndo([this] { writeOldHallOfFame(path("hof.dat")); });
+             EXPECT_EQ(store().importHallOfFame(), 2);
+         }},
+        {"battle after the import", [this] { act(); }},
+    };
+    for (const CountedStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.take();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(robustness::storedCountsProblem(path("history.db")), u"");
+        const std::vector<history::BattleRecord> battles = store().allBattles();
+        for (const CampaignRecord& campaign : store().campaigns()) {
+            if (campaign.imported)
+                continue;
+            int counted = 0;
+            int retreats = 0;
+            for (const history::BattleRecord& battle : battles) {
+                if (battle.campaign == campaign.id)
+                    ++(battle.battle.isEmpty() ? retreats : counted);
+            }
+            EXPECT_EQ(campaign.battles, campaign.battlesBefore + counted) << campaign.id;
+            EXPECT_EQ(campaign.retreats, campaign.retreatsBefore + retreats) << campaign.id;
+        }
+    }
+    EXPECT_EQ(store().campaigns().size(), 4u);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace marvek::testing

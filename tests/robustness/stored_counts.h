@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace marvek::robustness {
+
+// Whether the battle and retreat counts history.db keeps for each campaign are those its
+// battle rows give when counted again: an empty text when they are (or the file holds no
+// stored counts yet), else the campaigns that differ.
+QString storedCountsProblem(const QString& historyFile);
+
+}  // namespace marvek::robustness
