@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSet>
-#include <QStandardItemModel>
 #include <algorithm>
 
 #include "app/history/shown_values.h"
@@ -50,16 +49,9 @@ void refill(QComboBox* combo, QStringList values, const std::optional<QString>& 
     const QString any = combo->itemText(anyIndex);
     const QSignalBlocker quiet(combo);
     combo->clear();
-    // The items as addItem() makes them, put in at once: one by one, the players of a history
-    // of thousands of campaigns took most of a tenth of a second.
-    QList<QStandardItem*> items{new QStandardItem(any)};
-    items.reserve(values.size() + 1);
-    for (const QString& value : values) {
-        auto* item = new QStandardItem(shown(value));
-        item->setData(value, Qt::UserRole);
-        items << item;
-    }
-    qobject_cast<QStandardItemModel*>(combo->model())->invisibleRootItem()->appendRows(items);
+    combo->addItem(any);
+    for (const QString& value : values)
+        combo->addItem(shown(value), value);
     combo->setCurrentIndex(keep ? std::max(anyIndex, combo->findData(*keep)) : anyIndex);
 }
 
