@@ -153,43 +153,42 @@ public:
         if (!games_.contains(campaign.game))
             games_ << campaign.game;
         gameOf_.insert(campaign.id, static_cast<int>(games_.indexOf(campaign.game)));
+        // Its game's scenarios are shown, fought or not.
+        count_.add({}, {campaign});
     }
 
     // The battles come in campaign order.
     void battleWritten(const BattleRecord& battle) {
         if (!campaign_.tallies.empty() && campaign_.tallies.back().campaign != battle.campaign)
-            foldCampaign();
+            countCampaign();
         countBattle(campaign_, battle.campaign, battle.scenarioNumber, battle.scenario,
                     battle.outcome, battle.points);
     }
 
     ScenarioStatisticsTable table() {
-        foldCampaign();
-        return std::move(fold()).table();
+        countCampaign();
+        return count_.table();
     }
 
 private:
-    ScenarioStatisticsFold& fold() {
-        if (!fold_)
-            fold_.emplace(tables_, games_);
-        return *fold_;
-    }
-
-    void foldCampaign() {
-        for (const ScenarioTally& tally : campaign_.tallies) {
-            const auto game = gameOf_.constFind(tally.campaign);
-            if (game != gameOf_.cend())
-                fold().add(tally, games_[*game]);
+    void countCampaign() {
+        if (campaign_.tallies.empty())
+            return;
+        const auto game = gameOf_.constFind(campaign_.tallies.front().campaign);
+        if (game != gameOf_.cend()) {
+            CampaignRecord campaign;
+            campaign.id = campaign_.tallies.front().campaign;
+            campaign.game = games_[*game];
+            count_.add(campaign_.tallies, {campaign});
         }
         campaign_.tallies.clear();
     }
 
     const CampaignShown& shown_;
-    const ScenarioTallies tables_ = noTallies();
+    ScenarioCount count_{noTallies()};
     QStringList games_;
     QHash<qint64, int> gameOf_;  // the place of its game in games_, by campaign
     ScenarioTallies campaign_;   // the tallies of the campaign being written
-    std::optional<ScenarioStatisticsFold> fold_;
 };
 
 // What the export holds beyond the history itself.

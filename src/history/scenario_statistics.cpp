@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/scenario_statistics.h"
 
-#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <tuple>
 
@@ -30,71 +30,87 @@ std::optional<double> ScenarioStatistics::averagePoints() const {
     return points / fought;
 }
 
-ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
-                                           const std::vector<CampaignRecord>& campaigns) {
+ScenarioCount::ScenarioCount(const ScenarioTallies& tables)
+    : games_(tables.games), outcomes_(tables.outcomes), gameCounted_(games_.size(), false) {}
+
+const GameTables* ScenarioCount::tablesOf(const QString& game) const {
+    for (const GameTables& tables : games_) {
+        if (tables.game == game)
+            return &tables;
+    }
+    return nullptr;
+}
+
+void ScenarioCount::add(std::span<const ScenarioTally> tallies,
+                        const std::vector<CampaignRecord>& campaigns) {
     QHash<qint64, QString> gameOf;
     gameOf.reserve(static_cast<qsizetype>(campaigns.size()));
-    QStringList games;
-    for (const CampaignRecord& campaign : campaigns) {
+    for (const CampaignRecord& campaign : campaigns)
         gameOf.insert(campaign.id, campaign.game);
-        if (!games.contains(campaign.game))
-            games << campaign.game;
+    for (size_t i = 0; i < games_.size(); ++i) {
+        gameCounted_[i] = gameCounted_[i] || std::any_of(campaigns.begin(), campaigns.end(),
+                                                         [this, i](const CampaignRecord& c) {
+                                                             return c.game == games_[i].game;
+                                                         });
     }
-    ScenarioStatisticsFold fold(tallies, games);
-    for (const ScenarioTally& tally : tallies.tallies) {
+    for (const ScenarioTally& tally : tallies) {
         const auto game = gameOf.constFind(tally.campaign);
-        if (game != gameOf.cend())
-            fold.add(tally, *game);
-    }
-    return std::move(fold).table();
-}
-
-ScenarioStatisticsFold::ScenarioStatisticsFold(const ScenarioTallies& tables,
-                                               const QStringList& games)
-    : tables_(tables) {
-    table_.outcomes = tables.outcomes;
-    // Every scenario of each game that has a campaign in the set, fought or not.
-    for (const GameTables& game : tables.games) {
-        if (!games.contains(game.game))
+        if (game == gameOf.cend())
             continue;
-        for (const auto& [number, name] : game.scenarios) {
-            rowOf_.insert({game.game, number, name}, table_.rows.size());
-            table_.rows.push_back(
-                emptyRow(game.game, number, name, table_.outcomes, &game.outcomes));
+        auto row = rows_.find({*game, tally.scenarioNumber, tally.scenario});
+        if (row == rows_.end()) {
+            const GameTables* tables = tablesOf(*game);
+            row = rows_.insert({*game, tally.scenarioNumber, tally.scenario},
+                               emptyRow(*game, tally.scenarioNumber, tally.scenario, outcomes_,
+                                        tables ? &tables->outcomes : nullptr));
+        }
+        row->fought += tally.count;
+        row->points += tally.points;
+        const qsizetype outcome = outcomes_.indexOf(tally.outcome);
+        if (outcome >= 0) {
+            std::optional<int>& count = row->outcomeCounts[static_cast<size_t>(outcome)];
+            count = count.value_or(0) + tally.count;
         }
     }
-    known_ = table_.rows.size();
 }
 
-void ScenarioStatisticsFold::add(const ScenarioTally& tally, const QString& game) {
-    const RowKey key{game, tally.scenarioNumber, tally.scenario};
-    auto at = rowOf_.constFind(key);
-    if (at == rowOf_.cend()) {
-        const auto tables = std::find_if(tables_.games.begin(), tables_.games.end(),
-                                         [&game](const GameTables& t) { return t.game == game; });
-        at = rowOf_.insert(key, table_.rows.size());
-        table_.rows.push_back(
-            emptyRow(game, tally.scenarioNumber, tally.scenario, table_.outcomes,
-                     tables != tables_.games.end() ? &tables->outcomes : nullptr));
+ScenarioStatisticsTable ScenarioCount::table() const {
+    ScenarioStatisticsTable table;
+    table.outcomes = outcomes_;
+    // Every scenario of each game that has a campaign in the set, fought or not.
+    QSet<RowKey> inTables;
+    for (size_t i = 0; i < games_.size(); ++i) {
+        if (!gameCounted_[i])
+            continue;
+        const GameTables& tables = games_[i];
+        for (const auto& [number, name] : tables.scenarios) {
+            const RowKey key{tables.game, number, name};
+            inTables.insert(key);
+            const auto row = rows_.constFind(key);
+            table.rows.push_back(row != rows_.cend() ? *row
+                                                     : emptyRow(tables.game, number, name,
+                                                                outcomes_, &tables.outcomes));
+        }
     }
-    ScenarioStatistics& row = table_.rows[*at];
-    row.fought += tally.count;
-    row.points += tally.points;
-    const qsizetype outcome = table_.outcomes.indexOf(tally.outcome);
-    if (outcome >= 0) {
-        std::optional<int>& count = row.outcomeCounts[static_cast<size_t>(outcome)];
-        count = count.value_or(0) + tally.count;
+    const size_t known = table.rows.size();
+    for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
+        if (!inTables.contains(row.key()))
+            table.rows.push_back(*row);
     }
-}
-
-ScenarioStatisticsTable ScenarioStatisticsFold::table() && {
     // What lies outside the games' tables follows them, by game (none last) and number.
-    std::sort(table_.rows.begin() + static_cast<std::ptrdiff_t>(known_), table_.rows.end(),
+    std::sort(table.rows.begin() + static_cast<std::ptrdiff_t>(known), table.rows.end(),
               [](const ScenarioStatistics& a, const ScenarioStatistics& b) {
                   return std::make_tuple(a.game.isEmpty(), a.game, a.scenarioNumber, a.scenario) <
                          std::make_tuple(b.game.isEmpty(), b.game, b.scenarioNumber, b.scenario);
               });
-    return std::move(table_);
+    return table;
+}
+
+ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
+                                           const std::vector<CampaignRecord>& campaigns) {
+    ScenarioCount count(tallies);
+    count.add(tallies.tallies, campaigns);
+    return count.table();
 }
 
 }  // namespace marvek::history

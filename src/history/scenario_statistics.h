@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "history/history_records.h"
@@ -35,20 +36,19 @@ struct ScenarioStatisticsTable {
     std::vector<ScenarioStatistics> rows;
 };
 
-// Folds the tallies of the campaigns in `campaigns` only; cheap enough to do again at every
-// change of the set.
-ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
-                                           const std::vector<CampaignRecord>& campaigns);
-
-// The same fold a tally at a time, for tallies that are not kept whole (the export of a long
-// history): added in the order scenarioStatistics takes them, they give its table.
-class ScenarioStatisticsFold {
+// The statistics being counted, tally by tally in the order of the tallies. Counting the same
+// tallies in the same order gives the same statistics, whether in one go or part by part:
+// the history window keeps the count of its older campaigns and counts again only the newest.
+class ScenarioCount {
 public:
-    // The tables of the games; every scenario of each of `games` has its row, fought or not.
-    ScenarioStatisticsFold(const ScenarioTallies& tables, const QStringList& games);
-    // A tally of a campaign of `game` in the set.
-    void add(const ScenarioTally& tally, const QString& game);
-    ScenarioStatisticsTable table() &&;
+    // With the games' tables and outcomes of `tables`, nothing counted yet.
+    explicit ScenarioCount(const ScenarioTallies& tables);
+
+    // Counts the tallies among `tallies` of the campaigns in `campaigns`, and those campaigns'
+    // games, whose scenarios are then shown fought or not.
+    void add(std::span<const ScenarioTally> tallies, const std::vector<CampaignRecord>& campaigns);
+
+    ScenarioStatisticsTable table() const;
 
 private:
     struct RowKey {
@@ -60,10 +60,17 @@ private:
             return qHashMulti(seed, key.game, key.number, key.scenario);
         }
     };
-    const ScenarioTallies& tables_;
-    ScenarioStatisticsTable table_;
-    QHash<RowKey, size_t> rowOf_;
-    size_t known_ = 0;  // the rows of the games' tables, before what was fought elsewhere
+    const GameTables* tablesOf(const QString& game) const;
+
+    std::vector<GameTables> games_;
+    QStringList outcomes_;
+    std::vector<bool> gameCounted_;  // one for each of games_
+    QHash<RowKey, ScenarioStatistics> rows_;
 };
+
+// Folds the tallies of the campaigns in `campaigns` only; cheap enough to do again at every
+// change of the set.
+ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
+                                           const std::vector<CampaignRecord>& campaigns);
 
 }  // namespace marvek::history
