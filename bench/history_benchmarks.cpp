@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <initializer_list>
 
 #include "bench_form.h"
 #include "bench_states.h"
@@ -201,8 +202,8 @@ BENCHMARK(BM_ReadForTheWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Every value of both tables read and dropped: the least an export can cost.
-size_t bareSelect(const QString& directory) {
+// Every value of the rows of each statement read and dropped.
+size_t bareSelect(const QString& directory, std::initializer_list<const char*> statements) {
     size_t values = 0;
     {
         QSqlDatabase database =
@@ -210,10 +211,10 @@ size_t bareSelect(const QString& directory) {
         database.setDatabaseName(QDir(directory).filePath(history::historyFileName));
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         database.open();
-        for (const char* table : {"campaigns", "battles"}) {
+        for (const char* statement : statements) {
             QSqlQuery query(database);
             query.setForwardOnly(true);
-            query.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+            query.exec(QString::fromLatin1(statement));
             const int columns = query.record().count();
             while (query.next()) {
                 for (int i = 0; i < columns; ++i)
@@ -225,40 +226,77 @@ size_t bareSelect(const QString& directory) {
     return values;
 }
 
-// The command line's export of the long history, against the bare SELECT of the same rows,
-// taking turns.
-void BM_ExportOverBareSelect(benchmark::State& state) {
-    LongHistory history;
+// The command line's export of a history, taking turns with the bare SELECTs of the same rows:
+// every value of both tables once, the least an export can cost (select_, ratio), and that with
+// the second read of the battles the scenario statistics are counted from (select_twice_,
+// ratio_to_both_reads).
+void exportOverBareSelect(benchmark::State& state, const QString& directory) {
     QTemporaryDir out;
     ClickMeter bare(64);
+    ClickMeter bareTwice(64);
     ClickMeter exporting(64);
     for (auto _ : state) {
-        size_t values = 0;
-        bare.measure([&] { values = bareSelect(history.directory()); });
-        benchmark::DoNotOptimize(values);
+        bare.measure([&] {
+            benchmark::DoNotOptimize(
+                bareSelect(directory, {"SELECT * FROM campaigns", "SELECT * FROM battles"}));
+        });
+        bareTwice.measure([&] {
+            benchmark::DoNotOptimize(bareSelect(
+                directory, {"SELECT * FROM campaigns", "SELECT * FROM battles",
+                            "SELECT campaign, scenario_number, scenario, outcome, points "
+                            "FROM battles"}));
+        });
         history::ExportResult result;
-        state.SetIterationTime(exporting.measure(
-            [&] { result = history::exportHistory(history.directory(), out.path()); }));
+        state.SetIterationTime(
+            exporting.measure([&] { result = history::exportHistory(directory, out.path()); }));
         if (!result.ok()) {
             state.SkipWithError(qPrintable(result.problem));
             return;
         }
     }
     bare.report(state, "select_");
+    bareTwice.report(state, "select_twice_");
     exporting.report(state, "export_");
+    state.counters["export_s"] = exporting.median();
     state.counters["ratio"] = exporting.median() / bare.median();
+    state.counters["ratio_to_both_reads"] = exporting.median() / bareTwice.median();
+}
+
+void BM_ExportOverBareSelect(benchmark::State& state) {
+    LongHistory history;
+    exportOverBareSelect(state, history.directory());
 }
 BENCHMARK(BM_ExportOverBareSelect)
     ->Name("history/export_1000_campaigns_over_bare_select")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A history of 20,000 ended campaigns of 60 battles in the data folder of a form, written once
+// for the benchmarks of this program that need one: it takes a while.
+struct VeryLongHistory {
+    BenchForm bench;
+    VeryLongHistory() { writeLongHistory(bench.form().dataDirectory(), 20000, 60); }
+};
+
+BenchForm& veryLongHistory() {
+    static VeryLongHistory history;
+    return history.bench;
+}
+
+void BM_ExportOfAVeryLongHistory(benchmark::State& state) {
+    exportOverBareSelect(state, veryLongHistory().form().dataDirectory());
+}
+BENCHMARK(BM_ExportOfAVeryLongHistory)
+    ->Name("history/export_20000_campaigns_of_60_battles_over_bare_select")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // The first "OK" of a run on a history of 20,000 campaigns of 60 battles, the history opened by
 // it (its checks and the reconciling with sav.dat included), against the same "OK" without a
 // history, taking turns.
 void BM_FirstOkOfARunOnAVeryLongHistory(benchmark::State& state) {
-    BenchForm bench;
-    writeLongHistory(bench.form().dataDirectory(), 20000, 60);
+    BenchForm& bench = veryLongHistory();
     battleChosen(bench);
     const BenchState start = takeState(bench);
     ClickMeter bare(16);

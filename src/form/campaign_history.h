@@ -80,8 +80,11 @@ public:
     virtual std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* /*since*/) {
         return nullptr;
     }
-    // Puts that part back as it was at the checkpoint.
-    virtual void restore(const Checkpoint&) {}
+    // Puts that part back as it was at the checkpoint. `other` is the checkpoint of the step's
+    // other side, which the history holds now unless it was replaced since (a copy restored, a
+    // damaged file begun anew): the checkpoint is then another history's and is not put back,
+    // and the history follows sav.dat instead, as just put back by the undo or redo.
+    virtual void restore(const Checkpoint& /*checkpoint*/, const Checkpoint* /*other*/) {}
 };
 
 }  // namespace marvek

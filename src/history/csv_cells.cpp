@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace marvek::history {
 
@@ -26,6 +27,15 @@ bool looksLikeAFormula(const QString& text) {
     const char16_t first = text.front().unicode();
     return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
            first == u'\r';
+}
+
+// `count` digits of `value`, leading zeros included.
+char* putDigits(char* at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return at + count;
 }
 
 }  // namespace
@@ -88,7 +98,8 @@ void appendWhole(QByteArray& out, qint64 value) {
     appendLatin1(out, buffer, result.ptr - buffer);
 }
 
-// ISO 8601 to the second, with the offset from UTC the time was recorded in.
+// ISO 8601 to the second, with the offset from UTC the time was recorded in. Written digit by
+// digit: every battle row has one, and snprintf cost a tenth of a long export.
 void appendDate(QByteArray& out, const QDateTime& time) {
     if (!time.isValid())
         return;
@@ -97,11 +108,21 @@ void appendDate(QByteArray& out, const QDateTime& time) {
     const int offset = time.offsetFromUtc();
     const int offsetMinutes = std::abs(offset) / 60;
     char buffer[48];
-    const int size = std::snprintf(
-        buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", date.year(),
-        date.month(), date.day(), clock.hour(), clock.minute(), clock.second(),
-        offset < 0 ? '-' : '+', offsetMinutes / 60, offsetMinutes % 60);
-    appendLatin1(out, buffer, size);
+    char* at = buffer;
+    // A year of four digits is every time a player records; another is written as printf has it.
+    if (date.year() >= 0 && date.year() <= 9999)
+        at = putDigits(at, date.year(), 4);
+    else
+        at += std::snprintf(at, 12, "%04d", date.year());
+    for (const auto& [separator, value] :
+         {std::pair{'-', date.month()}, std::pair{'-', date.day()}, std::pair{'T', clock.hour()},
+          std::pair{':', clock.minute()}, std::pair{':', clock.second()},
+          std::pair{offset < 0 ? '-' : '+', offsetMinutes / 60},
+          std::pair{':', offsetMinutes % 60}}) {
+        *at++ = separator;
+        at = putDigits(at, value, 2);
+    }
+    appendLatin1(out, buffer, at - buffer);
 }
 
 void appendOptional(QByteArray& out, const std::optional<double>& value) {

@@ -164,6 +164,7 @@ QString HistoryStore::Database::replaceWith(const QString& copy) {
         }
         return trouble;
     }
+    ++generation_;
     if (!ensureOpen())
         return disabledReason_;
     Q_EMIT owner_.changed();
@@ -269,6 +270,7 @@ bool HistoryStore::Database::renew(const HistoryProblem& damage) {
         disable({QStringLiteral("%1; %2").arg(damage.reason, error)});
         return false;
     }
+    ++generation_;
     try {
         openFile();
         changedFrom_ = HistoryStore::anyCampaign;

@@ -56,6 +56,10 @@ public:
     // a start; the reason when it could not, and the history is then as it was.
     QString replaceWith(const QString& copy);
 
+    // Which history is in place: another one after a copy restored or a damaged file begun
+    // anew. What undo took of one history does not belong to another.
+    int generation() const { return generation_; }
+
 private:
     enum class Status { Closed, Open, Disabled };
 
@@ -77,6 +81,7 @@ private:
     Status status_ = Status::Closed;
     bool warned_ = false;
     qint64 changedFrom_ = HistoryStore::anyCampaign;
+    int generation_ = 0;
     QString disabledReason_;
     // Reads a history this one cannot open for recording, in a folder it cannot write.
     std::unique_ptr<Database> viewer_;

@@ -140,21 +140,26 @@ struct NotSaved {
     }
 };
 
-// What the export holds beyond the history itself.
+// What the export holds beyond the history itself, and what the scenario statistics take from
+// the campaigns and battles as they are written: each table is read once.
 struct ExportScope {
     NotSaved notSaved;
     // The campaigns of the scenario statistics.
     const CampaignShown& shown;
+    std::vector<CampaignRecord> shownCampaigns;
+    ScenarioTallies tallies;
 };
 
-void writeCampaigns(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file) {
+void writeCampaigns(const QSqlDatabase& database, ExportScope& scope, PendingFile& file) {
     QByteArray out = campaignsCsvHeader;
     QSqlQuery query = queryCampaignRecords(database);
     while (query.next()) {
-        const std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
+        std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
         if (!campaign)
             continue;
         appendCampaignRow(out, *campaign);
+        if (!scope.shown || scope.shown(*campaign))
+            scope.shownCampaigns.push_back(std::move(*campaign));
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -162,7 +167,7 @@ void writeCampaigns(const QSqlDatabase& database, const ExportScope& scope, Pend
     file.writeOut(out);
 }
 
-void writeBattles(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file) {
+void writeBattles(const QSqlDatabase& database, ExportScope& scope, PendingFile& file) {
     QByteArray out = battlesCsvHeader;
     QSqlQuery query = queryAllBattleRecords(database);
     while (query.next()) {
@@ -170,6 +175,8 @@ void writeBattles(const QSqlDatabase& database, const ExportScope& scope, Pendin
         if (scope.notSaved.holds(battle))
             continue;
         appendBattleRow(out, battle);
+        countBattle(scope.tallies, battle.campaign, battle.scenarioNumber, battle.scenario,
+                    battle.outcome, battle.points);
         if (out.size() >= piece)
             file.writeOut(out);
     }
@@ -177,33 +184,23 @@ void writeBattles(const QSqlDatabase& database, const ExportScope& scope, Pendin
     file.writeOut(out);
 }
 
-// A row per scenario, a few hundred at most: written whole.
-void writeScenarios(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file) {
-    std::vector<CampaignRecord> campaigns;
-    QSqlQuery query = queryCampaignRecords(database);
-    while (query.next()) {
-        std::optional<CampaignRecord> campaign = scope.notSaved.saved(campaignFrom(query));
-        if (campaign && (!scope.shown || scope.shown(*campaign)))
-            campaigns.push_back(std::move(*campaign));
-    }
-    endOfRows(query);
-    ScenarioTallies tallies = readScenarioTallies(database);
-    for (const BattleRecord& battle : scope.notSaved.battles)
-        leaveOut(tallies, battle);
-    file.write(scenariosCsv(scenarioStatistics(tallies, campaigns)));
+// A row per scenario, a few hundred at most: written whole, from what the two files before it
+// gathered.
+void writeScenarios(const QSqlDatabase&, ExportScope& scope, PendingFile& file) {
+    file.write(scenariosCsv(scenarioStatistics(scope.tallies, scope.shownCampaigns)));
 }
 
 QByteArray scenariosHeader() {
     return scenariosCsv(scenarioStatistics(noTallies(), {}));
 }
 
-// The files of the export; another file is one more row.
+// The files of the export, in the order they are written; another file is one more row.
 struct ExportFile {
     const QString& name;
     // The file of a history with nothing recorded.
     QByteArray (*header)();
     // The header and every row.
-    void (*rows)(const QSqlDatabase& database, const ExportScope& scope, PendingFile& file);
+    void (*rows)(const QSqlDatabase& database, ExportScope& scope, PendingFile& file);
 };
 
 const std::array<ExportFile, 3> exportFiles{{
@@ -244,9 +241,9 @@ ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignSho
     // its header only.
     const auto writeAll = [&](const QSqlDatabase* database) {
         try {
-            const std::optional<ExportScope> scope =
-                database ? std::optional<ExportScope>(
-                               ExportScope{NotSaved(*database, database_->directory()), shown})
+            std::optional<ExportScope> scope =
+                database ? std::optional<ExportScope>(ExportScope{
+                               NotSaved(*database, database_->directory()), shown, {}, noTallies()})
                          : std::nullopt;
             for (size_t i = 0; i < exportFiles.size(); ++i) {
                 files[i]->open();

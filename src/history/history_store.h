@@ -93,7 +93,7 @@ public:
     bool enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
                         const QString& retreats) override;
     std::shared_ptr<const Checkpoint> checkpoint(const Checkpoint* since) override;
-    void restore(const Checkpoint& checkpoint) override;
+    void restore(const Checkpoint& checkpoint, const Checkpoint* other) override;
     // The rows of the history a checkpoint keeps: what an undo step holds of it.
     static qsizetype keptRows(const Checkpoint& checkpoint);
 

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "campaign/campaign_fields.h"
 #include "campaign/campaign_file.h"
@@ -62,6 +64,41 @@ bool holdsBattles(const SavedCampaign& saved) {
     return saved.battles + saved.retreats > 0;
 }
 
+// Narrows what is marked as not recorded after the campaign's last battle to the counts
+// sav.dat holds.
+void unmarkBeyond(const QSqlDatabase& database, qint64 campaign, const SavedCampaign& saved) {
+    const std::optional<LastBattle> last = lastBattle(database, campaign);
+    Counts reached = last ? Counts{last->battles, last->retreats} : Counts{};
+    QSqlQuery gaps = run(database,
+                         QStringLiteral("SELECT before_order, battles_from, battles_to, retreats "
+                                        "FROM gaps WHERE campaign = ? AND before_order > ? "
+                                        "ORDER BY before_order"),
+                         {campaign, last ? last->order : 0});
+    struct Gap {
+        int beforeOrder;
+        double from, to, retreats;
+    };
+    std::vector<Gap> trailing;
+    while (gaps.next())
+        trailing.push_back({gaps.value(0).toInt(), gaps.value(1).toDouble(),
+                            gaps.value(2).toDouble(), gaps.value(3).toDouble()});
+    gaps.finish();
+    for (Gap gap : trailing) {
+        gap.to = std::min(gap.to, saved.battles);
+        gap.retreats = std::clamp(saved.retreats - reached.retreats, 0.0, gap.retreats);
+        reached = {std::max(reached.battles, gap.to), reached.retreats + gap.retreats};
+        if (gap.to < gap.from && gap.retreats <= 0)
+            run(database,
+                QStringLiteral("DELETE FROM gaps WHERE campaign = ? AND before_order = ?"),
+                {campaign, gap.beforeOrder});
+        else
+            run(database,
+                QStringLiteral("UPDATE gaps SET battles_to = ?, retreats = ? WHERE campaign = ? "
+                               "AND before_order = ?"),
+                {gap.to, gap.retreats, campaign, gap.beforeOrder});
+    }
+}
+
 }  // namespace
 
 std::optional<qint64> campaignSavedIn(const QSqlDatabase& database, const SavedCampaign& saved) {
@@ -88,7 +125,7 @@ std::vector<int> battlesNotSaved(const QSqlDatabase& database, qint64 campaign,
     while (query.next()) {
         const bool beyond =
             query.value(1).toDouble() > saved.battles || query.value(2).toDouble() > saved.retreats;
-        if (!beyond || recordedTimeFrom(query.value(3)) <= saved.written)
+        if (!beyond || (!saved.putBack && recordedTimeFrom(query.value(3)) <= saved.written))
             break;
         orders.push_back(query.value(0).toInt());
     }
@@ -104,7 +141,7 @@ void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaig
         // A blank sav.dat written after the campaign's last battle: a "DEL CAMPAIGN" whose
         // history write was cut short (an entry reaches the history before sav.dat is blanked).
         const std::optional<LastBattle> last = lastBattle(database, current->id);
-        if (last && last->recorded <= saved.written)
+        if (last && (saved.putBack || last->recorded <= saved.written))
             run(database, QStringLiteral("UPDATE campaigns SET state = 'abandoned' WHERE id = ?"),
                 {current->id});
         return;
@@ -115,6 +152,8 @@ void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaig
     for (int order : battlesNotSaved(database, current->id, saved))
         run(database, QStringLiteral("DELETE FROM battles WHERE campaign = ? AND \"order\" = ?"),
             {current->id, order});
+    if (saved.putBack)
+        unmarkBeyond(database, current->id, saved);
     if (!lastBattle(database, current->id)) {
         // A campaign begins with its first battle: without one it never began, and the one it
         // replaced runs on.

@@ -22,6 +22,9 @@ struct SavedCampaign {
     double retreats = 0;
     bool missing = true;
     QDateTime written;
+    // Just put back by an undo or redo: it holds all the campaign reached, whenever the
+    // history recorded it.
+    bool putBack = false;
 };
 
 SavedCampaign readSavedCampaign(const QString& directory);
@@ -37,6 +40,8 @@ std::vector<int> battlesNotSaved(const QSqlDatabase& database, qint64 campaign,
 
 // Only the latest campaign can be concerned; runs inside the caller's transaction. A missing
 // sav.dat changes nothing; an entered campaign stays entered (the start finishes the entry).
+// One put back by an undo or redo also takes away what the history marks as not recorded
+// beyond it.
 void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaign& saved);
 
 }  // namespace marvek::history

@@ -49,47 +49,32 @@ ScenarioTallies readScenarioTallies(const QSqlDatabase& database) {
     }
     sql += QStringLiteral(" ELSE outcome END, points FROM battles ORDER BY campaign");
     QSqlQuery query = run(database, sql, outcomes);
-    std::vector<ScenarioTally>& counted = tallies.tallies;
-    size_t campaignStart = 0;  // the first tally of the campaign being read
     while (query.next()) {
-        const qint64 campaign = query.value(0).toLongLong();
-        const int number = query.value(1).toInt();
-        const QString scenario = query.value(2).toString();
-        const QVariant outcomeValue = query.value(3);
-        const QString outcome = outcomeValue.typeId() == QMetaType::QString
-                                    ? outcomeValue.toString()
-                                    : tallies.outcomes.value(outcomeValue.toInt());
-        const double points = query.value(4).toDouble();
-        if (campaignStart == counted.size() || counted[campaignStart].campaign != campaign)
-            campaignStart = counted.size();
-        const auto tally = std::find_if(
-            counted.begin() + static_cast<std::ptrdiff_t>(campaignStart), counted.end(),
-            [&](const ScenarioTally& t) {
-                return t.scenarioNumber == number && t.outcome == outcome && t.scenario == scenario;
-            });
-        if (tally == counted.end()) {
-            counted.push_back({campaign, number, scenario, outcome, 1, points});
-        } else {
-            ++tally->count;
-            tally->points += points;
-        }
+        const QVariant outcome = query.value(3);
+        countBattle(
+            tallies, query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
+            outcome.typeId() == QMetaType::QString ? outcome.toString()
+                                                   : tallies.outcomes.value(outcome.toInt()),
+            query.value(4).toDouble());
     }
     endOfRows(query);
     return tallies;
 }
 
-void leaveOut(ScenarioTallies& tallies, const BattleRecord& battle) {
-    const auto tally = std::find_if(
-        tallies.tallies.begin(), tallies.tallies.end(), [&battle](const ScenarioTally& tally) {
-            return tally.campaign == battle.campaign &&
-                   tally.scenarioNumber == battle.scenarioNumber &&
-                   tally.scenario == battle.scenario && tally.outcome == battle.outcome;
-        });
-    if (tally == tallies.tallies.end())
-        return;
-    tally->points -= battle.points;
-    if (--tally->count == 0)
-        tallies.tallies.erase(tally);
+void countBattle(ScenarioTallies& tallies, qint64 campaign, int scenarioNumber,
+                 const QString& scenario, const QString& outcome, double points) {
+    // The campaign's tallies are the last ones: the battles come in campaign order.
+    std::vector<ScenarioTally>& counted = tallies.tallies;
+    for (auto tally = counted.rbegin(); tally != counted.rend() && tally->campaign == campaign;
+         ++tally) {
+        if (tally->scenarioNumber == scenarioNumber && tally->outcome == outcome &&
+            tally->scenario == scenario) {
+            ++tally->count;
+            tally->points += points;
+            return;
+        }
+    }
+    counted.push_back({campaign, scenarioNumber, scenario, outcome, 1, points});
 }
 
 }  // namespace marvek::history

@@ -12,8 +12,9 @@ namespace marvek::history {
 // Throws the HistoryProblem of a read that failed.
 ScenarioTallies readScenarioTallies(const QSqlDatabase& database);
 
-// Takes one battle out of the tally it is counted in.
-void leaveOut(ScenarioTallies& tallies, const BattleRecord& battle);
+// Counts one battle into the tallies, the battles being counted in campaign order.
+void countBattle(ScenarioTallies& tallies, qint64 campaign, int scenarioNumber,
+                 const QString& scenario, const QString& outcome, double points);
 
 // The rules' tables of both games and their outcomes, with no battle counted yet.
 ScenarioTallies noTallies();

@@ -7,6 +7,7 @@
 
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
+#include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 #include "history/table_columns.h"
 
@@ -21,6 +22,8 @@ namespace {
 // first action of a run), so the battles that stood before it are known by each campaign's
 // last battle; a step then holds as much of a campaign of two thousand battles as of ten.
 struct HistoryCheckpoint final : CampaignHistory::Checkpoint {
+    // Of which history (Database::generation).
+    int generation = 0;
     qint64 from = 0;
     std::vector<QVariantList> campaigns;
     // Each campaign's last battle before the action: (campaign, order).
@@ -52,6 +55,24 @@ std::vector<QVariantList> rowsOf(QSqlQuery& query, qsizetype columns) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// The campaigns and the gap marks from `from` on, whole.
+std::vector<QVariantList> campaignRowsFrom(const QSqlDatabase& database, qint64 from) {
+    QSqlQuery campaigns = run(database,
+                              QStringLiteral("SELECT %1 FROM campaigns WHERE id >= ? ORDER BY id")
+                                  .arg(columnList(campaignColumnNames)),
+                              {from});
+    return rowsOf(campaigns, campaignColumnNames.size());
+}
+
+std::vector<QVariantList> gapRowsFrom(const QSqlDatabase& database, qint64 from) {
+    QSqlQuery gaps = run(database,
+                         QStringLiteral("SELECT %1 FROM gaps WHERE campaign >= ? "
+                                        "ORDER BY campaign, before_order")
+                             .arg(gapColumns),
+                         {from});
+    return rowsOf(gaps, gapColumnCount);
 }
 
 QVariantList campaignIds(const HistoryCheckpoint& taken) {
@@ -114,11 +135,42 @@ std::vector<QVariantList> battlesAfter(const QSqlDatabase& database,
     return rows;
 }
 
+// Whether the history holds what `side` kept: its campaigns and gap marks from `from` on as
+// they were, each listed campaign's battles up to its last one before the action, and the
+// battles after those. Not so once another history has replaced the one it was taken of.
+bool holds(const QSqlDatabase& database, const HistoryCheckpoint& side) {
+    if (campaignRowsFrom(database, side.from) != side.campaigns ||
+        gapRowsFrom(database, side.from) != side.gaps)
+        return false;
+    for (const auto& [campaign, last] : side.lastBattles) {
+        QSqlQuery reached = run(database,
+                                QStringLiteral("SELECT coalesce(max(\"order\"), 0) FROM battles "
+                                               "WHERE campaign = ? AND \"order\" <= ?"),
+                                {campaign, last});
+        if (!reached.next() || reached.value(0).toLongLong() != last)
+            return false;
+    }
+    return battlesAfter(database, side) == side.battles;
+}
+
+// Whether `taken` can be put back on the history in place, where `now` is the step's other
+// side: both of one history, and that the one in place, or one that holds all `now` kept (a
+// copy restored that has come back to where the step was taken).
+bool applies(const QSqlDatabase& database, const HistoryCheckpoint& taken,
+             const HistoryCheckpoint* now, int inPlace) {
+    if (!now)
+        return taken.generation == inPlace;
+    if (taken.generation != now->generation)
+        return false;
+    return taken.generation == inPlace || holds(database, *now);
+}
+
 }  // namespace
 
 std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
     const Checkpoint* since) {
     auto taken = std::make_shared<HistoryCheckpoint>();
+    taken->generation = database_->generation();
     const auto* before = dynamic_cast<const HistoryCheckpoint*>(since);
     // Before the first action of a new history: nothing from the first campaign on.
     if (database_->absent()) {
@@ -136,24 +188,14 @@ std::shared_ptr<const CampaignHistory::Checkpoint> HistoryStore::checkpoint(
             next.next();
             taken->from = next.value(0).toLongLong();
         }
-        QSqlQuery campaigns =
-            run(database,
-                QStringLiteral("SELECT %1 FROM campaigns WHERE id >= ? ORDER BY id")
-                    .arg(columnList(campaignColumnNames)),
-                {taken->from});
-        taken->campaigns = rowsOf(campaigns, campaignColumnNames.size());
+        taken->campaigns = campaignRowsFrom(database, taken->from);
         if (before) {
             taken->lastBattles = before->lastBattles;
             taken->battles = battlesAfter(database, *taken);
         } else {
             taken->lastBattles = lastBattles(database, *taken);
         }
-        QSqlQuery gaps = run(database,
-                             QStringLiteral("SELECT %1 FROM gaps WHERE campaign >= ? "
-                                            "ORDER BY campaign, before_order")
-                                 .arg(gapColumns),
-                             {taken->from});
-        taken->gaps = rowsOf(gaps, gapColumnCount);
+        taken->gaps = gapRowsFrom(database, taken->from);
     });
     if (!read)
         return nullptr;
@@ -165,11 +207,20 @@ qsizetype HistoryStore::keptRows(const Checkpoint& checkpoint) {
     return taken ? static_cast<qsizetype>(taken->campaigns.size() + taken->battles.size()) : 0;
 }
 
-void HistoryStore::restore(const Checkpoint& checkpoint) {
+void HistoryStore::restore(const Checkpoint& checkpoint, const Checkpoint* other) {
     const auto* taken = dynamic_cast<const HistoryCheckpoint*>(&checkpoint);
     if (!taken)
         return;
+    const auto* now = dynamic_cast<const HistoryCheckpoint*>(other);
     database_->transact([&](const QSqlDatabase& database) {
+        // Another history's rows would corrupt this one: it follows sav.dat instead, which
+        // the undo or redo has just put back.
+        if (!applies(database, *taken, now, database_->generation())) {
+            SavedCampaign saved = readSavedCampaign(database_->directory());
+            saved.putBack = true;
+            reconcileWithSavedCampaign(database, saved);
+            return;
+        }
         run(database, QStringLiteral("DELETE FROM gaps WHERE campaign >= ?"), {taken->from});
         // The campaigns from `from` on that the checkpoint has not, with their battles.
         const QVariantList ids = campaignIds(*taken);

@@ -198,7 +198,7 @@ void UndoHistory::apply(const State& target, const State& other) {
         restoreDataFileContent(form_, file.name, target.files[i], file.lines);
     }
     if (target.campaignHistory)
-        form_.campaignHistory().restore(*target.campaignHistory);
+        form_.campaignHistory().restore(*target.campaignHistory, other.campaignHistory.get());
 }
 
 }  // namespace marvek

@@ -24,7 +24,10 @@ namespace marvek {
 // drops what they changed since.
 //
 // The campaign history goes with the files: undo and redo put back what it held of the
-// campaigns the action changed, so undoing "OK" takes that battle out of it again.
+// campaigns the action changed, so undoing "OK" takes that battle out of it again. A step
+// taken before "Restore history…" replaced the history still puts back the window and the
+// files; the restored history then follows sav.dat, and once undo or redo reaches a step of
+// the history it holds, the history goes with the files again.
 //
 // An action whose write failed is still a step: the window changed although the file did not,
 // and undo and redo put back the window and leave that file alone, as it is on disk both

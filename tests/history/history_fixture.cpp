@@ -4,7 +4,26 @@
 #include <QFile>
 #include <QList>
 
+#include "history/history_csv.h"
+#include "test_files.h"
+
 namespace marvek::testing {
+
+void PrintTo(const HistorySeen& seen, std::ostream* out) {
+    *out << seen.campaigns.toStdString() << seen.battles.toStdString()
+         << seen.gaps.join(u'\n').toStdString();
+}
+
+HistorySeen HistoryFixture::seen() {
+    QStringList gaps;
+    for (const history::CampaignRecord& campaign : store().campaigns()) {
+        for (const history::GapRecord& gap : store().gaps(campaign.id))
+            gaps << QStringLiteral("%1: %2").arg(campaign.id).arg(history::gapDescription(gap));
+    }
+    return {history::campaignsCsv(store().campaigns()), history::battlesCsv(store().allBattles()),
+            gaps, contentOf(path(QStringLiteral("sav.dat"))),
+            contentOf(path(QStringLiteral("hof.dat")))};
+}
 
 HistoryFixture::HistoryFixture() {
     EXPECT_TRUE(dir_.isValid());

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "form/marvek_car.h"
 #include "history/history_store.h"
@@ -15,6 +16,17 @@
 #include "support/started_parts.h"
 
 namespace marvek::testing {
+
+// All the history holds, every cell and mark of what it did not record, and both data files.
+struct HistorySeen {
+    QByteArray campaigns;
+    QByteArray battles;
+    QStringList gaps;
+    QByteArray sav;
+    QByteArray hof;
+    friend bool operator==(const HistorySeen&, const HistorySeen&) = default;
+};
+void PrintTo(const HistorySeen& seen, std::ostream* out);
 
 // A window as data on a temporary directory with the real campaign history attached, its
 // message boxes answered Yes and its history warnings kept.
@@ -30,6 +42,7 @@ protected:
     QStringList warnings() const { return earlierWarnings_ + parts_->warnings(); }
     QString directory() const { return dir_.path(); }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+    HistorySeen seen();
 
     // A new program on the same directory: store, form and start-up afresh; `whileStopped`
     // changes the directory between the two, while no program holds a file open (Windows

@@ -13,19 +13,6 @@
 namespace marvek::testing {
 namespace {
 
-// All the history holds, every cell, and both data files.
-struct Seen {
-    QByteArray campaigns;
-    QByteArray battles;
-    QByteArray sav;
-    QByteArray hof;
-    friend bool operator==(const Seen&, const Seen&) = default;
-};
-
-void PrintTo(const Seen& seen, std::ostream* out) {
-    *out << seen.campaigns.toStdString() << seen.battles.toStdString();
-}
-
 enum class Before { FreshAnna, AnnaAfterABattle, BertBroughtInAfterAnna, AnnaEnded, AnnaEntered };
 
 struct UndoCase {
@@ -52,15 +39,6 @@ const UndoCase undoCases[] = {
 
 class HistoryUndoTest : public HistoryFixture, public ::testing::WithParamInterface<UndoCase> {
 protected:
-    Seen seen() {
-        return {history::campaignsCsv(store().campaigns()),
-                history::battlesCsv(store().allBattles()), file("sav.dat"), file("hof.dat")};
-    }
-    QByteArray file(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
-
     void prepare(Before before) {
         switch (before) {
             case Before::FreshAnna:
@@ -101,10 +79,10 @@ TEST_P(HistoryUndoTest, UndoAndRedoPutBackHistoryAndFiles) {
     UndoHistory undo(form());
     for (const char* name : GetParam().choose)
         undo.click(QString::fromLatin1(name));
-    const Seen before = seen();
+    const HistorySeen before = seen();
     for (const char* name : GetParam().act)
         undo.click(QString::fromLatin1(name));
-    const Seen after = seen();
+    const HistorySeen after = seen();
     ASSERT_NE(before.campaigns + before.battles + before.sav + before.hof,
               after.campaigns + after.battles + after.sav + after.hof);
 
@@ -148,9 +126,9 @@ TEST_P(UndoMemoryTest, AnUndoStepKeepsOnlyWhatItsActionChanged) {
 
     // And the campaign is put back whole on either side.
     const QByteArray battlesAfter = history::battlesCsv(store().allBattles());
-    store().restore(*before);
+    store().restore(*before, after.get());
     EXPECT_EQ(store().allBattles().size(), static_cast<size_t>(GetParam() - 1));
-    store().restore(*after);
+    store().restore(*after, before.get());
     EXPECT_EQ(history::battlesCsv(store().allBattles()), battlesAfter);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }

@@ -211,6 +211,28 @@ TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBat
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
+// An import between an action and its undo is the player's own: undo and redo of the action
+// leave the imported campaigns as they are.
+TEST_F(RecordBookTest, AnImportAfterAnActionOutlivesItsUndoAndRedo) {
+    writeOldHallOfFame(path("hof.dat"));
+    restart();
+    UndoHistory undo(form());
+    setUp(anna());
+    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
+        undo.click(QString::fromLatin1(name));
+    ASSERT_EQ(store().importHallOfFame(), 2);
+    const QByteArray imported = history::campaignsCsv(store().campaigns());
+
+    ASSERT_TRUE(undo.undo());
+    ASSERT_EQ(store().campaigns().size(), 2u);
+    for (const CampaignRecord& campaign : store().campaigns())
+        EXPECT_TRUE(campaign.imported);
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
+    ASSERT_TRUE(undo.redo());
+    EXPECT_EQ(history::campaignsCsv(store().campaigns()), imported);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
 TEST_F(RecordBookTest, ImportIntoNoHistoryYetBeginsOne) {
     writeOldHallOfFame(path("hof.dat"));
     restart();

@@ -155,6 +155,7 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     press(history, "restoreHistory");
     EXPECT_EQ(store_->allBattles().size(), 2u);
 
+    press(history, "hideCampaign");  // in the history about to be replaced
     answerFileDialog(copy);
     answerMessageBox(QMessageBox::Yes);
     press(history, "restoreHistory");
@@ -164,6 +165,17 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     EXPECT_EQ(column(history, "campaignTable", "Battles"), QStringList{"2"});
     EXPECT_EQ(QDir(path(QString())).entryList({"history.db.before-restore-*"}).size(), 1);
     EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Restored"));
+
+    // Ctrl+Z there now takes back the main window's second battle, not the hiding of the
+    // history replaced: sav.dat has one battle again, and so has the restored history.
+    const qint64 campaign = store_->campaigns().front().id;
+    history->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(history));
+    QTest::keyClick(history, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form().Bat.caption() == u"1"; }));
+    EXPECT_EQ(store_->allBattles().size(), 1u);
+    EXPECT_TRUE(store_->gaps(campaign).empty());
+    EXPECT_FALSE(store_->campaigns().front().hidden);
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
 
