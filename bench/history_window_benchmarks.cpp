@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -273,7 +274,8 @@ BENCHMARK(BM_ScenarioStatistics)
 // openings after, which read what changed since (open_ms), and an "OK" recorded in the running
 // campaign while the window is open and follows it (ok_open_ms, until the window has taken the
 // change and painted it), against the same "OK" with the window closed in the same run
-// (ok_closed_ms; ratio).
+// (ok_closed_ms; ratio); and the same "OK" with the window open on its scenario statistics,
+// which follow it too (ok_statistics_ms).
 void BM_VeryLongHistory(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
@@ -314,6 +316,7 @@ void BM_VeryLongHistory(benchmark::State& state) {
     };
     ClickMeter opening;
     ClickMeter okOpen;
+    ClickMeter okStatistics;
     ClickMeter okClosed;
     for (auto _ : state) {
         host.window()->hide();
@@ -326,15 +329,24 @@ void BM_VeryLongHistory(benchmark::State& state) {
             recordBattle();
             host.window()->repaint();
         });
+        auto* tabs = host.window()->findChild<QTabWidget*>(QStringLiteral("campaignTabs"));
+        tabs->setCurrentIndex(1);
+        okStatistics.measure([&] {
+            recordBattle();
+            host.window()->repaint();
+        });
+        tabs->setCurrentIndex(0);
         host.window()->hide();
         okClosed.measure(recordBattle);
     }
     opening.report(state, "open_");
     okOpen.report(state, "ok_open_");
+    okStatistics.report(state, "ok_statistics_");
     okClosed.report(state, "ok_closed_");
     state.counters["first_open_ms"] = firstOpening.median() * 1e3;
     state.counters["open_ms"] = opening.median() * 1e3;
     state.counters["ok_open_ms"] = okOpen.median() * 1e3;
+    state.counters["ok_statistics_ms"] = okStatistics.median() * 1e3;
     state.counters["ok_closed_ms"] = okClosed.median() * 1e3;
     state.counters["ratio"] = okOpen.median() / okClosed.median();
 }

@@ -52,9 +52,10 @@ std::optional<qint64> HistoryStore::runningCampaign() const {
     return running;
 }
 
-ScenarioTallies HistoryStore::scenarioTallies() const {
+ScenarioTallies HistoryStore::scenarioTallies(qint64 from) const {
     ScenarioTallies tallies = noTallies();
-    database_->read([&](const QSqlDatabase& database) { tallies = readScenarioTallies(database); });
+    database_->read(
+        [&](const QSqlDatabase& database) { tallies = readScenarioTallies(database, from); });
     return tallies;
 }
 

@@ -56,8 +56,9 @@ public:
     // What of the campaign the history knows it missed, in the campaign's order.
     std::vector<GapRecord> gaps(qint64 campaign) const;
 
-    // Every battle counted by campaign, scenario and outcome; none while the history rests.
-    ScenarioTallies scenarioTallies() const;
+    // Every battle counted by campaign, scenario and outcome, of the campaigns from `from` on;
+    // none while the history rests.
+    ScenarioTallies scenarioTallies(qint64 from = anyCampaign) const;
 
     // Writes campaigns.csv, battles.csv and scenarios.csv into `directory`: every campaign and
     // battle, and the scenario statistics of the campaigns `shown` accepts (without it, of

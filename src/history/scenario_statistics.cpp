@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/scenario_statistics.h"
 
-#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <tuple>
 
@@ -10,17 +10,6 @@
 namespace marvek::history {
 
 namespace {
-
-struct RowKey {
-    QString game;
-    int number;
-    QString scenario;
-    bool operator==(const RowKey&) const = default;
-};
-
-size_t qHash(const RowKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.game, key.number, key.scenario);
-}
 
 ScenarioStatistics emptyRow(const QString& game, int number, const QString& scenario,
                             const QStringList& allOutcomes, const QStringList* gameOutcomes) {
@@ -41,55 +30,72 @@ std::optional<double> ScenarioStatistics::averagePoints() const {
     return points / fought;
 }
 
-ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
-                                           const std::vector<CampaignRecord>& campaigns) {
-    ScenarioStatisticsTable table;
-    table.outcomes = tallies.outcomes;
+ScenarioCount::ScenarioCount(const ScenarioTallies& tables)
+    : games_(tables.games), outcomes_(tables.outcomes), gameCounted_(games_.size(), false) {}
+
+const GameTables* ScenarioCount::tablesOf(const QString& game) const {
+    for (const GameTables& tables : games_) {
+        if (tables.game == game)
+            return &tables;
+    }
+    return nullptr;
+}
+
+void ScenarioCount::add(std::span<const ScenarioTally> tallies,
+                        const std::vector<CampaignRecord>& campaigns) {
     QHash<qint64, QString> gameOf;
     gameOf.reserve(static_cast<qsizetype>(campaigns.size()));
     for (const CampaignRecord& campaign : campaigns)
         gameOf.insert(campaign.id, campaign.game);
-
-    QHash<RowKey, size_t> rowOf;
-    const auto tablesOf = [&tallies](const QString& game) -> const GameTables* {
-        for (const GameTables& tables : tallies.games) {
-            if (tables.game == game)
-                return &tables;
-        }
-        return nullptr;
-    };
-    // Every scenario of each game that has a campaign in the set, fought or not.
-    for (const GameTables& tables : tallies.games) {
-        if (std::none_of(campaigns.begin(), campaigns.end(),
-                         [&tables](const CampaignRecord& c) { return c.game == tables.game; }))
-            continue;
-        for (const auto& [number, name] : tables.scenarios) {
-            rowOf.insert({tables.game, number, name}, table.rows.size());
-            table.rows.push_back(
-                emptyRow(tables.game, number, name, table.outcomes, &tables.outcomes));
-        }
+    for (size_t i = 0; i < games_.size(); ++i) {
+        gameCounted_[i] = gameCounted_[i] || std::any_of(campaigns.begin(), campaigns.end(),
+                                                         [this, i](const CampaignRecord& c) {
+                                                             return c.game == games_[i].game;
+                                                         });
     }
-    const size_t known = table.rows.size();
-    for (const ScenarioTally& tally : tallies.tallies) {
+    for (const ScenarioTally& tally : tallies) {
         const auto game = gameOf.constFind(tally.campaign);
         if (game == gameOf.cend())
             continue;
-        const RowKey key{*game, tally.scenarioNumber, tally.scenario};
-        auto at = rowOf.constFind(key);
-        if (at == rowOf.cend()) {
+        auto row = rows_.find({*game, tally.scenarioNumber, tally.scenario});
+        if (row == rows_.end()) {
             const GameTables* tables = tablesOf(*game);
-            at = rowOf.insert(key, table.rows.size());
-            table.rows.push_back(emptyRow(*game, tally.scenarioNumber, tally.scenario,
-                                          table.outcomes, tables ? &tables->outcomes : nullptr));
+            row = rows_.insert({*game, tally.scenarioNumber, tally.scenario},
+                               emptyRow(*game, tally.scenarioNumber, tally.scenario, outcomes_,
+                                        tables ? &tables->outcomes : nullptr));
         }
-        ScenarioStatistics& row = table.rows[*at];
-        row.fought += tally.count;
-        row.points += tally.points;
-        const qsizetype outcome = table.outcomes.indexOf(tally.outcome);
+        row->fought += tally.count;
+        row->points += tally.points;
+        const qsizetype outcome = outcomes_.indexOf(tally.outcome);
         if (outcome >= 0) {
-            std::optional<int>& count = row.outcomeCounts[static_cast<size_t>(outcome)];
+            std::optional<int>& count = row->outcomeCounts[static_cast<size_t>(outcome)];
             count = count.value_or(0) + tally.count;
         }
+    }
+}
+
+ScenarioStatisticsTable ScenarioCount::table() const {
+    ScenarioStatisticsTable table;
+    table.outcomes = outcomes_;
+    // Every scenario of each game that has a campaign in the set, fought or not.
+    QSet<RowKey> inTables;
+    for (size_t i = 0; i < games_.size(); ++i) {
+        if (!gameCounted_[i])
+            continue;
+        const GameTables& tables = games_[i];
+        for (const auto& [number, name] : tables.scenarios) {
+            const RowKey key{tables.game, number, name};
+            inTables.insert(key);
+            const auto row = rows_.constFind(key);
+            table.rows.push_back(row != rows_.cend() ? *row
+                                                     : emptyRow(tables.game, number, name,
+                                                                outcomes_, &tables.outcomes));
+        }
+    }
+    const size_t known = table.rows.size();
+    for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
+        if (!inTables.contains(row.key()))
+            table.rows.push_back(*row);
     }
     // What lies outside the games' tables follows them, by game (none last) and number.
     std::sort(table.rows.begin() + static_cast<std::ptrdiff_t>(known), table.rows.end(),
@@ -98,6 +104,13 @@ ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
                          std::make_tuple(b.game.isEmpty(), b.game, b.scenarioNumber, b.scenario);
               });
     return table;
+}
+
+ScenarioStatisticsTable scenarioStatistics(const ScenarioTallies& tallies,
+                                           const std::vector<CampaignRecord>& campaigns) {
+    ScenarioCount count(tallies);
+    count.add(tallies.tallies, campaigns);
+    return count.table();
 }
 
 }  // namespace marvek::history

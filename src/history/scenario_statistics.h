@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "history/history_records.h"
@@ -32,6 +34,38 @@ struct ScenarioStatisticsTable {
     // with a campaign in the set, fought or not; then what was fought elsewhere (a scenario
     // outside its game's table, a game the tables do not know, the campaigns of no game).
     std::vector<ScenarioStatistics> rows;
+};
+
+// The statistics being counted, tally by tally in the order of the tallies. Counting the same
+// tallies in the same order gives the same statistics, whether in one go or part by part:
+// the history window keeps the count of its older campaigns and counts again only the newest.
+class ScenarioCount {
+public:
+    // With the games' tables and outcomes of `tables`, nothing counted yet.
+    explicit ScenarioCount(const ScenarioTallies& tables);
+
+    // Counts the tallies among `tallies` of the campaigns in `campaigns`, and those campaigns'
+    // games, whose scenarios are then shown fought or not.
+    void add(std::span<const ScenarioTally> tallies, const std::vector<CampaignRecord>& campaigns);
+
+    ScenarioStatisticsTable table() const;
+
+private:
+    struct RowKey {
+        QString game;
+        int number;
+        QString scenario;
+        bool operator==(const RowKey&) const = default;
+        friend size_t qHash(const RowKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.game, key.number, key.scenario);
+        }
+    };
+    const GameTables* tablesOf(const QString& game) const;
+
+    std::vector<GameTables> games_;
+    QStringList outcomes_;
+    std::vector<bool> gameCounted_;  // one for each of games_
+    QHash<RowKey, ScenarioStatistics> rows_;
 };
 
 // Folds the tallies of the campaigns in `campaigns` only; cheap enough to do again at every

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/scenario_tallies.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
-#include <algorithm>
 
 #include "battle/battle_points.h"
 #include "battle/recording.h"
@@ -35,27 +35,56 @@ ScenarioTallies noTallies() {
     return {gameTables(), outcomesByWorth(), {}};
 }
 
-ScenarioTallies readScenarioTallies(const QSqlDatabase& database) {
+ScenarioTallies readScenarioTallies(const QSqlDatabase& database, qint64 from) {
     ScenarioTallies tallies = noTallies();
-    // Every battle in the order it is stored (by campaign: no sort), counted here: a GROUP BY
+    // Reading a text costs more than counting it: a scenario number is nearly always recorded
+    // under one name (the rules' own), so each battle brings its scenario's name only where
+    // its number was recorded under more than one, and the names come first, once each.
+    QHash<int, QString> nameOf;
+    QVariantList severalNames;
+    QSqlQuery names = run(database,
+                          QStringLiteral("SELECT DISTINCT scenario_number, scenario FROM battles "
+                                         "WHERE campaign >= ?"),
+                          {from});
+    while (names.next()) {
+        const int number = names.value(0).toInt();
+        if (nameOf.contains(number)) {
+            if (!severalNames.contains(number))
+                severalNames << number;
+        } else {
+            nameOf.insert(number, names.value(1).toString());
+        }
+    }
+    endOfRows(names);
+    // The battles in the order they are stored (by campaign: no sort), counted here: a GROUP BY
     // would have SQLite sort them all first, which costs more than the counting. The outcome
     // comes as its place among the outcomes, a number being quicker to read than a text, or
     // as the text of one that is not.
-    QString sql = QStringLiteral("SELECT campaign, scenario_number, scenario, CASE outcome");
-    QVariantList outcomes;
+    QString sql = QStringLiteral("SELECT campaign, scenario_number, CASE outcome");
+    QVariantList values;
     for (qsizetype i = 0; i < tallies.outcomes.size(); ++i) {
         sql += QStringLiteral(" WHEN ? THEN %1").arg(i);
-        outcomes << tallies.outcomes[i];
+        values << tallies.outcomes[i];
     }
-    sql += QStringLiteral(" ELSE outcome END, points FROM battles ORDER BY campaign");
-    QSqlQuery query = run(database, sql, outcomes);
+    sql += QStringLiteral(" ELSE outcome END, points");
+    if (!severalNames.isEmpty()) {
+        sql += QStringLiteral(", CASE WHEN scenario_number IN (%1) THEN scenario END")
+                   .arg(placeholders(severalNames.size()));
+        values << severalNames;
+    }
+    sql += QStringLiteral(" FROM battles WHERE campaign >= ? ORDER BY campaign");
+    values << from;
+    QSqlQuery query = run(database, sql, values);
     while (query.next()) {
-        const QVariant outcome = query.value(3);
-        countBattle(
-            tallies, query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
-            outcome.typeId() == QMetaType::QString ? outcome.toString()
-                                                   : tallies.outcomes.value(outcome.toInt()),
-            query.value(4).toDouble());
+        const int number = query.value(1).toInt();
+        const QVariant outcome = query.value(2);
+        countBattle(tallies, query.value(0).toLongLong(), number,
+                    severalNames.isEmpty() || query.isNull(4) ? nameOf.value(number)
+                                                              : query.value(4).toString(),
+                    outcome.typeId() == QMetaType::QString
+                        ? outcome.toString()
+                        : tallies.outcomes.value(outcome.toInt()),
+                    query.value(3).toDouble());
     }
     endOfRows(query);
     return tallies;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <limits>
 
 #include "history/history_records.h"
 
@@ -9,8 +10,10 @@
 // database, with the rules' tables of both games, for the scenario statistics.
 namespace marvek::history {
 
+// The tallies of the campaigns from `from` on (of all of them by default), in campaign order.
 // Throws the HistoryProblem of a read that failed.
-ScenarioTallies readScenarioTallies(const QSqlDatabase& database);
+ScenarioTallies readScenarioTallies(const QSqlDatabase& database,
+                                    qint64 from = std::numeric_limits<qint64>::min());
 
 // Counts one battle into the tallies, the battles being counted in campaign order.
 void countBattle(ScenarioTallies& tallies, qint64 campaign, int scenarioNumber,

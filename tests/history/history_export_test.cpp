@@ -239,6 +239,30 @@ TEST_F(HistoryExportTest, ScenariosCountWhatTheRulesDoNotKnowToo) {
               (Row{"MARVEK II", "99", "ELSEWHERE", "1", "0", "", "1", "", "0", "0", "0", "300"}));
 }
 
+// A scenario number recorded under two names (by another version of the program, say) is
+// counted under each of them, as the rules' name alone is.
+TEST_F(HistoryExportTest, ScenariosCountANumberUnderEachNameItWasRecordedUnder) {
+    playCampaign(
+        {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
+        {{1, 1000}, {2, 700}});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString renamed = QStringLiteral(
+        "INSERT INTO battles SELECT campaign, 3, battle, 1, 'MADRID 1936', outcome, 200, "
+        "campaign_score, war_phase, medals, second_medals, england, russia, usa, recorded, "
+        "battles_after, retreats_after FROM battles WHERE \"order\" = 1");
+    ASSERT_EQ(runStatements(path(QStringLiteral("history.db")), {renamed}).toStdString(), "");
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    const std::vector<Row> rows = readCsv(out.path(), "scenarios.csv");
+    ASSERT_EQ(rows.size(), 1u + 23 + 1);
+    EXPECT_EQ(rows[1],
+              (Row{"MARVEK II", "1", "MADRID", "1", "1", "", "0", "", "0", "0", "0", "1000"}));
+    EXPECT_EQ(rows[2],
+              (Row{"MARVEK II", "2", "CIECHANOW", "1", "0", "", "1", "", "0", "0", "0", "700"}));
+    EXPECT_EQ(rows[24],
+              (Row{"MARVEK II", "1", "MADRID 1936", "1", "1", "", "0", "", "0", "0", "0", "200"}));
+}
+
 TEST_F(HistoryExportTest, NameWithALineBreakIsTheSameCampaignAfterARestart) {
     setUp({awkwardName, QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1});
     record();

@@ -28,7 +28,7 @@ bool CampaignFilter::shows(const CampaignRecord& campaign) const {
     return showSetAside || !isSetAside(campaign.state);
 }
 
-std::vector<CampaignRecord> shownCampaigns(const std::vector<CampaignRecord>& all,
+std::vector<CampaignRecord> shownCampaigns(std::span<const CampaignRecord> all,
                                            const CampaignFilter& filter) {
     std::vector<CampaignRecord> shown;
     shown.reserve(all.size());

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/history/history_columns.h"
@@ -30,7 +31,7 @@ struct CampaignFilter {
 inline const QString hiddenChoice = QStringLiteral("Hidden");
 
 // The campaigns of `all` the filter shows, in their order.
-std::vector<history::CampaignRecord> shownCampaigns(const std::vector<history::CampaignRecord>& all,
+std::vector<history::CampaignRecord> shownCampaigns(std::span<const history::CampaignRecord> all,
                                                     const CampaignFilter& filter);
 
 // The campaign table's rows through the filter, sorted on `sortRole`.

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSet>
-#include <QStandardItemModel>
 #include <algorithm>
 
 #include "app/history/shown_values.h"
@@ -50,16 +49,9 @@ void refill(QComboBox* combo, QStringList values, const std::optional<QString>& 
     const QString any = combo->itemText(anyIndex);
     const QSignalBlocker quiet(combo);
     combo->clear();
-    // The items as addItem() makes them, put in at once: one by one, the players of a history
-    // of thousands of campaigns took most of a tenth of a second.
-    QList<QStandardItem*> items{new QStandardItem(any)};
-    items.reserve(values.size() + 1);
-    for (const QString& value : values) {
-        auto* item = new QStandardItem(shown(value));
-        item->setData(value, Qt::UserRole);
-        items << item;
-    }
-    qobject_cast<QStandardItemModel*>(combo->model())->invisibleRootItem()->appendRows(items);
+    combo->addItem(any);
+    for (const QString& value : values)
+        combo->addItem(shown(value), value);
     combo->setCurrentIndex(keep ? std::max(anyIndex, combo->findData(*keep)) : anyIndex);
 }
 
@@ -137,16 +129,50 @@ void CampaignFilterBar::setFilter(const CampaignFilter& filter) {
 }
 
 void CampaignFilterBar::offer(const std::vector<history::CampaignRecord>& campaigns) {
+    playerCampaigns_.clear();
+    countPlayers(campaigns, 1);
+    offerGames(campaigns);
+    if (QSet<QString>(playerCampaigns_.keyBegin(), playerCampaigns_.keyEnd()) != offeredPlayers_)
+        offerPlayers();
+}
+
+void CampaignFilterBar::offerChange(const std::vector<history::CampaignRecord>& campaigns,
+                                    std::span<const history::CampaignRecord> before,
+                                    std::span<const history::CampaignRecord> after) {
+    countPlayers(before, -1);
+    countPlayers(after, 1);
+    offerGames(campaigns);
+    // Only a player of the changed campaigns can have come or gone.
+    for (std::span<const history::CampaignRecord> changed : {before, after}) {
+        for (const history::CampaignRecord& campaign : changed) {
+            if (playerCampaigns_.contains(campaign.player) !=
+                offeredPlayers_.contains(campaign.player)) {
+                offerPlayers();
+                return;
+            }
+        }
+    }
+}
+
+void CampaignFilterBar::countPlayers(std::span<const history::CampaignRecord> campaigns, int by) {
+    for (const history::CampaignRecord& campaign : campaigns) {
+        const auto counted = playerCampaigns_.find(campaign.player);
+        if (counted == playerCampaigns_.end())
+            playerCampaigns_.insert(campaign.player, by);
+        else if ((*counted += by) == 0)
+            playerCampaigns_.erase(counted);
+    }
+}
+
+void CampaignFilterBar::offerGames(const std::vector<history::CampaignRecord>& campaigns) {
     // Both games always; then any other the history holds, and last the campaigns of none.
     QStringList games{marvekOne, marvekTwo};
-    QSet<QString> players;
     bool noGame = false;
     for (const history::CampaignRecord& campaign : campaigns) {
         if (campaign.game.isEmpty())
             noGame = true;
         else if (!games.contains(campaign.game))
             games << campaign.game;
-        players.insert(campaign.player);
     }
     if (noGame)
         games << QString();
@@ -154,12 +180,13 @@ void CampaignFilterBar::offer(const std::vector<history::CampaignRecord>& campai
         refill(game_, games, chosen(game_), shownGame);
         offeredGames_ = games;
     }
-    if (players != offeredPlayers_) {
-        QStringList byName(players.begin(), players.end());
-        byName.sort(Qt::CaseInsensitive);
-        refill(player_, byName, chosen(player_), shownPlayer);
-        offeredPlayers_ = std::move(players);
-    }
+}
+
+void CampaignFilterBar::offerPlayers() {
+    QStringList byName(playerCampaigns_.keyBegin(), playerCampaigns_.keyEnd());
+    byName.sort(Qt::CaseInsensitive);
+    refill(player_, byName, chosen(player_), shownPlayer);
+    offeredPlayers_ = QSet<QString>(byName.begin(), byName.end());
 }
 
 // As high as its lines at this width, one where there is room for all: the window's

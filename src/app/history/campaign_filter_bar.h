@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "app/history/campaign_filter.h"
@@ -25,6 +27,11 @@ public:
     void setFilter(const CampaignFilter& filter);
     // Offers the games and players of `campaigns`, keeping the choices made.
     void offer(const std::vector<history::CampaignRecord>& campaigns);
+    // The same after the newest campaigns `before` became `after` among `campaigns`: only
+    // their players are counted again.
+    void offerChange(const std::vector<history::CampaignRecord>& campaigns,
+                     std::span<const history::CampaignRecord> before,
+                     std::span<const history::CampaignRecord> after);
     // Called after every change the player makes.
     void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -37,6 +44,9 @@ protected:
 
 private:
     void changed();
+    void offerGames(const std::vector<history::CampaignRecord>& campaigns);
+    void countPlayers(std::span<const history::CampaignRecord> campaigns, int by);
+    void offerPlayers();
 
     QComboBox* game_;
     QComboBox* player_;
@@ -45,6 +55,7 @@ private:
     // another one comes.
     QStringList offeredGames_;
     QSet<QString> offeredPlayers_;
+    QHash<QString, int> playerCampaigns_;  // how many campaigns each player has
     QCheckBox* setAside_;
     std::function<void()> changed_;
 };

@@ -32,8 +32,10 @@ struct HistoryReader {
     std::function<std::vector<history::CampaignRecord>(qint64 from)> campaignsFrom;
     // The campaign the main window is playing, if the history has one open.
     std::function<std::optional<qint64>()> runningCampaign;
-    // Every scenario tally, for the scenario statistics.
+    // Every scenario tally, for the scenario statistics; and those of the campaigns from one
+    // on, with which the statistics follow a change as the campaigns do.
     std::function<history::ScenarioTallies()> scenarioTallies;
+    std::function<history::ScenarioTallies(qint64 from)> scenarioTalliesFrom;
     // Writes campaigns.csv, battles.csv and scenarios.csv into the folder, the statistics over
     // the campaigns `shown` accepts; the reason when it could not, empty when all were written.
     std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;

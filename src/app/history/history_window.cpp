@@ -437,28 +437,42 @@ void HistoryWindow::reload() {
         campaigns_->setRecords(reader_.campaigns ? reader_.campaigns()
                                                  : std::vector<CampaignRecord>{});
         loaded_ = true;
+        filterBar_->offer(campaigns_->records());
     } else if (!from) {
         return;
     } else {
         const std::vector<CampaignRecord>& known = campaigns_->records();
-        const auto first = std::lower_bound(
-            known.begin(), known.end(), *from,
-            [](const CampaignRecord& record, qint64 id) { return record.id < id; });
-        campaigns_->replaceTail(static_cast<std::size_t>(first - known.begin()),
-                                reader_.campaignsFrom(*from));
+        const auto first =
+            static_cast<std::size_t>(std::lower_bound(known.begin(), known.end(), *from,
+                                                      [](const CampaignRecord& record, qint64 id) {
+                                                          return record.id < id;
+                                                      }) -
+                                     known.begin());
+        const std::vector<CampaignRecord> before(known.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 known.end());
+        campaigns_->replaceTail(first, reader_.campaignsFrom(*from));
+        const std::vector<CampaignRecord>& now = campaigns_->records();
+        filterBar_->offerChange(
+            now, before, std::span(now.begin() + static_cast<std::ptrdiff_t>(first), now.end()));
     }
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
-    filterBar_->offer(campaigns);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
         campaignTable_->resizeColumnsToContents();
     if (whole || shown != shown_ || (shown && *shown >= *from))
         showCampaign(shown);
     selectCampaignRow(shown);
-    tallies_.reset();
+    // The tallies follow as the campaigns do, once the statistics are shown.
+    if (whole || !reader_.scenarioTalliesFrom) {
+        tallies_.reset();
+        talliesFrom_.reset();
+        olderCount_.reset();
+    } else {
+        talliesFrom_ = std::min(talliesFrom_.value_or(*from), *from);
+    }
     statisticsStale_ = true;
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();
@@ -499,6 +513,7 @@ void HistoryWindow::filterChosen() {
     if (shown != shown_)
         showCampaign(shown);
     selectCampaignRow(shown);
+    olderCount_.reset();
     statisticsStale_ = true;
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();
@@ -509,16 +524,69 @@ void HistoryWindow::tabChosen() {
         showStatistics();
 }
 
-// The statistics of the campaigns the filter shows, folded again when the history or the
-// filter changed since.
+namespace {
+
+// The tallies of `tallies`, kept in campaign order, from the campaign `from` on.
+std::vector<history::ScenarioTally>::iterator talliesFrom(
+    std::vector<history::ScenarioTally>& tallies, qint64 from) {
+    return std::lower_bound(
+        tallies.begin(), tallies.end(), from,
+        [](const history::ScenarioTally& tally, qint64 id) { return tally.campaign < id; });
+}
+
+// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
+std::vector<CampaignRecord>::const_iterator campaignsFrom(
+    const std::vector<CampaignRecord>& campaigns, qint64 from) {
+    return std::lower_bound(
+        campaigns.begin(), campaigns.end(), from,
+        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
+}
+
+}  // namespace
+
+// The tallies of the campaigns that changed since they were read, in place of the old ones.
+void HistoryWindow::takeNewerTallies() {
+    if (!talliesFrom_)
+        return;
+    std::vector<history::ScenarioTally>& kept = tallies_->tallies;
+    kept.erase(talliesFrom(kept, *talliesFrom_), kept.end());
+    history::ScenarioTallies newer = reader_.scenarioTalliesFrom(*talliesFrom_);
+    kept.insert(kept.end(), std::make_move_iterator(newer.tallies.begin()),
+                std::make_move_iterator(newer.tallies.end()));
+    if (*talliesFrom_ < countedUpTo_)
+        olderCount_.reset();
+    talliesFrom_.reset();
+}
+
+// The statistics of the campaigns the filter shows, counted again when the history or the
+// filter changed since: the older campaigns' count is kept, and the newest campaigns' tallies
+// are counted on after it, in the order a count of all of them takes.
 const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
     if (!statisticsStale_)
         return statistics_->statistics();
-    if (!tallies_)
-        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
     statisticsStale_ = false;
-    statistics_->setStatistics(history::scenarioStatistics(
-        *tallies_, shownCampaigns(campaigns_->records(), sortedCampaigns_->filter())));
+    if (!tallies_) {
+        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
+        talliesFrom_.reset();
+        olderCount_.reset();
+    }
+    takeNewerTallies();
+    const std::vector<CampaignRecord>& campaigns = campaigns_->records();
+    const CampaignFilter& filter = sortedCampaigns_->filter();
+    std::vector<history::ScenarioTally>& tallies = tallies_->tallies;
+    if (!olderCount_) {
+        countedUpTo_ = campaigns.empty() ? HistoryReader::anyCampaign : campaigns.back().id;
+        olderCount_.emplace(*tallies_);
+        olderCount_->add(
+            std::span(tallies.begin(), talliesFrom(tallies, countedUpTo_)),
+            shownCampaigns(std::span(campaigns.begin(), campaignsFrom(campaigns, countedUpTo_)),
+                           filter));
+    }
+    history::ScenarioCount count = *olderCount_;
+    count.add(
+        std::span(talliesFrom(tallies, countedUpTo_), tallies.end()),
+        shownCampaigns(std::span(campaignsFrom(campaigns, countedUpTo_), campaigns.end()), filter));
+    statistics_->setStatistics(count.table());
     return statistics_->statistics();
 }
 

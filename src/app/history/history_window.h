@@ -65,6 +65,7 @@ private:
     void tabChosen();
     void showStatistics();
     const history::ScenarioStatisticsTable& statisticsShown();
+    void takeNewerTallies();
     std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
                                          std::optional<qint64> running) const;
     void exportCsv();
@@ -86,9 +87,15 @@ private:
     history_view::SortedRecords* sortedStatistics_;
     QTabWidget* listTabs_;
     QTableView* statisticsTable_;
-    // Read when the statistics are first shown after a change of the history; folded again
-    // for each filter.
+    // Read when the statistics are first shown, in campaign order; after a change only the
+    // tallies of the campaigns from the first that changed (talliesFrom_) are read again.
     std::optional<history::ScenarioTallies> tallies_;
+    std::optional<qint64> talliesFrom_;
+    // The count of the campaigns the filter shows before countedUpTo_, the newest campaign
+    // when it was made: a change of the newest campaigns counts only those again. Made anew
+    // for another filter.
+    std::optional<history::ScenarioCount> olderCount_;
+    qint64 countedUpTo_ = 0;
     bool statisticsStale_ = true;
     QTableView* campaignTable_;
     QTableView* battleTable_;

@@ -26,6 +26,7 @@ HistoryReader storeReader(history::HistoryStore& store) {
     };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
+    reader.scenarioTalliesFrom = [&store](qint64 from) { return store.scenarioTallies(from); };
     reader.exportCsv = [&store](const QString& folder, const history::CampaignShown& shown) {
         return store.exportCsv(folder, shown).problem;
     };

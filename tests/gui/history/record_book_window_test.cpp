@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window's record book on real widgets, with the program's own history on a
 // real history.db: notes, hiding and Ctrl+Z, the hall of fame's import line, backup and
-// restore through their dialogs.
+// restore through their dialogs, and the scenario statistics following each change.
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,9 +14,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
+#include "app/history/history_window_host.h"
+#include "app/history/store_reader.h"
 #include "history/history_store.h"
 #include "history_view_fixture.h"
 
@@ -176,6 +183,112 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     EXPECT_EQ(store_->allBattles().size(), 1u);
     EXPECT_TRUE(store_->gaps(campaign).empty());
     EXPECT_FALSE(store_->campaigns().front().hidden);
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+// The scenario statistics follow each change by counting only the campaigns from the first
+// that changed, and the filter's players by counting only theirs: after every step they are
+// those a window opened afresh shows from a whole read of the history, cell for cell.
+TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFreshWindowShowsThem) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto* tabs = part<QTabWidget>(history, "campaignTabs");
+    tabs->setCurrentIndex(1);
+    const auto shownCounts = [](QWidget* window) {
+        QAbstractItemModel* model = part<QTableView>(window, "scenarioStatistics")->model();
+        QStringList texts;
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->headerData(c, Qt::Horizontal).toString();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << model->index(row, c).data().toString();
+        }
+        // The players the filter offers follow the same changes.
+        auto* players = part<QComboBox>(window, "playerFilter");
+        for (int i = 0; i < players->count(); ++i)
+            texts << players->itemText(i);
+        return texts;
+    };
+    const auto freshlyCounted = [&] {
+        QApplication::processEvents();
+        HistoryWindowHost fresh(&window());
+        fresh.setReader(storeReader(*store_));
+        EXPECT_TRUE(fresh.open(nullptr));
+        part<QTabWidget>(fresh.window(), "campaignTabs")->setCurrentIndex(1);
+        return shownCounts(fresh.window());
+    };
+    const auto battle = [this](const char* outcome) {
+        click(QStringLiteral("ComLBT"));
+        for (int i = 0; i < 6 && shownText("BOut") != QLatin1String(outcome); ++i)
+            click(QStringLiteral("ComOUT"));
+        click(QStringLiteral("ComSBAT"));
+    };
+    const auto key = [this](Qt::Key pressed) {
+        window().activateWindow();
+        QTest::keyClick(&window(), pressed, Qt::ControlModifier);
+    };
+    const auto newCampaign = [this](const char* player) {
+        typeName(QString::fromLatin1(player));
+        for (const char* button : {"ComGAM", "ComGAM", "ComCAMP", "ComDIF"})
+            click(QString::fromLatin1(button));
+        recordBattle();
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"OK", [&] { battle("VICTORY"); }},
+        {"a retreat", [&] { battle("RETREAT"); }},
+        {"an undo", [&] { key(Qt::Key_Z); }},
+        {"a redo", [&] { key(Qt::Key_Y); }},
+        {"DEL CAMPAIGN",
+         [&] {
+             dialogs().answer(true);
+             click(QStringLiteral("ComDELCAR"));
+         }},
+        {"a new campaign", [&] { newCampaign("OTTO"); }},
+        {"the undo of its first battle", [&] { key(Qt::Key_Z); }},
+        {"its redo", [&] { key(Qt::Key_Y); }},
+        {"its second battle", [&] { battle("LOSS"); }},
+        {"its player renamed, and an OK",
+         [&] {
+             typeName("S");
+             battle("VICTORY");
+         }},
+        {"DEL CAMPAIGN again",
+         [&] {
+             dialogs().answer(true);
+             click(QStringLiteral("ComDELCAR"));
+         }},
+        {"another new campaign", [&] { newCampaign("KARL"); }},
+        {"a note",
+         [&] {
+             answerText(QStringLiteral("a long day"));
+             part<QPushButton>(history, "editCampaignNote")->click();
+         }},
+        {"hiding the campaign shown", [&] { part<QPushButton>(history, "hideCampaign")->click(); }},
+        {"an OK in the hidden campaign", [&] { battle("TAC.VICTORY"); }},
+        {"the filter showing abandoned campaigns",
+         [&] { part<QCheckBox>(history, "showSetAside")->click(); }},
+        {"an OK after the filter", [&] { battle("BRIL.VICTORY"); }},
+        {"hiding the oldest campaign",
+         [&] {
+             part<QTableView>(history, "campaignTable")->selectRow(0);
+             part<QPushButton>(history, "hideCampaign")->click();
+         }},
+        {"an undo after the filter", [&] { key(Qt::Key_Z); }},
+        {"the filter of one player",
+         [&] { choose(part<QComboBox>(history, "playerFilter"), QStringLiteral("OTTOS")); }},
+        {"an OK of another player", [&] { battle("VICTORY"); }},
+    };
+    for (const auto& [step, act] : steps) {
+        act();
+        const QStringList expected = freshlyCounted();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownCounts(history) == expected; }))
+            << "after " << step << ": shown " << shownCounts(history).join(u',').toStdString()
+            << "; counted afresh " << expected.join(u',').toStdString();
+    }
+    const std::vector<history::CampaignRecord> campaigns = store_->campaigns();
+    ASSERT_EQ(campaigns.size(), 3u);
+    EXPECT_EQ(campaigns.back().note, u"a long day");
+    EXPECT_TRUE(campaigns.back().hidden);
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
 
