@@ -177,7 +177,11 @@ QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
                               "coalesce(k.battles, 0), coalesce(k.retreats, 0), "
                               "f.\"order\", f.battle IS NULL, f.battles_after, "
                               "f.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
-                              "i.battles, i.retreats, i.medals, i.second_medals "
+                              "i.battles, i.retreats, i.medals, i.second_medals, "
+                              "(SELECT coalesce(sum(max(g.battles_to - g.battles_from + 1, 0)), "
+                              "0) FROM gaps g WHERE g.campaign = c.id), "
+                              "(SELECT coalesce(sum(g.retreats), 0) FROM gaps g "
+                              "WHERE g.campaign = c.id) "
                               "FROM campaigns c "
                               "LEFT JOIN campaign_counts k ON k.campaign = c.id "
                               "LEFT JOIN battles f ON f.campaign = c.id AND f.\"order\" = "
@@ -217,6 +221,10 @@ CampaignRecord campaignFrom(const QSqlQuery& query) {
         campaign.battles += campaign.battlesBefore;
         campaign.retreats += campaign.retreatsBefore;
     }
+    // What reached sav.dat while the history could not hear of it (a save that failed and the
+    // next that carried it, a full disk) is the campaign's as much as what it recorded.
+    campaign.battles += static_cast<int>(query.value(23).toDouble());
+    campaign.retreats += static_cast<int>(query.value(24).toDouble());
     campaign.note = query.value(17).toString();
     campaign.hidden = query.value(18).toBool();
     campaign.imported = !query.value(19).isNull();

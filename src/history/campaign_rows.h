@@ -71,8 +71,8 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
                                                 const CampaignIdentity& identity);
 
 // Every campaign as a CampaignRecord reads it, oldest first from the campaign `from` on, with
-// its note, whether it is hidden, what it counted before the history saw it and what an import
-// from the hall of fame gave it; one row of it.
+// its note, whether it is hidden, what it counted before the history saw it, what it marks as
+// not recorded and what an import from the hall of fame gave it; one row of it.
 QSqlQuery queryCampaignRecords(const QSqlDatabase& database,
                                qint64 from = std::numeric_limits<qint64>::min());
 // The newest campaign's id; 0 in a history without one.

@@ -22,11 +22,13 @@ struct CampaignRecord {
     QString game;
     QString type;
     QString difficulty;
-    QDateTime started;   // the first recorded battle
-    QDateTime ended;     // the last recorded battle
-    int battles = 0;     // recorded battles, retreats not counted (as Bat counts them)
-    int retreats = 0;    // recorded retreats
-    QString warOutcome;  // empty until the campaign is ended
+    QDateTime started;  // the first recorded battle
+    QDateTime ended;    // the last recorded battle
+    // Battles, retreats not counted (as Bat counts them), and retreats: those recorded, those
+    // before the history saw the campaign and those it marks as not recorded (GapRecord).
+    int battles = 0;
+    int retreats = 0;
+    QString warOutcome;                // empty until the campaign is ended
     std::optional<double> finalScore;  // once ended
     std::optional<int> hallOfFameRow;  // 1 to 5 once entered into the hall of fame
     CampaignState state = CampaignState::Open;

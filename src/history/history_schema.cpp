@@ -164,6 +164,11 @@ void addRecordBookTablesForReading(const QSqlDatabase& database, int version) {
         for (const QString& statement : recordBookTables(QStringLiteral("TEMP TABLE")))
             run(database, statement);
     }
+    if (version < gapsVersion) {
+        run(database, QStringLiteral("CREATE TEMP TABLE gaps (campaign INTEGER NOT NULL, "
+                                     "before_order INTEGER NOT NULL, battles_from REAL NOT NULL, "
+                                     "battles_to REAL NOT NULL, retreats REAL NOT NULL)"));
+    }
     // Counted once here, by a pass over every battle: a file that cannot be brought up to
     // date is rare.
     if (version < campaignCountsVersion) {

@@ -15,6 +15,9 @@ std::span<const QStringList> migrationSteps();
 
 int currentSchemaVersion();
 
+// The version that brought the battles marked as not recorded.
+inline constexpr int gapsVersion = 2;
+
 // The version that brought the history window's own tables.
 inline constexpr int recordBookVersion = 3;
 
@@ -28,7 +31,8 @@ QStringList recordBookTables(const QString& kind);
 // A history of a version before recordBookVersion, read without changing it, is given empty
 // tables of the window's own in the connection's temporary schema: it reads as a history
 // without notes, hidden campaigns or imports. One before campaignCountsVersion is given its
-// campaigns' counts there, counted from its battles.
+// campaigns' counts there, counted from its battles; one before gapsVersion an empty table of
+// battles not recorded.
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
 
 // Runs the steps from the database's version up to the current one, each in a transaction

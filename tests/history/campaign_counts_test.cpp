@@ -69,8 +69,8 @@ struct Expected {
 };
 
 void expectCounts(const std::vector<CampaignRecord>& campaigns) {
-    // As the window has always shown them: gaps are not battle rows.
-    const Expected expected[] = {{2, 1, 0, 0}, {6, 3, 5, 2}, {0, 0, 0, 0}};
+    // As Bat and ret count them: the battles marked as not recorded (2 to 4) counted too.
+    const Expected expected[] = {{5, 1, 0, 0}, {6, 3, 5, 2}, {0, 0, 0, 0}};
     ASSERT_EQ(campaigns.size(), std::size(expected));
     for (std::size_t i = 0; i < campaigns.size(); ++i) {
         SCOPED_TRACE(campaigns[i].player.toStdString());

@@ -12,24 +12,11 @@
 #include <QTemporaryDir>
 
 #include "history/history_store.h"
+#include "test_files.h"
 
 using namespace marvek;
 
 namespace {
-
-// The rows of a CSV file without its header, split at the commas (the names here have none).
-QList<QList<QByteArray>> rows(const QString& file) {
-    QFile csv(file);
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = csv.readAll().split('\n');
-    QList<QList<QByteArray>> split;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!lines[i].trimmed().isEmpty())
-            split << lines[i].trimmed().split(',');
-    }
-    return split;
-}
 
 TEST(ExportBesideRecordingTest, BothFilesAgreeWhileAnotherProgramRecords) {
     QTemporaryDir data;
@@ -51,9 +38,11 @@ TEST(ExportBesideRecordingTest, BothFilesAgreeWhileAnotherProgramRecords) {
         ASSERT_TRUE(result.ok()) << result.problem.toStdString();
         ++exports;
         QHash<QByteArray, int> battleRows;
-        for (const QList<QByteArray>& battle : rows(target.filePath("battles.csv")))
+        for (const QList<QByteArray>& battle :
+             marvek::testing::csvRows(target.filePath("battles.csv")))
             ++battleRows[battle.value(0)];
-        const QList<QList<QByteArray>> campaigns = rows(target.filePath("campaigns.csv"));
+        const QList<QList<QByteArray>> campaigns =
+            marvek::testing::csvRows(target.filePath("campaigns.csv"));
         for (const QList<QByteArray>& campaign : campaigns) {
             ASSERT_GE(campaign.size(), 9);
             EXPECT_EQ(campaign[7].toInt() + campaign[8].toInt(), battleRows.value(campaign[0]))

@@ -37,7 +37,7 @@ const CrashCase crashCases[] = {
     {"FirstBattle", CampaignState::Open, 1, ""},
     {"NextBattle", CampaignState::Open, 2, ""},
     // sav.dat has the battle, the history never heard of it.
-    {"BattleNotRecorded", CampaignState::Open, 1, "battle 2 not recorded"},
+    {"BattleNotRecorded", CampaignState::Open, 2, "battle 2 not recorded"},
     // hof.dat and the history have the entry: the start finishes it.
     {"Entry", CampaignState::Entered, 2, ""},
     // sav.dat is blank: the campaign was deleted.

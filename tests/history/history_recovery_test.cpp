@@ -43,7 +43,9 @@ TEST_F(HistoryRecoveryTest, RecordsAgainAfterAPassingFailureAndMarksTheGap) {
             restart();
         const std::vector<CampaignRecord> campaigns = store().campaigns();
         ASSERT_EQ(campaigns.size(), 1u);
-        EXPECT_EQ(campaigns.front().battles, 2);
+        // Counted as Bat counts them, those not recorded among them.
+        EXPECT_EQ(QString::number(campaigns.front().battles), form().Bat.caption());
+        EXPECT_EQ(store().battles(campaigns.front().id).size(), 2u);
         EXPECT_EQ(store().battles(campaigns.front().id).back().battle, form().Bat.caption());
         const std::vector<GapRecord> gaps = store().gaps(campaigns.front().id);
         ASSERT_EQ(gaps.size(), 1u);

@@ -13,6 +13,19 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
+QList<QList<QByteArray>> csvRows(const QString& file) {
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QList<QList<QByteArray>> split;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty())
+            split << lines[i].trimmed().split(',');
+    }
+    return split;
+}
+
 QString runStatements(const QString& file, const QStringList& statements) {
     const QString connection = QStringLiteral("test statements");
     QString problem;

@@ -166,9 +166,10 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     answerFileDialog(copy);
     answerMessageBox(QMessageBox::Yes);
     press(history, "restoreHistory");
-    // The copy had one battle; sav.dat has two, and the history follows it from there.
+    // The copy had one battle; sav.dat has two, and the history follows it from there: the
+    // second is marked as not recorded, and counted.
     EXPECT_EQ(store_->allBattles().size(), 1u);
-    EXPECT_EQ(column(history, "campaignTable", "Battles"), QStringList{"1"});
+    EXPECT_EQ(column(history, "campaignTable", "Battles"), QStringList{"2"});
     EXPECT_EQ(QDir(path(QString())).entryList({"history.db.before-restore-*"}).size(), 1);
     EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Restored"));
 
