@@ -21,7 +21,11 @@ void answerFileDialog(const QString& path, QString* startedIn) {
             for (auto* typed : dialog->findChildren<QLineEdit*>())
                 typed->clear();
         } else {
+            // selectFile() goes to the file's folder but leaves the name box alone while it has
+            // the focus, as it has once the dialog is active: the name is typed there as well.
             dialog->selectFile(path);
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
         }
         // As the dialog's own button does; QFileDialog keeps its accept() protected.
         static_cast<QDialog*>(dialog)->accept();
