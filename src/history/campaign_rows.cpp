@@ -178,10 +178,7 @@ QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
                               "f.\"order\", f.battle IS NULL, f.battles_after, "
                               "f.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
                               "i.battles, i.retreats, i.medals, i.second_medals, "
-                              "(SELECT coalesce(sum(max(g.battles_to - g.battles_from + 1, 0)), "
-                              "0) FROM gaps g WHERE g.campaign = c.id), "
-                              "(SELECT coalesce(sum(g.retreats), 0) FROM gaps g "
-                              "WHERE g.campaign = c.id) "
+                              "coalesce(g.battles, 0), coalesce(g.retreats, 0) "
                               "FROM campaigns c "
                               "LEFT JOIN campaign_counts k ON k.campaign = c.id "
                               "LEFT JOIN battles f ON f.campaign = c.id AND f.\"order\" = "
@@ -189,8 +186,13 @@ QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
                               "LEFT JOIN campaign_notes n ON n.campaign = c.id "
                               "AND n.started = c.started "
                               "LEFT JOIN hall_of_fame_imports i ON i.campaign = c.id "
+                              // The battles not recorded, every run of a campaign's in one pass.
+                              "LEFT JOIN (SELECT campaign, "
+                              "sum(max(battles_to - battles_from + 1, 0)) AS battles, "
+                              "sum(retreats) AS retreats FROM gaps WHERE campaign >= ? "
+                              "GROUP BY campaign) g ON g.campaign = c.id "
                               "WHERE c.id >= ? ORDER BY c.id"),
-               {from});
+               {from, from});
 }
 
 qint64 latestCampaignId(const QSqlDatabase& database) {
