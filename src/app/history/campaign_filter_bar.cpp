@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QSet>
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "app/history/choice_list.h"
 #include "app/history/shown_values.h"
 #include "app/history/two_line_row.h"
 #include "campaign/vocabulary.h"
@@ -40,31 +43,76 @@ std::optional<QString> chosen(const QComboBox* combo) {
     return value.toString();
 }
 
-// Fills `combo` with "any" and `values` (shown through `shown`), then chooses `keep`, which
-// is added when the values lack it.
-void refill(QComboBox* combo, QStringList values, const std::optional<QString>& keep,
-            QString (*shown)(const QString&)) {
-    if (keep && !values.contains(*keep))
+// Offers `values` in `combo`, then chooses `keep`, which is added when the values lack it.
+void offerValues(QComboBox* combo, ChoiceList* choices, QStringList values,
+                 const std::optional<QString>& keep) {
+    qsizetype kept = keep ? values.indexOf(*keep) : -1;
+    if (keep && kept < 0) {
+        kept = values.size();
         values << *keep;
-    const QString any = combo->itemText(anyIndex);
+    }
     const QSignalBlocker quiet(combo);
-    combo->clear();
-    combo->addItem(any);
-    for (const QString& value : values)
-        combo->addItem(shown(value), value);
-    combo->setCurrentIndex(keep ? std::max(anyIndex, combo->findData(*keep)) : anyIndex);
+    choices->setValues(std::move(values));
+    combo->setCurrentIndex(kept < 0 ? anyIndex : anyIndex + 1 + static_cast<int>(kept));
 }
 
 QString shownPlayer(const QString& player) {
     return player.isEmpty() ? QStringLiteral("(no name)") : player;
 }
 
+// A choice of the values of `choices`, which it takes as its items.
+QComboBox* valueChoice(const QString& name, ChoiceList* choices, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setModel(choices);
+    return combo;
+}
+
+// The players in the order of a case-insensitive comparison of QString, each name folded
+// once rather than at every comparison. As QString::compare does, a letter is folded by
+// itself, code unit after code unit (a surrogate pair's second unit by the whole letter).
+// Names alike but for case follow QString's own order, the same whatever order they came in.
+QStringList inNameOrder(const QList<QString>& names) {
+    struct Keyed {
+        std::u32string folded;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names) {
+        std::u32string folded(static_cast<std::size_t>(name.size()), U'\0');
+        char32_t last = 0;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char32_t unit = name.at(i).unicode();
+            const char32_t letter = QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
+                                        ? QChar::surrogateToUcs4(static_cast<char16_t>(last),
+                                                                 static_cast<char16_t>(unit))
+                                        : unit;
+            folded[static_cast<std::size_t>(i)] = QChar::toCaseFolded(letter);
+            last = unit;
+        }
+        keyed.push_back({std::move(folded), name});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int folded = a.folded.compare(b.folded);
+        return folded != 0 ? folded < 0 : a.name < b.name;
+    });
+    QStringList ordered;
+    ordered.reserve(names.size());
+    for (Keyed& one : keyed)
+        ordered << std::move(one.name);
+    return ordered;
+}
+
 }  // namespace
 
 CampaignFilterBar::CampaignFilterBar(QWidget* parent)
     : QWidget(parent),
-      game_(choice(QStringLiteral("gameFilter"), QStringLiteral("Every game"), this)),
-      player_(choice(QStringLiteral("playerFilter"), QStringLiteral("Every player"), this)),
+      games_(new ChoiceList(QStringLiteral("Every game"), shownGame, this)),
+      players_(new ChoiceList(QStringLiteral("Every player"), shownPlayer, this)),
+      game_(valueChoice(QStringLiteral("gameFilter"), games_, this)),
+      player_(valueChoice(QStringLiteral("playerFilter"), players_, this)),
       state_(choice(QStringLiteral("stateFilter"), QStringLiteral("Every state"), this)),
       setAside_(new QCheckBox(QStringLiteral("Show &abandoned and replaced"), this)) {
     setObjectName(QStringLiteral("campaignFilter"));
@@ -118,21 +166,20 @@ void CampaignFilterBar::setFilter(const CampaignFilter& filter) {
                                         : anyIndex;
     state_->setCurrentIndex(std::max(anyIndex, state));
     // The games and players the history has are offered again with these chosen.
-    QStringList games;
-    for (int i = anyIndex + 1; i < game_->count(); ++i)
-        games << game_->itemData(i).toString();
-    refill(game_, games, filter.game, shownGame);
-    QStringList players;
-    for (int i = anyIndex + 1; i < player_->count(); ++i)
-        players << player_->itemData(i).toString();
-    refill(player_, players, filter.player, shownPlayer);
+    offerValues(game_, games_, games_->values(), filter.game);
+    offerValues(player_, players_, players_->values(), filter.player);
 }
 
 void CampaignFilterBar::offer(const std::vector<history::CampaignRecord>& campaigns) {
     playerCampaigns_.clear();
+    playerCampaigns_.reserve(static_cast<qsizetype>(campaigns.size()));
     countPlayers(campaigns, 1);
     offerGames(campaigns);
-    if (QSet<QString>(playerCampaigns_.keyBegin(), playerCampaigns_.keyEnd()) != offeredPlayers_)
+    const bool offeredAlready =
+        playerCampaigns_.size() == offeredPlayers_.size() &&
+        std::all_of(playerCampaigns_.keyBegin(), playerCampaigns_.keyEnd(),
+                    [this](const QString& player) { return offeredPlayers_.contains(player); });
+    if (!offeredAlready)
         offerPlayers();
 }
 
@@ -177,15 +224,14 @@ void CampaignFilterBar::offerGames(const std::vector<history::CampaignRecord>& c
     if (noGame)
         games << QString();
     if (games != offeredGames_) {
-        refill(game_, games, chosen(game_), shownGame);
+        offerValues(game_, games_, games, chosen(game_));
         offeredGames_ = games;
     }
 }
 
 void CampaignFilterBar::offerPlayers() {
-    QStringList byName(playerCampaigns_.keyBegin(), playerCampaigns_.keyEnd());
-    byName.sort(Qt::CaseInsensitive);
-    refill(player_, byName, chosen(player_), shownPlayer);
+    const QStringList byName = inNameOrder(playerCampaigns_.keys());
+    offerValues(player_, players_, byName, chosen(player_));
     offeredPlayers_ = QSet<QString>(byName.begin(), byName.end());
 }
 

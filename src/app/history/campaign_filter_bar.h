@@ -19,6 +19,8 @@ class QComboBox;
 // history, with the chosen one kept even while the history has none of it.
 namespace marvek::history_view {
 
+class ChoiceList;
+
 class CampaignFilterBar final : public QWidget {
 public:
     explicit CampaignFilterBar(QWidget* parent);
@@ -48,6 +50,8 @@ private:
     void countPlayers(std::span<const history::CampaignRecord> campaigns, int by);
     void offerPlayers();
 
+    ChoiceList* games_;
+    ChoiceList* players_;
     QComboBox* game_;
     QComboBox* player_;
     QComboBox* state_;

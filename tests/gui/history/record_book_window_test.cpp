@@ -292,5 +292,55 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFres
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
 
+// The players offered are in the order of a comparison without case, letter by letter (an
+// accented letter after z), names alike but for case in QString's order, whatever order they
+// came in: as each one comes, or goes with a campaign renamed, the list is what a window
+// opened afresh shows.
+TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    const auto offered = [](QWidget* window) {
+        auto* players = part<QComboBox>(window, "playerFilter");
+        QStringList texts;
+        for (int i = 0; i < players->count(); ++i)
+            texts << players->itemText(i);
+        return texts;
+    };
+    struct Step {
+        const char* player;
+        const char* battles;  // "1" starts a campaign; one more goes on with the newest
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"anna", "1", {"Every player", "ANNA", "anna"}},
+        {"Émile", "1", {"Every player", "ANNA", "anna", "Émile"}},
+        {"emile", "1", {"Every player", "ANNA", "anna", "emile", "Émile"}},
+        {"", "1", {"Every player", "(no name)", "ANNA", "anna", "emile", "Émile"}},
+        {"Zoë", "1", {"Every player", "(no name)", "ANNA", "anna", "emile", "Zoë", "Émile"}},
+        {"ZOË", "1", {"Every player", "(no name)", "ANNA", "anna", "emile", "ZOË", "Zoë", "Émile"}},
+        {"zoe", "2", {"Every player", "(no name)", "ANNA", "anna", "emile", "zoe", "Zoë", "Émile"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.player);
+        RecordedBattle battle;
+        battle.campaign = {QString::fromUtf8(step.player),    QStringLiteral("MARVEK II"),
+                           QStringLiteral("STANDARD"),        QStringLiteral("EASY"),
+                           QString::fromLatin1(step.battles), QStringLiteral("0")};
+        battle.scenarioNumber = QStringLiteral("1");
+        battle.outcome = QStringLiteral("VICTORY");
+        battle.points = 100;
+        battle.battles = battle.campaign.battles;
+        battle.retreats = battle.campaign.retreats;
+        store_->battleRecorded(battle);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return offered(history) == step.expected; }))
+            << offered(history).join(u',').toStdString();
+        HistoryWindowHost fresh(&window());
+        fresh.setReader(storeReader(*store_));
+        ASSERT_TRUE(fresh.open(nullptr));
+        EXPECT_EQ(offered(fresh.window()), step.expected);
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace marvek::testing
