@@ -35,6 +35,7 @@ public:
     void setRecords(std::vector<Record> records) {
         beginResetModel();
         records_ = std::move(records);
+        sortKeys_.clear();
         endResetModel();
     }
     // Puts `tail` in place of the records from row `first` on, telling views of those rows
@@ -43,6 +44,7 @@ public:
         first = std::min(first, records_.size());
         const std::size_t kept = std::min(records_.size() - first, tail.size());
         const auto row = [](std::size_t at) { return static_cast<int>(at); };
+        sortKeys_.resize(std::min(sortKeys_.size(), first));
         std::move(tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(kept),
                   records_.begin() + static_cast<std::ptrdiff_t>(first));
         if (kept > 0)
@@ -52,6 +54,7 @@ public:
         if (records_.size() > end) {
             beginRemoveRows({}, row(end), row(records_.size() - 1));
             records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(end), records_.end());
+            sortKeys_.resize(std::min(sortKeys_.size(), records_.size()));
             endRemoveRows();
         } else if (tail.size() > kept) {
             beginInsertRows({}, row(end), row(first + tail.size() - 1));
@@ -81,7 +84,7 @@ public:
             case Qt::ToolTipRole:
                 return column.toolTip ? column.toolTip(record) : QVariant();
             case sortRole:
-                return column.sortKey ? column.sortKey(record) : column.shown(record);
+                return sortKey(index.row(), index.column());
             case Qt::TextAlignmentRole:
                 return QVariant::fromValue(Qt::AlignVCenter |
                                            (column.numeric ? Qt::AlignRight : Qt::AlignLeft));
@@ -98,8 +101,27 @@ public:
     }
 
 private:
+    // A sort of thousands of rows asks for each row's key many times: the keys of the column
+    // sorted are made once, from the records, up to the last record, and made again from
+    // the first record that changed.
+    const QVariant& sortKey(int row, int column) const {
+        if (column != keyedColumn_) {
+            keyedColumn_ = column;
+            sortKeys_.clear();
+        }
+        const RecordColumn<Record>& keyed = columns_[static_cast<size_t>(column)];
+        if (sortKeys_.empty())
+            sortKeys_.reserve(records_.size());
+        for (std::size_t r = sortKeys_.size(); r < records_.size(); ++r)
+            sortKeys_.push_back(keyed.sortKey ? keyed.sortKey(records_[r])
+                                              : keyed.shown(records_[r]));
+        return sortKeys_[static_cast<size_t>(row)];
+    }
+
     std::span<const RecordColumn<Record>> columns_;
     std::vector<Record> records_;
+    mutable int keyedColumn_ = -1;
+    mutable std::vector<QVariant> sortKeys_;
 };
 
 }  // namespace marvek::history_view

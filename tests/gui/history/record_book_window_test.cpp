@@ -34,6 +34,21 @@ void answerText(const QString& text) {
     });
 }
 
+// A battle of `player`'s campaign after which it has `battles` battles: "1" begins a
+// campaign, one more than the newest campaign has goes on with it.
+RecordedBattle battleOf(const char* player, const char* battles) {
+    RecordedBattle battle;
+    battle.campaign = {QString::fromUtf8(player),    QStringLiteral("MARVEK II"),
+                       QStringLiteral("STANDARD"),   QStringLiteral("EASY"),
+                       QString::fromLatin1(battles), QStringLiteral("0")};
+    battle.scenarioNumber = QStringLiteral("1");
+    battle.outcome = QStringLiteral("VICTORY");
+    battle.points = 100;
+    battle.battles = battle.campaign.battles;
+    battle.retreats = battle.campaign.retreats;
+    return battle;
+}
+
 class RecordBookWindowTest : public HistoryViewFixture {
 protected:
     // A campaign of ANNA with one battle, in the program's own history, and its window opened.
@@ -308,7 +323,7 @@ TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
     };
     struct Step {
         const char* player;
-        const char* battles;  // "1" starts a campaign; one more goes on with the newest
+        const char* battles;
         QStringList expected;
     };
     const Step steps[] = {
@@ -322,22 +337,54 @@ TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.player);
-        RecordedBattle battle;
-        battle.campaign = {QString::fromUtf8(step.player),    QStringLiteral("MARVEK II"),
-                           QStringLiteral("STANDARD"),        QStringLiteral("EASY"),
-                           QString::fromLatin1(step.battles), QStringLiteral("0")};
-        battle.scenarioNumber = QStringLiteral("1");
-        battle.outcome = QStringLiteral("VICTORY");
-        battle.points = 100;
-        battle.battles = battle.campaign.battles;
-        battle.retreats = battle.campaign.retreats;
-        store_->battleRecorded(battle);
+        store_->battleRecorded(battleOf(step.player, step.battles));
         EXPECT_TRUE(QTest::qWaitFor([&] { return offered(history) == step.expected; }))
             << offered(history).join(u',').toStdString();
         HistoryWindowHost fresh(&window());
         fresh.setReader(storeReader(*store_));
         ASSERT_TRUE(fresh.open(nullptr));
         EXPECT_EQ(offered(fresh.window()), step.expected);
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace marvek::testing
+
+namespace marvek::testing {
+namespace {
+
+// Sorted by a column the history changes, the table follows each change of it: the newest
+// campaign's battles take it past the others.
+TEST_F(RecordBookWindowTest, TheCampaignTableSortedByBattlesFollowsEachBattle) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    part<QCheckBox>(history, "showSetAside")->click();
+    for (const char* player : {"BERT", "CARL"})
+        store_->battleRecorded(battleOf(player, "1"));
+    auto* table = part<QTableView>(history, "campaignTable");
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        if (table->model()->headerData(c, Qt::Horizontal).toString() == u"Battles")
+            table->sortByColumn(c, Qt::DescendingOrder);
+    }
+    const auto shown = [history] {
+        const QStringList players = column(history, "campaignTable", "Player");
+        const QStringList battles = column(history, "campaignTable", "Battles");
+        QStringList rows;
+        for (qsizetype row = 0; row < players.size() && row < battles.size(); ++row)
+            rows << players[row] + u' ' + battles[row];
+        return rows;
+    };
+    const std::pair<const char*, QStringList> steps[] = {
+        {"1", {"ANNA 1", "BERT 1", "CARL 1"}},
+        {"2", {"CARL 2", "ANNA 1", "BERT 1"}},
+        {"3", {"CARL 3", "ANNA 1", "BERT 1"}},
+    };
+    for (const auto& [battles, expected] : steps) {
+        if (QLatin1String(battles) != QLatin1String("1"))
+            store_->battleRecorded(battleOf("CARL", battles));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == expected; }))
+            << "after CARL's battle " << battles << ": " << shown().join(u',').toStdString();
     }
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
