@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/history/choice_list.h"
@@ -72,36 +73,50 @@ QComboBox* valueChoice(const QString& name, ChoiceList* choices, QWidget* parent
 // The players in the order of a case-insensitive comparison of QString, each name folded
 // once rather than at every comparison. As QString::compare does, a letter is folded by
 // itself, code unit after code unit (a surrogate pair's second unit by the whole letter).
-// Names alike but for case follow QString's own order, the same whatever order they came in.
+// Each folded unit is written as three bytes, highest first, so that the keys, side by side
+// in one string, compare as bytes. Names alike but for case follow QString's own order, the
+// same whatever order they came in.
 QStringList inNameOrder(const QList<QString>& names) {
+    qsizetype units = 0;
+    for (const QString& name : names)
+        units += name.size();
+    std::string folded(static_cast<std::size_t>(units) * 3, '\0');
+    char* at = folded.data();
     struct Keyed {
-        std::u32string folded;
-        QString name;
+        std::size_t from;
+        std::size_t length;
+        qsizetype name;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names) {
-        std::u32string folded(static_cast<std::size_t>(name.size()), U'\0');
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const std::size_t from = static_cast<std::size_t>(at - folded.data());
         char32_t last = 0;
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            const char32_t unit = name.at(i).unicode();
-            const char32_t letter = QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
-                                        ? QChar::surrogateToUcs4(static_cast<char16_t>(last),
-                                                                 static_cast<char16_t>(unit))
-                                        : unit;
-            folded[static_cast<std::size_t>(i)] = QChar::toCaseFolded(letter);
+        for (const QChar c : names[n]) {
+            const char32_t unit = c.unicode();
+            const char32_t letter =
+                unit < 0x80 ? (unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit)
+                            : QChar::toCaseFolded(
+                                  QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
+                                      ? QChar::surrogateToUcs4(static_cast<char16_t>(last),
+                                                               static_cast<char16_t>(unit))
+                                      : unit);
+            *at++ = static_cast<char>(letter >> 16);
+            *at++ = static_cast<char>((letter >> 8) & 0xFF);
+            *at++ = static_cast<char>(letter & 0xFF);
             last = unit;
         }
-        keyed.push_back({std::move(folded), name});
+        keyed.push_back({from, static_cast<std::size_t>(at - folded.data()) - from, n});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        const int folded = a.folded.compare(b.folded);
-        return folded != 0 ? folded < 0 : a.name < b.name;
+    const std::string_view keys(folded);
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        const int byKey = keys.substr(a.from, a.length).compare(keys.substr(b.from, b.length));
+        return byKey != 0 ? byKey < 0 : names[a.name] < names[b.name];
     });
     QStringList ordered;
     ordered.reserve(names.size());
-    for (Keyed& one : keyed)
-        ordered << std::move(one.name);
+    for (const Keyed& one : keyed)
+        ordered << names[one.name];
     return ordered;
 }
 
@@ -188,7 +203,14 @@ void CampaignFilterBar::offerChange(const std::vector<history::CampaignRecord>& 
                                     std::span<const history::CampaignRecord> after) {
     countPlayers(before, -1);
     countPlayers(after, 1);
-    offerGames(campaigns);
+    // Both games are always offered first: campaigns of theirs that changed change nothing
+    // offered, and the rest of the history need not be looked through again.
+    const auto eitherGame = [](const history::CampaignRecord& campaign) {
+        return campaign.game == marvekOne || campaign.game == marvekTwo;
+    };
+    if (!std::all_of(before.begin(), before.end(), eitherGame) ||
+        !std::all_of(after.begin(), after.end(), eitherGame))
+        offerGames(campaigns);
     // Only a player of the changed campaigns can have come or gone.
     for (std::span<const history::CampaignRecord> changed : {before, after}) {
         for (const history::CampaignRecord& campaign : changed) {

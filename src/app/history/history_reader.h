@@ -18,6 +18,7 @@ namespace marvek {
 // functions over its history database; any plain rows will do, which is how the window is
 // shown on a sample history.
 struct HistoryReader {
+    // Every campaign, oldest first: in the order of their ids, by which the window finds one.
     std::function<std::vector<history::CampaignRecord>()> campaigns;
     std::function<std::vector<history::BattleRecord>(qint64 campaign)> battles;
     // What of one campaign the history could not record, a line each ("battle 4 not

@@ -120,6 +120,14 @@ QString campaignTitle(const CampaignRecord& campaign) {
                                          about.join(QStringLiteral(", ")));
 }
 
+// The campaign `id` of `campaigns`, kept in the order of their ids; null when there is none.
+const CampaignRecord* campaignOf(const std::vector<CampaignRecord>& campaigns, qint64 id) {
+    const auto found = std::lower_bound(
+        campaigns.begin(), campaigns.end(), id,
+        [](const CampaignRecord& campaign, qint64 wanted) { return campaign.id < wanted; });
+    return found != campaigns.end() && found->id == id ? &*found : nullptr;
+}
+
 }  // namespace
 
 HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
@@ -484,9 +492,8 @@ std::optional<qint64> HistoryWindow::campaignToShow(const std::vector<CampaignRe
                                                     std::optional<qint64> running) const {
     const CampaignFilter& filter = sortedCampaigns_->filter();
     const auto shows = [&](std::optional<qint64> id) {
-        return id && std::any_of(campaigns.begin(), campaigns.end(), [&](const CampaignRecord& c) {
-                   return c.id == *id && filter.shows(c);
-               });
+        const CampaignRecord* campaign = id ? campaignOf(campaigns, *id) : nullptr;
+        return campaign && filter.shows(*campaign);
     };
     if (followsRunning_ && shows(running))
         return running;
@@ -600,15 +607,12 @@ void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
     selecting_ = true;
     campaignTable_->clearSelection();
     const auto& records = campaigns_->records();
-    for (size_t row = 0; campaign && row < records.size(); ++row) {
-        if (records[row].id != *campaign)
-            continue;
-        const QModelIndex index =
-            sortedCampaigns_->mapFromSource(campaigns_->index(static_cast<int>(row), 0));
+    if (const CampaignRecord* record = campaign ? campaignOf(records, *campaign) : nullptr) {
+        const QModelIndex index = sortedCampaigns_->mapFromSource(
+            campaigns_->index(static_cast<int>(record - records.data()), 0));
         campaignTable_->selectionModel()->setCurrentIndex(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         campaignTable_->scrollTo(index);
-        break;
     }
     selecting_ = false;
 }

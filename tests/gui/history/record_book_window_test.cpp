@@ -34,11 +34,11 @@ void answerText(const QString& text) {
     });
 }
 
-// A battle of `player`'s campaign after which it has `battles` battles: "1" begins a
+// A battle of `player`'s campaign of `game` after which it has `battles` battles: "1" begins a
 // campaign, one more than the newest campaign has goes on with it.
-RecordedBattle battleOf(const char* player, const char* battles) {
+RecordedBattle battleOf(const char* player, const char* battles, const char* game = "MARVEK II") {
     RecordedBattle battle;
-    battle.campaign = {QString::fromUtf8(player),    QStringLiteral("MARVEK II"),
+    battle.campaign = {QString::fromUtf8(player),    QString::fromLatin1(game),
                        QStringLiteral("STANDARD"),   QStringLiteral("EASY"),
                        QString::fromLatin1(battles), QStringLiteral("0")};
     battle.scenarioNumber = QStringLiteral("1");
@@ -353,6 +353,34 @@ TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
 
 namespace marvek::testing {
 namespace {
+
+// The games offered follow a campaign of no game as it comes, and as it goes when the
+// campaign turns out to be of a game.
+TEST_F(RecordBookWindowTest, GamesOfferedFollowACampaignOfNoGame) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    const auto offered = [history] {
+        auto* games = part<QComboBox>(history, "gameFilter");
+        QStringList texts;
+        for (int i = 0; i < games->count(); ++i)
+            texts << games->itemText(i);
+        return texts;
+    };
+    const struct {
+        const char* battles;
+        const char* game;
+        QStringList expected;
+    } steps[] = {
+        {"1", "", {"Every game", "MARVEK I", "MARVEK II", "(no game)"}},
+        {"2", "MARVEK II", {"Every game", "MARVEK I", "MARVEK II"}},
+    };
+    for (const auto& step : steps) {
+        store_->battleRecorded(battleOf("BERT", step.battles, step.game));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == step.expected; }))
+            << "after battle " << step.battles << ": " << offered().join(u',').toStdString();
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
 
 // Sorted by a column the history changes, the table follows each change of it: the newest
 // campaign's battles take it past the others.
