@@ -682,6 +682,11 @@ bool HistoryWindow::undoOwnStep() {
     return recordBook_->undoHiding();
 }
 
+void HistoryWindow::hallOfFameMayHaveChanged() {
+    if (isVisible())
+        recordBook_->countImportsIfHallOfFameChanged();
+}
+
 void HistoryWindow::sortChosen(int column) {
     QHeaderView* header = campaignTable_->horizontalHeader();
     // Choosing the sorted column again turns the order round, as a second click on a heading.
