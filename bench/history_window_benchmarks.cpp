@@ -4,8 +4,8 @@
 // the bare reads of the same rows (every campaign, and the running campaign's battles) in the
 // same run. Opening is from the call to the window on screen and painted whole; the window's
 // module is loaded once, before the measured runs, as it is at the first Ctrl+H, and that
-// first opening is reported apart (first_open_ms). Then the scenario statistics of the same
-// history.
+// first opening is reported apart (first_open_ms). Then another campaign chosen in its list,
+// and the scenario statistics of the same history.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -201,6 +202,39 @@ BENCHMARK(BM_HistoryWindowOpening)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// Another campaign chosen in the window's list, from one of 50 battles to the next, whose
+// outcomes fall on other battles: until the window has shown its chart and battles, painted.
+void BM_AnotherCampaignChosen(benchmark::State& state) {
+    LongHistory& history = longHistory();
+    const HistoryReader reader = storeReader(*history.store);
+    QWidget mainWindow;
+    HistoryWindowHost host(&mainWindow);
+    host.setReader(reader);
+    if (!host.open(nullptr))
+        qFatal("the history window did not open");
+    auto* campaigns = host.window()->findChild<QTableView*>(QStringLiteral("campaignTable"));
+    if (!campaigns)
+        qFatal("no campaign table");
+    ClickMeter choosing;
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        state.SetIterationTime(choosing.measure([&] {
+            campaigns->selectionModel()->setCurrentIndex(
+                campaigns->model()->index(row, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            host.window()->repaint();
+        }));
+    }
+    choosing.report(state, "choose_");
+    state.counters["choose_ms"] = choosing.median() * 1e3;
+}
+BENCHMARK(BM_AnotherCampaignChosen)
+    ->Name("history_window/another_of_1000_campaigns_of_50_battles_chosen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // Every value of every row of `sql`, read bare.
 std::size_t everyValue(const QSqlDatabase& database, const QString& sql) {

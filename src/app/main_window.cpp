@@ -110,10 +110,15 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     WindowActionRuns runs;
     runs.openHistory = [this] { openHistory(); };
     runs.undo = [this] {
-        if (!historyWindow_.undoOwnStep())
-            undo_.undo();
+        if (historyWindow_.undoOwnStep())
+            return;
+        undo_.undo();
+        historyWindow_.hallOfFameMayHaveChanged();
     };
-    runs.redo = [this] { undo_.redo(); };
+    runs.redo = [this] {
+        undo_.redo();
+        historyWindow_.hallOfFameMayHaveChanged();
+    };
     runs.openDataFolder = [this] { openDataFolder(); };
     actions_ = addWindowActions(this, runs);
     letTypingUndoFirst(actions_.undo, actions_.redo);
@@ -355,6 +360,7 @@ void MainWindow::click(const QString& controlName) {
         return;
     // Through the history, so that the actions that write files can be undone.
     undo_.click(controlName);
+    historyWindow_.hallOfFameMayHaveChanged();
 }
 
 void MainWindow::end() {

@@ -170,19 +170,18 @@ std::optional<StoredCampaign> currentCampaignOf(const QSqlDatabase& database,
 
 QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
     return run(database,
-               // The counts stand stored; the first battle is found by a seek on the battles'
-               // key, as min() over one campaign's orders is.
+               // The counts and the first battle stand stored beside the campaign: no battle
+               // row is read.
                QStringLiteral("SELECT c.id, c.player, c.game, c.type, c.difficulty, c.started, "
                               "c.ended, c.war_outcome, c.final_score, c.hall_of_fame_row, c.state, "
                               "coalesce(k.battles, 0), coalesce(k.retreats, 0), "
-                              "f.\"order\", f.battle IS NULL, f.battles_after, "
-                              "f.retreats_after, coalesce(n.note, ''), coalesce(n.hidden, 0), "
+                              "k.first_order, k.first_retreat, k.first_battles_after, "
+                              "k.first_retreats_after, coalesce(n.note, ''), "
+                              "coalesce(n.hidden, 0), "
                               "i.battles, i.retreats, i.medals, i.second_medals, "
                               "coalesce(g.battles, 0), coalesce(g.retreats, 0) "
                               "FROM campaigns c "
                               "LEFT JOIN campaign_counts k ON k.campaign = c.id "
-                              "LEFT JOIN battles f ON f.campaign = c.id AND f.\"order\" = "
-                              "(SELECT min(\"order\") FROM battles WHERE campaign = c.id) "
                               "LEFT JOIN campaign_notes n ON n.campaign = c.id "
                               "AND n.started = c.started "
                               "LEFT JOIN hall_of_fame_imports i ON i.campaign = c.id "

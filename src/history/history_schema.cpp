@@ -52,6 +52,51 @@ const QString campaignCountsRecount = QStringLiteral(
     "INSERT INTO campaign_counts (campaign, battles, retreats) "
     "SELECT campaign, count(battle), count(*) - count(battle) FROM battles GROUP BY campaign");
 
+// Each campaign's first battle row, by a seek on the battles' key: its place, whether it is a
+// retreat, and the window's counts after it, from which the battles before the history saw the
+// campaign follow.
+QString firstBattleOf(const QString& campaign) {
+    return QStringLiteral(
+               "UPDATE campaign_counts SET (first_order, first_retreat, "
+               "first_battles_after, first_retreats_after) = (SELECT \"order\", "
+               "battle IS NULL, battles_after, retreats_after FROM battles "
+               "WHERE campaign = %1 ORDER BY \"order\" LIMIT 1)")
+        .arg(campaign);
+}
+
+const QString firstBattleColumns = QStringLiteral(
+    "first_order INTEGER, first_retreat INTEGER, first_battles_after REAL, "
+    "first_retreats_after REAL");
+
+// A battle counted, and taken as its campaign's first when it stands before the first known.
+// In the upsert every value read of the row is the one before it, so each CASE asks the same.
+const QString countWithFirst = QStringLiteral(R"(
+            INSERT INTO campaign_counts (campaign, battles, retreats, first_order, first_retreat,
+                    first_battles_after, first_retreats_after)
+                VALUES (new.campaign, new.battle IS NOT NULL, new.battle IS NULL, new."order",
+                    new.battle IS NULL, new.battles_after, new.retreats_after)
+                ON CONFLICT (campaign) DO UPDATE SET battles = battles + excluded.battles,
+                    retreats = retreats + excluded.retreats,
+                    first_order = CASE WHEN first_order IS NULL OR excluded.first_order
+                        < first_order THEN excluded.first_order ELSE first_order END,
+                    first_retreat = CASE WHEN first_order IS NULL OR excluded.first_order
+                        < first_order THEN excluded.first_retreat ELSE first_retreat END,
+                    first_battles_after = CASE WHEN first_order IS NULL OR excluded.first_order
+                        < first_order THEN excluded.first_battles_after
+                        ELSE first_battles_after END,
+                    first_retreats_after = CASE WHEN first_order IS NULL OR excluded.first_order
+                        < first_order THEN excluded.first_retreats_after
+                        ELSE first_retreats_after END;)");
+
+// A battle uncounted; when it was its campaign's first, the next one is sought.
+QString uncountWithFirst() {
+    return QStringLiteral(R"(
+            UPDATE campaign_counts SET battles = battles - (old.battle IS NOT NULL),
+                retreats = retreats - (old.battle IS NULL) WHERE campaign = old.campaign;
+            %1 WHERE campaign = old.campaign AND first_order = old."order";)")
+        .arg(firstBattleOf(QStringLiteral("old.campaign")));
+}
+
 // Deleting a campaign deletes its counts with its battles; the deletion of those then finds
 // no row to lower.
 QStringList campaignCountsStep() {
@@ -78,6 +123,30 @@ QStringList campaignCountsStep() {
             .arg(uncountOld, countNew),
         campaignCountsRecount,
     };
+}
+
+// The triggers keep the first battle too; a change of a battle's campaign, place or counts
+// uncounts it where it was and counts it where it is.
+QStringList firstBattleStep() {
+    QStringList statements;
+    for (const QString& column : firstBattleColumns.split(QStringLiteral(", ")))
+        statements << QStringLiteral("ALTER TABLE campaign_counts ADD COLUMN %1").arg(column);
+    statements << firstBattleOf(QStringLiteral("campaign_counts.campaign"));
+    for (const char* trigger : {"battle_counted", "battle_uncounted", "battle_recounted"})
+        statements << QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger));
+    statements << QStringLiteral(
+                      "CREATE TRIGGER battle_counted AFTER INSERT ON battles BEGIN%1\nEND")
+                      .arg(countWithFirst)
+               << QStringLiteral(
+                      "CREATE TRIGGER battle_uncounted AFTER DELETE ON battles "
+                      "BEGIN%1\nEND")
+                      .arg(uncountWithFirst())
+               << QStringLiteral(
+                      "CREATE TRIGGER battle_recounted AFTER UPDATE OF campaign, "
+                      "\"order\", battle, battles_after, retreats_after ON battles "
+                      "BEGIN%1%2\nEND")
+                      .arg(uncountWithFirst(), countWithFirst);
+    return statements;
 }
 
 // Version 1: one row a campaign, one row a recorded battle. A battle also keeps the window's
@@ -147,6 +216,9 @@ const QStringList steps[] = {
     // Version 4: each campaign's battle and retreat rows counted, kept by triggers whoever
     // writes the battles, so that a campaign's row is read without a pass over its battles.
     campaignCountsStep(),
+    // Version 5: each campaign's first battle stored beside its counts, so that the campaigns
+    // are read without a seek into the battles for each.
+    firstBattleStep(),
 };
 
 }  // namespace
@@ -170,12 +242,15 @@ void addRecordBookTablesForReading(const QSqlDatabase& database, int version) {
                                      "battles_to REAL NOT NULL, retreats REAL NOT NULL)"));
     }
     // Counted once here, by a pass over every battle: a file that cannot be brought up to
-    // date is rare.
-    if (version < campaignCountsVersion) {
+    // date is rare. In the temporary schema the table stands before a stored one of the same
+    // name, which lacks the first battles.
+    if (version < firstBattleVersion) {
         run(database, QStringLiteral("CREATE TEMP TABLE campaign_counts (campaign INTEGER "
                                      "PRIMARY KEY, battles INTEGER NOT NULL, retreats INTEGER "
-                                     "NOT NULL)"));
+                                     "NOT NULL, %1)")
+                          .arg(firstBattleColumns));
         run(database, campaignCountsRecount);
+        run(database, firstBattleOf(QStringLiteral("campaign_counts.campaign")));
     }
 }
 

@@ -24,14 +24,17 @@ inline constexpr int recordBookVersion = 3;
 // The version that brought each campaign's stored battle and retreat counts.
 inline constexpr int campaignCountsVersion = 4;
 
+// The version that brought each campaign's first battle beside its counts.
+inline constexpr int firstBattleVersion = 5;
+
 // The statements that make the history window's own tables; `kind` is "TABLE", or
 // "TEMP TABLE" for a connection that only reads.
 QStringList recordBookTables(const QString& kind);
 
 // A history of a version before recordBookVersion, read without changing it, is given empty
 // tables of the window's own in the connection's temporary schema: it reads as a history
-// without notes, hidden campaigns or imports. One before campaignCountsVersion is given its
-// campaigns' counts there, counted from its battles; one before gapsVersion an empty table of
+// without notes, hidden campaigns or imports. One before firstBattleVersion is given its
+// campaigns' counts and first battles there, counted from its battles; one before gapsVersion an empty table of
 // battles not recorded.
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
 

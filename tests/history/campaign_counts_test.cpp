@@ -24,24 +24,24 @@ namespace {
 
 using history::CampaignRecord;
 
-// The tables of the first three versions of the schema, in a new file.
-void makeVersionThreeTables(const QString& file) {
+// The tables of the first `version` versions of the schema, in a new file.
+void makeTablesOfVersion(const QString& file, int version) {
     {
         QSqlDatabase database =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counts-test"));
         database.setDatabaseName(file);
         ASSERT_TRUE(database.open());
-        history::migrateSchema(database, history::migrationSteps().first(3));
+        history::migrateSchema(database, history::migrationSteps().first(version));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("counts-test"));
 }
 
-// A history as the version before the stored counts left it: ANNA with two battles and a
+// A history as the versions before the stored first battles left it: ANNA with two battles and a
 // retreat between them, a run of battles it missed, and a third battle after those; BERT,
 // already under way when the history first saw him (five battles and two retreats before his
 // first row, which is a retreat, with none at orders 1 and 2 after an undone start); and
 // CARL, with no battle recorded.
-const QStringList versionThree{
+const QStringList olderRows{
     "INSERT INTO campaigns (id, player, game, type, difficulty, started, ended, state) VALUES "
     "(1, 'ANNA', 'MARVEK II', 'ALTERNATE', '150', '2026-05-01T20:00:00.000Z', "
     "'2026-05-01T22:00:00.000Z', 'replaced'), "
@@ -61,7 +61,6 @@ const QStringList versionThree{
     "(2, 4, 6, 24, 'POLAND', 'VICTORY', 20, 320, 'BLITZKRIEG', 0, 0, 0, 0, 0, "
     "'2026-05-02T21:00:00.000Z', 6, 3)",
     "INSERT INTO gaps VALUES (1, 3, 2, 4, 0)",
-    "PRAGMA user_version = 3",
 };
 
 struct Expected {
@@ -84,24 +83,60 @@ void expectCounts(const std::vector<CampaignRecord>& campaigns) {
 using CampaignCountsTest = HistoryFixture;
 
 TEST_F(CampaignCountsTest, AnOlderFileIsCountedWhenReadAsItIsAndWhenBroughtUpToDate) {
-    QTemporaryDir older;
-    const QString file = QDir(older.path()).filePath(history::historyFileName);
-    makeVersionThreeTables(file);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(runStatements(file, versionThree).toStdString(), "");
-    const QByteArray before = contentOf(file);
+    // Before the stored counts, and with the counts but without the first battles.
+    for (const int version : {3, 4}) {
+        SCOPED_TRACE(version);
+        QTemporaryDir older;
+        const QString file = QDir(older.path()).filePath(history::historyFileName);
+        makeTablesOfVersion(file, version);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(
+            runStatements(
+                file,
+                olderRows + QStringList{QStringLiteral("PRAGMA user_version = %1").arg(version)})
+                .toStdString(),
+            "");
+        const QByteArray before = contentOf(file);
 
-    {
-        const history::HistoryStore reader(older.path(), {},
-                                           history::HistoryStore::Access::ReadOnly);
-        expectCounts(reader.campaigns());
+        {
+            const history::HistoryStore reader(older.path(), {},
+                                               history::HistoryStore::Access::ReadOnly);
+            expectCounts(reader.campaigns());
+        }
+        EXPECT_EQ(contentOf(file), before);
+
+        history::HistoryStore recording(older.path(), {});
+        ASSERT_TRUE(recording.open());
+        EXPECT_EQ(robustness::storedCountsProblem(file), u"");
+        expectCounts(recording.campaigns());
     }
-    EXPECT_EQ(contentOf(file), before);
+}
 
-    history::HistoryStore recording(older.path(), {});
-    ASSERT_TRUE(recording.open());
-    EXPECT_EQ(robustness::storedCountsProblem(file), u"");
-    expectCounts(recording.campaigns());
+// The triggers, whoever writes the battles: after each statement the stored counts and first
+// battles equal a recount.
+TEST_F(CampaignCountsTest, TheFirstBattleFollowsEveryWriteOfTheBattles) {
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(history::historyFileName);
+    makeTablesOfVersion(file, history::currentSchemaVersion());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runStatements(file, olderRows).toStdString(), "");
+    const char* const statements[] = {
+        "DELETE FROM battles WHERE campaign = 1 AND \"order\" = 1",
+        "INSERT INTO battles VALUES (1, 0, 1, 24, 'POLAND', 'VICTORY', 10, 10, 'BLITZKRIEG', 0, "
+        "0, 0, 0, 0, '2026-05-01T19:00:00.000Z', 1, 0)",
+        "UPDATE battles SET battles_after = 2, retreats_after = 1 WHERE campaign = 1 AND "
+        "\"order\" = 0",
+        "UPDATE battles SET battle = NULL WHERE campaign = 1 AND \"order\" = 0",
+        "UPDATE battles SET \"order\" = 7 WHERE campaign = 1 AND \"order\" = 0",
+        "UPDATE battles SET campaign = 3 WHERE campaign = 2 AND \"order\" = 3",
+        "DELETE FROM battles WHERE campaign = 1",
+    };
+    EXPECT_EQ(robustness::storedCountsProblem(file).toStdString(), "");
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        ASSERT_EQ(runStatements(file, {QString::fromUtf8(statement)}).toStdString(), "");
+        EXPECT_EQ(robustness::storedCountsProblem(file).toStdString(), "");
+    }
 }
 
 // A copy of the history as the version before the stored counts left it.

@@ -15,16 +15,51 @@ namespace {
 
 // Every campaign whose stored counts differ from a count of its battles, and stored counts of
 // a campaign not there: (campaign, stored battles, stored retreats, counted battles, counted
-// retreats).
-const QString differences = QStringLiteral(
-    "SELECT c.id, k.battles, k.retreats, t.battles, t.retreats FROM campaigns c "
-    "LEFT JOIN campaign_counts k ON k.campaign = c.id "
-    "LEFT JOIN (SELECT campaign, count(battle) AS battles, count(*) - count(battle) AS retreats "
-    "FROM battles GROUP BY campaign) t ON t.campaign = c.id "
-    "WHERE coalesce(k.battles, 0) != coalesce(t.battles, 0) "
-    "OR coalesce(k.retreats, 0) != coalesce(t.retreats, 0) "
-    "UNION ALL SELECT k.campaign, k.battles, k.retreats, NULL, NULL FROM campaign_counts k "
-    "WHERE k.campaign NOT IN (SELECT id FROM campaigns)");
+// retreats), and where the file keeps each campaign's first battle, (stored place, retreat,
+// battles after, retreats after, then those of the first battle row).
+QString differences(bool withFirstBattle) {
+    const QString first = withFirstBattle ? QStringLiteral(
+                                                "k.first_order, k.first_retreat, "
+                                                "k.first_battles_after, k.first_retreats_after, ")
+                                          : QString();
+    const QString found = withFirstBattle
+                              ? QStringLiteral(
+                                    "f.\"order\", CASE WHEN f.\"order\" IS NULL THEN NULL ELSE "
+                                    "f.battle IS NULL END, f.battles_after, f.retreats_after")
+                              : QString();
+    QStringList columns{QStringLiteral("c.id"), QStringLiteral("k.battles"),
+                        QStringLiteral("k.retreats"), QStringLiteral("t.battles"),
+                        QStringLiteral("t.retreats")};
+    QString sql = QStringLiteral(
+                      "SELECT %1 FROM campaigns c "
+                      "LEFT JOIN campaign_counts k ON k.campaign = c.id "
+                      "LEFT JOIN (SELECT campaign, count(battle) AS battles, "
+                      "count(*) - count(battle) AS retreats FROM battles "
+                      "GROUP BY campaign) t ON t.campaign = c.id ")
+                      .arg(columns.join(QStringLiteral(", ")) +
+                           (withFirstBattle ? QStringLiteral(", ") + first + found : QString()));
+    if (withFirstBattle)
+        sql += QStringLiteral(
+            "LEFT JOIN battles f ON f.campaign = c.id AND f.\"order\" = "
+            "(SELECT min(\"order\") FROM battles WHERE campaign = c.id) ");
+    sql += QStringLiteral(
+        "WHERE coalesce(k.battles, 0) != coalesce(t.battles, 0) "
+        "OR coalesce(k.retreats, 0) != coalesce(t.retreats, 0) ");
+    if (withFirstBattle)
+        sql += QStringLiteral(
+            "OR k.first_order IS NOT f.\"order\" OR k.first_retreat IS NOT (CASE WHEN "
+            "f.\"order\" IS NULL THEN NULL ELSE f.battle IS NULL END) "
+            "OR k.first_battles_after IS NOT f.battles_after "
+            "OR k.first_retreats_after IS NOT f.retreats_after ");
+    sql += QStringLiteral(
+               "UNION ALL SELECT k.campaign, k.battles, k.retreats, NULL, NULL%1 "
+               "FROM campaign_counts k WHERE k.campaign NOT IN (SELECT id FROM "
+               "campaigns)")
+               .arg(withFirstBattle
+                        ? QStringLiteral(", ") + first + QStringLiteral("NULL, NULL, NULL, NULL")
+                        : QString());
+    return sql;
+}
 
 std::atomic<int> nextConnection{0};
 
@@ -37,16 +72,32 @@ QString problemIn(const QSqlDatabase& database) {
     if (query.value(0).toInt() == 0)
         return {};
     query.finish();
-    if (!query.exec(differences))
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('campaign_counts') "
+                                   "WHERE name = 'first_order'")) ||
+        !query.next())
+        return QStringLiteral("the counts' columns cannot be read: ") + query.lastError().text();
+    const bool withFirstBattle = query.value(0).toInt() > 0;
+    query.finish();
+    if (!query.exec(differences(withFirstBattle)))
         return QStringLiteral("the counts cannot be read: ") + query.lastError().text();
     QStringList wrong;
     const auto text = [&query](int column) {
         return query.value(column).isNull() ? QStringLiteral("none")
                                             : query.value(column).toString();
     };
-    while (query.next())
-        wrong << QStringLiteral("campaign %1 stores %2 battles and %3 retreats, counts %4 and %5")
-                     .arg(text(0), text(1), text(2), text(3), text(4));
+    while (query.next()) {
+        QString line = QStringLiteral(
+                           "campaign %1 stores %2 battles and %3 retreats, counts %4 "
+                           "and %5")
+                           .arg(text(0), text(1), text(2), text(3), text(4));
+        if (withFirstBattle)
+            line +=
+                QStringLiteral(
+                    "; its first battle stored as (%1, %2, %3, %4), found as "
+                    "(%5, %6, %7, %8)")
+                    .arg(text(5), text(6), text(7), text(8), text(9), text(10), text(11), text(12));
+        wrong << line;
+    }
     return wrong.isEmpty() ? QString()
                            : QStringLiteral("stored counts differ from a recount: ") +
                                  wrong.join(QStringLiteral("; "));

@@ -21,6 +21,10 @@ public:
     // Takes back the newest step done in the window itself (a campaign hidden or shown again)
     // while no action of the main window came after it; false when there is none.
     virtual bool undoOwnStep() = 0;
+    // An action of the main window ended that may have written hof.dat (ENTER HOF, RESET, an
+    // undo or redo of them): a shown window counts the hall of fame's campaigns to import
+    // again when the file changed.
+    virtual void hallOfFameMayHaveChanged() = 0;
 };
 
 // The module's one entry point: a new window reading through `reader` (which must outlive it),

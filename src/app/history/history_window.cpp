@@ -651,9 +651,13 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     // Said beside the battles, so that a missing number in them is not taken for a mistake.
     gapsLine_->setText(notRecorded.join(QStringLiteral("; ")));
     gapsLine_->setVisible(!notRecorded.isEmpty());
-    QChart* old = chartView_->chart();
-    chartView_->setChart(history_view::scoreChart(battles, title));
-    delete old;
+    // Brought along in place where it can be: a new chart is laid out whole and the old one's
+    // bars deleted one by one, which would cost the most of an OK.
+    if (!history_view::bringScoreChart(chartView_->chart(), battles, title)) {
+        QChart* old = chartView_->chart();
+        chartView_->setChart(history_view::scoreChart(battles, title));
+        delete old;
+    }
     chartView_->setAccessibleDescription(
         QStringLiteral("%1; its battles are in the Battles table, next in the tab order")
             .arg(title));
@@ -680,6 +684,11 @@ void HistoryWindow::battleChosen(const QModelIndex& current) {
 
 bool HistoryWindow::undoOwnStep() {
     return recordBook_->undoHiding();
+}
+
+void HistoryWindow::hallOfFameMayHaveChanged() {
+    if (isVisible())
+        recordBook_->countImportsIfHallOfFameChanged();
 }
 
 void HistoryWindow::sortChosen(int column) {

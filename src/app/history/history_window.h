@@ -49,6 +49,7 @@ public:
     QWidget* widget() override { return this; }
     void refresh() override;
     bool undoOwnStep() override;
+    void hallOfFameMayHaveChanged() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

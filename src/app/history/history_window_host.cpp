@@ -87,6 +87,11 @@ bool HistoryWindowHost::undoOwnStep() {
     return window_ && window_->isActiveWindow() && view_->undoOwnStep();
 }
 
+void HistoryWindowHost::hallOfFameMayHaveChanged() {
+    if (window_)
+        view_->hallOfFameMayHaveChanged();
+}
+
 QWidget* HistoryWindowHost::window() const {
     return window_.data();
 }

@@ -33,6 +33,9 @@ public:
     // Ctrl+Z in the history window takes back the window's own newest step first; false when
     // the window is not the active one or has none.
     bool undoOwnStep();
+    // An action of the main window ended that may have written hof.dat: an open window's
+    // line of campaigns to import follows it.
+    void hallOfFameMayHaveChanged();
 
     // The window, once it was opened; nullptr before.
     QWidget* window() const;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/history/history_reader.h"
+#include "halloffame/hof_file.h"
 
 namespace marvek {
 
@@ -99,7 +101,22 @@ void RecordBookPanel::showBattle(const history::BattleRecord* battle) {
     battleNote_->setEnabled(battle != nullptr);
 }
 
+namespace {
+
+std::tuple<bool, qint64, QDateTime> hallOfFameStamp(const HistoryReader& reader) {
+    const QFileInfo file(QDir(reader.dataFolder).filePath(hallOfFameFileName));
+    return {file.exists(), file.size(), file.lastModified()};
+}
+
+}  // namespace
+
+void RecordBookPanel::countImportsIfHallOfFameChanged() {
+    if (hallOfFameCounted_ != hallOfFameStamp(reader_))
+        countImports();
+}
+
 void RecordBookPanel::countImports() {
+    hallOfFameCounted_ = hallOfFameStamp(reader_);
     const int count =
         reader_.hallOfFameCampaignsToImport ? reader_.hallOfFameCampaignsToImport() : 0;
     importLine_->setText(importText(count));

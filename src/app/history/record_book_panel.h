@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "history/history_records.h"
@@ -36,8 +38,10 @@ public:
     // The campaign and battle the notes are about; null for none.
     void showCampaign(const history::CampaignRecord* campaign);
     void showBattle(const history::BattleRecord* battle);
-    // Reads again how many campaigns of hof.dat are missing.
+    // Reads again how many campaigns of hof.dat are missing; the second only when hof.dat
+    // changed since the last count (a look at the file, not a read of the history).
     void countImports();
+    void countImportsIfHallOfFameChanged();
 
     // Takes back the newest hide or show of the window; false when there is none to take.
     bool undoHiding();
@@ -76,6 +80,8 @@ private:
     std::optional<history::BattleRecord> battle_;
     std::vector<Hiding> hidings_;
     int writing_ = 0;
+    // hof.dat as it stood at the last count: whether there, its size and when written.
+    std::optional<std::tuple<bool, qint64, QDateTime>> hallOfFameCounted_;
     QLabel* note_;
     QPushButton* campaignNote_;
     QPushButton* battleNote_;

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "campaign/vocabulary.h"
 
@@ -134,6 +136,170 @@ QColor outcomeColour(const QString& outcome) {
     return QColor(0x40, 0x40, 0x40);
 }
 
+namespace {
+
+// What the chart of some battles shows, apart from the objects that draw it: computed once,
+// and given to a new chart or to the one shown.
+struct ChartContent {
+    QList<QPointF> scores;
+    QList<QPointF> retreats;
+    // Per outcome by rank, its legend label and a value in every slot up to the last.
+    struct Bars {
+        QString label;
+        QList<qreal> values;
+    };
+    std::map<int, Bars> bars;
+    int firstSlot = 0;
+    int lastSlot = 0;
+    // The battle numbers along the axis and the slots they stand at.
+    std::vector<std::pair<QString, int>> battleLabels;
+    Extent scoreExtent;
+    Extent pointsExtent;
+};
+
+ChartContent contentOf(const std::vector<history::BattleRecord>& battles) {
+    ChartContent content;
+    const std::vector<int> numbers = battleNumbers(battles);
+    content.firstSlot = slotOf(battles.front(), numbers.front());
+    content.lastSlot = slotOf(battles.back(), numbers.back());
+    for (size_t i = 0; i < battles.size(); ++i) {
+        const history::BattleRecord& battle = battles[i];
+        const int slot = slotOf(battle, numbers[i]);
+        content.scores.append(QPointF(slot, battle.campaignScore));
+        // One bar set per outcome, zero in every other slot: stacked, each battle shows one
+        // bar in its outcome's colour. Retreats earn nothing and are marked on the score line.
+        if (battle.outcome == outcomes::retreat) {
+            content.retreats.append(QPointF(slot, battle.campaignScore));
+        } else {
+            auto [bars, added] = content.bars.try_emplace(outcomeRank(battle.outcome));
+            if (added) {
+                bars->second.label =
+                    battle.outcome.isEmpty() ? QStringLiteral("?") : battle.outcome;
+                bars->second.values = QList<qreal>(std::max(content.lastSlot + 1, 0), 0.0);
+            }
+            // A battle numbered past the last one or below zero (a damaged history) has no
+            // slot to stand in.
+            if (slot >= 0 && slot < bars->second.values.size())
+                bars->second.values[slot] = battle.points;
+        }
+        content.scoreExtent = {std::min(content.scoreExtent.low, battle.campaignScore),
+                               std::max(content.scoreExtent.high, battle.campaignScore)};
+        content.pointsExtent = {std::min(content.pointsExtent.low, battle.points),
+                                std::max(content.pointsExtent.high, battle.points)};
+    }
+    // The battle numbers, every one or every 2nd, 5th, 10th... as the campaign is long.
+    const int step = labelStep(numbers.back() - numbers.front() + 1);
+    for (int number = (numbers.front() + step - 1) / step * step; number <= numbers.back();
+         number += step) {
+        if (number > 0 || numbers.front() == 0)
+            content.battleLabels.emplace_back(QString::number(number), number * slotsPerBattle);
+    }
+    return content;
+}
+
+// The objects of a chart with battles, in the order the chart holds them.
+struct ChartParts {
+    QStackedBarSeries* bars = nullptr;
+    QLineSeries* scores = nullptr;
+    QScatterSeries* retreats = nullptr;
+    QCategoryAxis* battleAxis = nullptr;
+    QValueAxis* scoreAxis = nullptr;
+    QValueAxis* pointsAxis = nullptr;
+};
+
+// The parts of a chart scoreChart built with battles; none when it has none.
+std::optional<ChartParts> partsOf(const QChart& chart) {
+    const QList<QAbstractSeries*> series = chart.series();
+    if (series.size() != 3)
+        return std::nullopt;
+    ChartParts parts{qobject_cast<QStackedBarSeries*>(series[0]),
+                     qobject_cast<QLineSeries*>(series[1]),
+                     qobject_cast<QScatterSeries*>(series[2])};
+    const QList<QAbstractAxis*> across = chart.axes(Qt::Horizontal);
+    if (across.size() == 1)
+        parts.battleAxis = qobject_cast<QCategoryAxis*>(across.front());
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+        (axis->alignment() == Qt::AlignLeft ? parts.scoreAxis : parts.pointsAxis) =
+            qobject_cast<QValueAxis*>(axis);
+    }
+    if (!parts.bars || !parts.scores || !parts.retreats || !parts.battleAxis || !parts.scoreAxis ||
+        !parts.pointsAxis)
+        return std::nullopt;
+    return parts;
+}
+
+// Owned by the series from the start: QAbstractBarSeries::insert, unlike append, does not
+// take a set for its own.
+QBarSet* newBarSet(const QString& label, QStackedBarSeries* bars) {
+    auto* set = new QBarSet(label, bars);
+    // Every label but the unknown outcomes' is the outcome itself, whose colour they share.
+    set->setColor(outcomeColour(label));
+    set->setBorderColor(outcomeColour(label).darker(130));
+    return set;
+}
+
+// Changes only the values that differ, and the slots past the end of the shorter list.
+void bringValues(QBarSet* set, const QList<qreal>& values) {
+    const int kept = std::min(set->count(), static_cast<int>(values.size()));
+    for (int slot = 0; slot < kept; ++slot) {
+        if (set->at(slot) != values[slot])
+            set->replace(slot, values[slot]);
+    }
+    if (set->count() > kept)
+        set->remove(kept, set->count() - kept);
+    else if (values.size() > kept)
+        set->append(values.mid(kept));
+}
+
+// The bar sets by rank: a set kept while its outcome is, inserted at its rank's place when the
+// outcome first comes, removed when it goes.
+void bringBars(QStackedBarSeries* bars, const std::map<int, ChartContent::Bars>& wanted) {
+    int place = 0;
+    auto next = wanted.begin();
+    while (place < bars->count() || next != wanted.end()) {
+        QBarSet* set = place < bars->count() ? bars->barSets().at(place) : nullptr;
+        const int rank = set ? outcomeRank(set->label()) : std::numeric_limits<int>::max();
+        if (next == wanted.end() || rank < next->first) {
+            bars->remove(set);
+            continue;
+        }
+        if (rank > next->first) {
+            set = newBarSet(next->second.label, bars);
+            bars->insert(place, set);
+        } else if (set->label() != next->second.label) {
+            set->setLabel(next->second.label);
+        }
+        bringValues(set, next->second.values);
+        ++place;
+        ++next;
+    }
+}
+
+void bringBattleLabels(QCategoryAxis* axis, const std::vector<std::pair<QString, int>>& labels) {
+    const QStringList shown = axis->categoriesLabels();
+    qsizetype kept = 0;
+    while (kept < shown.size() && kept < static_cast<qsizetype>(labels.size()) &&
+           shown[kept] == labels[static_cast<size_t>(kept)].first &&
+           axis->endValue(shown[kept]) == labels[static_cast<size_t>(kept)].second)
+        ++kept;
+    for (qsizetype gone = shown.size() - 1; gone >= kept; --gone)
+        axis->remove(shown[gone]);
+    for (auto label = labels.begin() + kept; label != labels.end(); ++label)
+        axis->append(label->first, label->second);
+}
+
+// Brings the parts to the content, as they are in a chart or before they are put in one.
+void bring(const ChartParts& parts, const ChartContent& content) {
+    parts.scores->replace(content.scores);
+    parts.retreats->replace(content.retreats);
+    bringBars(parts.bars, content.bars);
+    parts.battleAxis->setRange(content.firstSlot - 1, content.lastSlot + 1);
+    bringBattleLabels(parts.battleAxis, content.battleLabels);
+    fitAxes(parts.scoreAxis, content.scoreExtent, parts.pointsAxis, content.pointsExtent);
+}
+
+}  // namespace
+
 QChart* scoreChart(const std::vector<history::BattleRecord>& battles, const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
@@ -142,88 +308,67 @@ QChart* scoreChart(const std::vector<history::BattleRecord>& battles, const QStr
     if (battles.empty())
         return chart;
 
-    const std::vector<int> numbers = battleNumbers(battles);
-    const int firstSlot = slotOf(battles.front(), numbers.front());
-    const int lastSlot = slotOf(battles.back(), numbers.back());
+    ChartParts parts;
+    parts.scores = new QLineSeries(chart);
+    parts.scores->setName(QStringLiteral("Campaign score"));
+    parts.scores->setPointsVisible(true);
+    parts.scores->setPen(QPen(scoreColour, 2));
+    parts.retreats = new QScatterSeries(chart);
+    parts.retreats->setName(outcomes::retreat);
+    parts.retreats->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    parts.retreats->setMarkerSize(13);
+    parts.retreats->setColor(outcomeColour(outcomes::retreat));
+    parts.retreats->setBorderColor(outcomeColour(outcomes::retreat).darker(160));
+    parts.bars = new QStackedBarSeries(chart);
+    parts.bars->setBarWidth(0.8 * slotsPerBattle);
 
-    auto* scores = new QLineSeries(chart);
-    scores->setName(QStringLiteral("Campaign score"));
-    scores->setPointsVisible(true);
-    scores->setPen(QPen(scoreColour, 2));
-    auto* retreats = new QScatterSeries(chart);
-    retreats->setName(outcomes::retreat);
-    retreats->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-    retreats->setMarkerSize(13);
-    retreats->setColor(outcomeColour(outcomes::retreat));
-    retreats->setBorderColor(outcomeColour(outcomes::retreat).darker(160));
-    // One bar set per outcome, zero in every other slot: stacked, each battle shows one bar
-    // in its outcome's colour. Retreats earn nothing and are marked on the score line instead.
-    std::map<int, QBarSet*> sets;
-    for (const history::BattleRecord& battle : battles) {
-        const int rank = outcomeRank(battle.outcome);
-        if (battle.outcome == outcomes::retreat || sets.count(rank))
-            continue;
-        auto* set = new QBarSet(battle.outcome.isEmpty() ? QStringLiteral("?") : battle.outcome);
-        set->setColor(outcomeColour(battle.outcome));
-        set->setBorderColor(outcomeColour(battle.outcome).darker(130));
-        set->append(QList<qreal>(lastSlot + 1, 0.0));
-        sets.emplace(rank, set);
-    }
-    Extent scoreExtent, pointsExtent;
-    for (size_t i = 0; i < battles.size(); ++i) {
-        const history::BattleRecord& battle = battles[i];
-        const int slot = slotOf(battle, numbers[i]);
-        scores->append(slot, battle.campaignScore);
-        if (battle.outcome == outcomes::retreat)
-            retreats->append(slot, battle.campaignScore);
-        else
-            sets.at(outcomeRank(battle.outcome))->replace(slot, battle.points);
-        scoreExtent = {std::min(scoreExtent.low, battle.campaignScore),
-                       std::max(scoreExtent.high, battle.campaignScore)};
-        pointsExtent = {std::min(pointsExtent.low, battle.points),
-                        std::max(pointsExtent.high, battle.points)};
-    }
+    parts.battleAxis = new QCategoryAxis(chart);
+    parts.battleAxis->setTitleText(QStringLiteral("Battle"));
+    parts.battleAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    parts.battleAxis->setGridLineVisible(false);
+    parts.scoreAxis = new QValueAxis(chart);
+    parts.scoreAxis->setTitleText(QStringLiteral("Campaign score"));
+    parts.scoreAxis->setLabelFormat(QStringLiteral("%.0f"));
+    colourAxis(parts.scoreAxis, scoreColour);
+    parts.pointsAxis = new QValueAxis(chart);
+    parts.pointsAxis->setTitleText(QStringLiteral("Points"));
+    parts.pointsAxis->setLabelFormat(QStringLiteral("%.0f"));
+    parts.pointsAxis->setGridLineVisible(false);
+    colourAxis(parts.pointsAxis, pointsColour);
+    // Filled before they are put in the chart, which then lays them out once.
+    bring(parts, contentOf(battles));
 
-    auto* bars = new QStackedBarSeries(chart);
-    bars->setBarWidth(0.8 * slotsPerBattle);
-    for (auto& [rank, set] : sets)
-        bars->append(set);
-    chart->addSeries(bars);
-    chart->addSeries(scores);
-    chart->addSeries(retreats);
-
-    // The battle numbers, every one or every 2nd, 5th, 10th... as the campaign is long.
-    auto* battleAxis = new QCategoryAxis(chart);
-    battleAxis->setTitleText(QStringLiteral("Battle"));
-    battleAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    battleAxis->setGridLineVisible(false);
-    battleAxis->setRange(firstSlot - 1, lastSlot + 1);
-    const int step = labelStep(numbers.back() - numbers.front() + 1);
-    for (int number = (numbers.front() + step - 1) / step * step; number <= numbers.back();
-         number += step) {
-        if (number > 0 || numbers.front() == 0)
-            battleAxis->append(QString::number(number), number * slotsPerBattle);
-    }
-    chart->addAxis(battleAxis, Qt::AlignBottom);
+    chart->addSeries(parts.bars);
+    chart->addSeries(parts.scores);
+    chart->addSeries(parts.retreats);
+    chart->addAxis(parts.battleAxis, Qt::AlignBottom);
     for (QAbstractSeries* series : chart->series())
-        series->attachAxis(battleAxis);
-
-    auto* scoreAxis = new QValueAxis(chart);
-    scoreAxis->setTitleText(QStringLiteral("Campaign score"));
-    scoreAxis->setLabelFormat(QStringLiteral("%.0f"));
-    colourAxis(scoreAxis, scoreColour);
-    auto* pointsAxis = new QValueAxis(chart);
-    pointsAxis->setTitleText(QStringLiteral("Points"));
-    pointsAxis->setLabelFormat(QStringLiteral("%.0f"));
-    pointsAxis->setGridLineVisible(false);
-    colourAxis(pointsAxis, pointsColour);
-    fitAxes(scoreAxis, scoreExtent, pointsAxis, pointsExtent);
-    chart->addAxis(scoreAxis, Qt::AlignLeft);
-    scores->attachAxis(scoreAxis);
-    retreats->attachAxis(scoreAxis);
-    chart->addAxis(pointsAxis, Qt::AlignRight);
-    bars->attachAxis(pointsAxis);
+        series->attachAxis(parts.battleAxis);
+    chart->addAxis(parts.scoreAxis, Qt::AlignLeft);
+    parts.scores->attachAxis(parts.scoreAxis);
+    parts.retreats->attachAxis(parts.scoreAxis);
+    chart->addAxis(parts.pointsAxis, Qt::AlignRight);
+    parts.bars->attachAxis(parts.pointsAxis);
     return chart;
+}
+
+bool bringScoreChart(QChart* chart, const std::vector<history::BattleRecord>& battles,
+                     const QString& title) {
+    if (battles.empty() != chart->series().isEmpty())
+        return false;
+    if (battles.empty()) {
+        chart->setTitle(title);
+        return true;
+    }
+    const std::optional<ChartParts> parts = partsOf(*chart);
+    const ChartContent content = contentOf(battles);
+    // Battles out of order give the battle axis no range it takes in a chart: a new one
+    // draws them as it can.
+    if (!parts || content.firstSlot > content.lastSlot)
+        return false;
+    chart->setTitle(title);
+    bring(*parts, content);
+    return true;
 }
 
 }  // namespace marvek::history_view

@@ -21,4 +21,10 @@ QColor outcomeColour(const QString& outcome);
 // A new chart of the battles, titled `title`; the title alone when there are none.
 QChart* scoreChart(const std::vector<history::BattleRecord>& battles, const QString& title);
 
+// Brings `chart`, one scoreChart made, to what scoreChart(battles, title) would show, in place:
+// a battle more or less changes a few values rather than every bar. False, the chart left as
+// it was, where it has battles and `battles` none or the other way round: build it anew then.
+bool bringScoreChart(QChart* chart, const std::vector<history::BattleRecord>& battles,
+                     const QString& title);
+
 }  // namespace marvek::history_view

@@ -159,6 +159,51 @@ TEST_F(RecordBookWindowTest, TheHallOfFameNotInTheHistoryIsOfferedOnALineAndImpo
     EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Imported 1 campaign"));
 }
 
+// RESET, and its undo and redo, in the main window while the history window is open: the
+// line of campaigns to import follows hof.dat at once.
+TEST_F(RecordBookWindowTest, TheImportLineFollowsTheHallOfFameWhileTheWindowIsOpen) {
+    {
+        QList<QByteArray> lines(80);
+        const QList<QByteArray> row{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
+                                    "3",         "-",    "5120"};
+        // The same campaign in both games' first row: RESET blanks one of them.
+        for (int c = 0; c < 8; ++c)
+            lines[c] = lines[40 + c] = row[c];
+        QFile hof(path("hof.dat"));
+        ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
+        for (const QByteArray& line : lines)
+            hof.write(line + "\r\n");
+    }
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto* line = part<QLabel>(history, "importLine");
+    const QString two = QStringLiteral("2 campaigns of the hall of fame are not in the history.");
+    const QString one = QStringLiteral("1 campaign of the hall of fame is not in the history.");
+    EXPECT_EQ(line->text(), two);
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        const QString& shown;
+    } steps[] = {
+        {"RESET",
+         [this] {
+             dialogs().answer(true);
+             click(QStringLiteral("ComRESET"));
+         },
+         one},
+        {"undo", [this] { QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier); }, two},
+        {"redo", [this] { QTest::keyClick(&window(), Qt::Key_Y, Qt::ControlModifier); }, one},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        activateMainWindow();
+        step.take();
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), step.shown);
+    }
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
 TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
