@@ -34,8 +34,8 @@ QStringList recordBookTables(const QString& kind);
 // A history of a version before recordBookVersion, read without changing it, is given empty
 // tables of the window's own in the connection's temporary schema: it reads as a history
 // without notes, hidden campaigns or imports. One before firstBattleVersion is given its
-// campaigns' counts and first battles there, counted from its battles; one before gapsVersion an empty table of
-// battles not recorded.
+// campaigns' counts and first battles there, counted from its battles; one before gapsVersion an
+// empty table of battles not recorded.
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
 
 // Runs the steps from the database's version up to the current one, each in a transaction

@@ -670,6 +670,10 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     noBattles_->setToolTip(wholeName);
     battles_->setRecords(std::move(battles));
     recordBook_->showBattle(nullptr);
+    // The columns fit the rows in view and a few more: the newest battles, at the bottom, are
+    // in view first. Then again, for a scroll bar the new widths bring takes a row's height.
+    if (battles_->rowCount() > 0)
+        battleTable_->scrollToBottom();
     battleTable_->resizeColumnsToContents();
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();

@@ -440,6 +440,35 @@ TEST_F(HistoryWindowTest, ChartLabelsLongCampaignsAndSharesOneGrid) {
     EXPECT_TRUE(plain->isVisible());
 }
 
+TEST_F(HistoryWindowTest, TheNewestBattlesOfALongCampaignAreShownWholeAtTheBottom) {
+    SampleHistory history = sampleHistory();
+    history.battles.clear();
+    for (int n = 1; n <= 60; ++n)
+        history.battles.push_back(battle(4, n, "VICTORY", 100, 100.0 * n));
+    history.battles.back().scenario = QStringLiteral("THE LAST SCENARIO OF A LONG CAMPAIGN");
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* battles = part<QTableView>(shown, "battleTable");
+    const int scenario = headingColumn(battles, "Scenario");
+    const auto newestShownWhole = [battles, scenario] {
+        const QModelIndex newest =
+            battles->model()->index(battles->model()->rowCount() - 1, scenario);
+        // In view from top to bottom, and not cut at its end.
+        const QRect place = battles->visualRect(newest);
+        return place.top() >= 0 && place.bottom() < battles->viewport()->height() &&
+               battles->columnWidth(scenario) >= battles->sizeHintForIndex(newest).width();
+    };
+    EXPECT_TRUE(newestShownWhole());
+    // An "OK" brings a battle with a longer name still.
+    history.battles.push_back(battle(4, 61, "VICTORY", 100, 6100));
+    history.battles.back().scenario =
+        QStringLiteral("THE VERY LAST SCENARIO OF A LONG LONG CAMPAIGN");
+    window().historyChanged();
+    EXPECT_TRUE(QTest::qWaitFor([battles] { return battles->model()->rowCount() == 61; }));
+    EXPECT_TRUE(newestShownWhole());
+}
+
 TEST_F(HistoryWindowTest, DifficultySortsInItsOrderAndPrestigeAsANumber) {
     SampleHistory history = sampleHistory();
     const char* difficulties[] = {"HARD", "100", "EASY", "25", "NORMAL", "300"};
