@@ -308,8 +308,9 @@ BENCHMARK(BM_ScenarioStatistics)
 // openings after, which read what changed since (open_ms), and an "OK" recorded in the running
 // campaign while the window is open and follows it (ok_open_ms, until the window has taken the
 // change and painted it), against the same "OK" with the window closed in the same run
-// (ok_closed_ms; ratio); and the same "OK" with the window open on its scenario statistics,
-// which follow it too (ok_statistics_ms).
+// (ok_closed_ms; ratio); the scenario statistics shown for the first time, which read every
+// battle's tally (first_statistics_ms); and the same "OK" with the window open on them, which
+// follow it too (ok_statistics_ms).
 void BM_VeryLongHistory(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
@@ -352,6 +353,10 @@ void BM_VeryLongHistory(benchmark::State& state) {
     ClickMeter okOpen;
     ClickMeter okStatistics;
     ClickMeter okClosed;
+    // The statistics tab shown for the first time, which reads every battle's tally.
+    ClickMeter firstStatistics;
+    bool statisticsShown = false;
+    ClickMeter laterStatistics;
     for (auto _ : state) {
         host.window()->hide();
         state.SetIterationTime(opening.measure([&] {
@@ -364,7 +369,15 @@ void BM_VeryLongHistory(benchmark::State& state) {
             host.window()->repaint();
         });
         auto* tabs = host.window()->findChild<QTabWidget*>(QStringLiteral("campaignTabs"));
-        tabs->setCurrentIndex(1);
+        const auto showStatistics = [&] {
+            tabs->setCurrentIndex(1);
+            host.window()->repaint();
+        };
+        if (statisticsShown)
+            laterStatistics.measure(showStatistics);
+        else
+            firstStatistics.measure(showStatistics);
+        statisticsShown = true;
         okStatistics.measure([&] {
             recordBattle();
             host.window()->repaint();
@@ -378,6 +391,8 @@ void BM_VeryLongHistory(benchmark::State& state) {
     okStatistics.report(state, "ok_statistics_");
     okClosed.report(state, "ok_closed_");
     state.counters["first_open_ms"] = firstOpening.median() * 1e3;
+    state.counters["first_statistics_ms"] = firstStatistics.median() * 1e3;
+    state.counters["later_statistics_ms"] = laterStatistics.median() * 1e3;
     state.counters["open_ms"] = opening.median() * 1e3;
     state.counters["ok_open_ms"] = okOpen.median() * 1e3;
     state.counters["ok_statistics_ms"] = okStatistics.median() * 1e3;
