@@ -71,6 +71,14 @@ protected:
         }
         return texts;
     }
+    // The texts a choice of the window offers, in order.
+    static QStringList offered(QWidget* history, const char* choice) {
+        auto* combo = part<QComboBox>(history, choice);
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    }
     static void press(QWidget* history, const char* button) {
         auto* found = part<QPushButton>(history, button);
         ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
@@ -264,10 +272,7 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFres
                 texts << model->index(row, c).data().toString();
         }
         // The players the filter offers follow the same changes.
-        auto* players = part<QComboBox>(window, "playerFilter");
-        for (int i = 0; i < players->count(); ++i)
-            texts << players->itemText(i);
-        return texts;
+        return texts + offered(window, "playerFilter");
     };
     const auto freshlyCounted = [&] {
         QApplication::processEvents();
@@ -359,13 +364,7 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFres
 TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
-    const auto offered = [](QWidget* window) {
-        auto* players = part<QComboBox>(window, "playerFilter");
-        QStringList texts;
-        for (int i = 0; i < players->count(); ++i)
-            texts << players->itemText(i);
-        return texts;
-    };
+    const auto players = [](QWidget* window) { return offered(window, "playerFilter"); };
     struct Step {
         const char* player;
         const char* battles;
@@ -383,34 +382,22 @@ TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.player);
         store_->battleRecorded(battleOf(step.player, step.battles));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return offered(history) == step.expected; }))
-            << offered(history).join(u',').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return players(history) == step.expected; }))
+            << players(history).join(u',').toStdString();
         HistoryWindowHost fresh(&window());
         fresh.setReader(storeReader(*store_));
         ASSERT_TRUE(fresh.open(nullptr));
-        EXPECT_EQ(offered(fresh.window()), step.expected);
+        EXPECT_EQ(players(fresh.window()), step.expected);
     }
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
-
-}  // namespace
-}  // namespace marvek::testing
-
-namespace marvek::testing {
-namespace {
 
 // The games offered follow a campaign of no game as it comes, and as it goes when the
 // campaign turns out to be of a game.
 TEST_F(RecordBookWindowTest, GamesOfferedFollowACampaignOfNoGame) {
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
-    const auto offered = [history] {
-        auto* games = part<QComboBox>(history, "gameFilter");
-        QStringList texts;
-        for (int i = 0; i < games->count(); ++i)
-            texts << games->itemText(i);
-        return texts;
-    };
+    const auto games = [history] { return offered(history, "gameFilter"); };
     const struct {
         const char* battles;
         const char* game;
@@ -421,8 +408,8 @@ TEST_F(RecordBookWindowTest, GamesOfferedFollowACampaignOfNoGame) {
     };
     for (const auto& step : steps) {
         store_->battleRecorded(battleOf("BERT", step.battles, step.game));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == step.expected; }))
-            << "after battle " << step.battles << ": " << offered().join(u',').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return games() == step.expected; }))
+            << "after battle " << step.battles << ": " << games().join(u',').toStdString();
     }
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
