@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "form/text_rules.h"
+#include "history/history_csv.h"
+#include "history/scenario_statistics.h"
 #include "history_fixture.h"
 #include "robustness/fault_places.h"
 #include "support/table_row_printer.h"
@@ -261,6 +263,52 @@ TEST_F(HistoryExportTest, ScenariosCountANumberUnderEachNameItWasRecordedUnder) 
               (Row{"MARVEK II", "2", "CIECHANOW", "1", "0", "", "1", "", "0", "0", "0", "700"}));
     EXPECT_EQ(rows[24],
               (Row{"MARVEK II", "1", "MADRID 1936", "1", "1", "", "0", "", "0", "0", "0", "200"}));
+}
+
+// The window's statistics, read in their own way, count what scenarios.csv counts from the
+// battle rows, whatever those hold: after each battle another version of the program, or a
+// damaged file, might have kept, both are the same to the byte.
+TEST_F(HistoryExportTest, TheWindowsStatisticsCountWhatTheExportCounts) {
+    playCampaign(
+        {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
+        {{1, 1000}, {2, 700}, {3, 400}});
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* battle;  // "order" o, scenario number n, scenario s, outcome r, points p
+    } odd[] = {
+        {"4 AS o, 99 AS n, 'ELSEWHERE' AS s, 'VICTORY' AS r, 300 AS p"},
+        {"5 AS o, 1 AS n, 'MADRID' AS s, 'DRAW' AS r, 50 AS p"},
+        {"6 AS o, 2 AS n, 'CIECHANOW 1939' AS s, 'LOSS' AS r, 0 AS p"},
+        {"7 AS o, 70000 AS n, 'FAR AWAY' AS s, 'VICTORY' AS r, 20 AS p"},
+        {"8 AS o, 'X' AS n, 'NO NUMBER' AS s, 'LOSS' AS r, 10 AS p"},
+        {"9 AS o, -3 AS n, 'BELOW' AS s, 'VICTORY' AS r, 30 AS p"},
+        {"2000000 AS o, 3 AS n, 'SUOMUSSALMI' AS s, 'TAC.VICTORY' AS r, 0.25 AS p"},
+    };
+    const auto same = [this] {
+        QTemporaryDir out;
+        EXPECT_TRUE(store().exportCsv(out.path()).ok());
+        QFile file(QDir(out.path()).filePath(QStringLiteral("scenarios.csv")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(history::scenariosCsv(
+                      history::scenarioStatistics(store().scenarioTallies(), store().campaigns()))
+                      .toStdString(),
+                  file.readAll().toStdString());
+    };
+    same();
+    for (const auto& row : odd) {
+        SCOPED_TRACE(row.battle);
+        ASSERT_EQ(runStatements(path(QStringLiteral("history.db")),
+                                {QStringLiteral("INSERT INTO battles SELECT campaign, o, battle, "
+                                                "n, s, r, p, campaign_score, war_phase, medals, "
+                                                "second_medals, england, russia, usa, recorded, "
+                                                "battles_after, retreats_after FROM battles, "
+                                                "(SELECT %1) WHERE "
+                                                "\"order\" = 1")
+                                     .arg(QLatin1String(row.battle))})
+                      .toStdString(),
+                  "");
+        same();
+    }
 }
 
 TEST_F(HistoryExportTest, NameWithALineBreakIsTheSameCampaignAfterARestart) {
