@@ -213,6 +213,18 @@ TEST_F(HistoryExportTest, ScenariosCountEachScenarioOfEveryCampaign) {
         EXPECT_EQ(lines[line], text) << "line " << line;
 }
 
+// A copy of the first battle with other values, as another version of the program might have
+// kept it: `values` names them o ("order"), n (scenario number), s (scenario), r (outcome) and
+// p (points).
+QString oddBattle(const char* values) {
+    return QStringLiteral(
+               "INSERT INTO battles SELECT campaign, o, battle, n, s, r, p, "
+               "campaign_score, war_phase, medals, second_medals, england, russia, "
+               "usa, recorded, battles_after, retreats_after FROM battles, "
+               "(SELECT %1) WHERE \"order\" = 1")
+        .arg(QLatin1String(values));
+}
+
 TEST_F(HistoryExportTest, ScenariosCountWhatTheRulesDoNotKnowToo) {
     playCampaign(
         {QStringLiteral("ANNA"), QStringLiteral("MARVEK II"), QStringLiteral("STANDARD"), 1},
@@ -223,12 +235,7 @@ TEST_F(HistoryExportTest, ScenariosCountWhatTheRulesDoNotKnowToo) {
     QStringList oddBattles;
     for (const char* battle : {"2 AS o, 99 AS n, 'ELSEWHERE' AS s, 'VICTORY' AS r, 300 AS p",
                                "3 AS o, 1 AS n, 'MADRID' AS s, 'DRAW' AS r, 50 AS p"})
-        oddBattles << QStringLiteral(
-                          "INSERT INTO battles SELECT campaign, o, battle, n, s, r, p, "
-                          "campaign_score, war_phase, medals, second_medals, england, "
-                          "russia, usa, recorded, battles_after, retreats_after FROM "
-                          "battles, (SELECT %1) WHERE \"order\" = 1")
-                          .arg(QLatin1String(battle));
+        oddBattles << oddBattle(battle);
     ASSERT_EQ(runStatements(path(QStringLiteral("history.db")), oddBattles).toStdString(), "");
     QTemporaryDir out;
     ASSERT_TRUE(store().exportCsv(out.path()).ok());
@@ -297,14 +304,7 @@ TEST_F(HistoryExportTest, TheWindowsStatisticsCountWhatTheExportCounts) {
     same();
     for (const auto& row : odd) {
         SCOPED_TRACE(row.battle);
-        ASSERT_EQ(runStatements(path(QStringLiteral("history.db")),
-                                {QStringLiteral("INSERT INTO battles SELECT campaign, o, battle, "
-                                                "n, s, r, p, campaign_score, war_phase, medals, "
-                                                "second_medals, england, russia, usa, recorded, "
-                                                "battles_after, retreats_after FROM battles, "
-                                                "(SELECT %1) WHERE "
-                                                "\"order\" = 1")
-                                     .arg(QLatin1String(row.battle))})
+        ASSERT_EQ(runStatements(path(QStringLiteral("history.db")), {oddBattle(row.battle)})
                       .toStdString(),
                   "");
         same();

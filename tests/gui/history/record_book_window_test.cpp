@@ -49,6 +49,21 @@ RecordedBattle battleOf(const char* player, const char* battles, const char* gam
     return battle;
 }
 
+// hof.dat with one campaign played before the history, OLD GUARD, in the rows starting at
+// each of `firstLines`.
+void writeOldGuard(const QString& file, std::initializer_list<int> firstLines) {
+    QList<QByteArray> lines(80);
+    const QList<QByteArray> row{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1", "3", "-", "5120"};
+    for (const int first : firstLines) {
+        for (int c = 0; c < 8; ++c)
+            lines[first + c] = row[c];
+    }
+    QFile hof(file);
+    ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
+    for (const QByteArray& line : lines)
+        hof.write(line + "\r\n");
+}
+
 class RecordBookWindowTest : public HistoryViewFixture {
 protected:
     // A campaign of ANNA with one battle, in the program's own history, and its window opened.
@@ -141,17 +156,8 @@ TEST_F(RecordBookWindowTest, HidingIsTakenBackWithCtrlZUntilTheMainWindowActs) {
 }
 
 TEST_F(RecordBookWindowTest, TheHallOfFameNotInTheHistoryIsOfferedOnALineAndImportedOnce) {
-    {
-        QList<QByteArray> lines(80);
-        const QList<QByteArray> row{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
-                                    "3",         "-",    "5120"};
-        for (int c = 0; c < 8; ++c)
-            lines[c] = row[c];
-        QFile hof(path("hof.dat"));
-        ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
-        for (const QByteArray& line : lines)
-            hof.write(line + "\r\n");
-    }
+    writeOldGuard(path("hof.dat"), {0});
+    ASSERT_FALSE(HasFatalFailure());
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
     auto* line = part<QLabel>(history, "importLine");
@@ -170,18 +176,9 @@ TEST_F(RecordBookWindowTest, TheHallOfFameNotInTheHistoryIsOfferedOnALineAndImpo
 // RESET, and its undo and redo, in the main window while the history window is open: the
 // line of campaigns to import follows hof.dat at once.
 TEST_F(RecordBookWindowTest, TheImportLineFollowsTheHallOfFameWhileTheWindowIsOpen) {
-    {
-        QList<QByteArray> lines(80);
-        const QList<QByteArray> row{"OLD GUARD", "HARD", "TOTAL VICTORY", "12", "1",
-                                    "3",         "-",    "5120"};
-        // The same campaign in both games' first row: RESET blanks one of them.
-        for (int c = 0; c < 8; ++c)
-            lines[c] = lines[40 + c] = row[c];
-        QFile hof(path("hof.dat"));
-        ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
-        for (const QByteArray& line : lines)
-            hof.write(line + "\r\n");
-    }
+    // The same campaign in both games' first row: RESET blanks one of them.
+    writeOldGuard(path("hof.dat"), {0, 40});
+    ASSERT_FALSE(HasFatalFailure());
     QWidget* history = openHistory();
     ASSERT_NE(history, nullptr);
     auto* line = part<QLabel>(history, "importLine");
