@@ -21,9 +21,6 @@ inline constexpr int gapsVersion = 2;
 // The version that brought the history window's own tables.
 inline constexpr int recordBookVersion = 3;
 
-// The version that brought each campaign's stored battle and retreat counts.
-inline constexpr int campaignCountsVersion = 4;
-
 // The version that brought each campaign's first battle beside its counts.
 inline constexpr int firstBattleVersion = 5;
 

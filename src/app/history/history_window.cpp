@@ -120,11 +120,17 @@ QString campaignTitle(const CampaignRecord& campaign) {
                                          about.join(QStringLiteral(", ")));
 }
 
+// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
+std::vector<CampaignRecord>::const_iterator campaignsFrom(
+    const std::vector<CampaignRecord>& campaigns, qint64 from) {
+    return std::lower_bound(
+        campaigns.begin(), campaigns.end(), from,
+        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
+}
+
 // The campaign `id` of `campaigns`, kept in the order of their ids; null when there is none.
 const CampaignRecord* campaignOf(const std::vector<CampaignRecord>& campaigns, qint64 id) {
-    const auto found = std::lower_bound(
-        campaigns.begin(), campaigns.end(), id,
-        [](const CampaignRecord& campaign, qint64 wanted) { return campaign.id < wanted; });
+    const auto found = campaignsFrom(campaigns, id);
     return found != campaigns.end() && found->id == id ? &*found : nullptr;
 }
 
@@ -450,12 +456,7 @@ void HistoryWindow::reload() {
         return;
     } else {
         const std::vector<CampaignRecord>& known = campaigns_->records();
-        const auto first =
-            static_cast<std::size_t>(std::lower_bound(known.begin(), known.end(), *from,
-                                                      [](const CampaignRecord& record, qint64 id) {
-                                                          return record.id < id;
-                                                      }) -
-                                     known.begin());
+        const auto first = static_cast<std::size_t>(campaignsFrom(known, *from) - known.begin());
         const std::vector<CampaignRecord> before(known.begin() + static_cast<std::ptrdiff_t>(first),
                                                  known.end());
         campaigns_->replaceTail(first, reader_.campaignsFrom(*from));
@@ -539,14 +540,6 @@ std::vector<history::ScenarioTally>::iterator talliesFrom(
     return std::lower_bound(
         tallies.begin(), tallies.end(), from,
         [](const history::ScenarioTally& tally, qint64 id) { return tally.campaign < id; });
-}
-
-// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
-std::vector<CampaignRecord>::const_iterator campaignsFrom(
-    const std::vector<CampaignRecord>& campaigns, qint64 from) {
-    return std::lower_bound(
-        campaigns.begin(), campaigns.end(), from,
-        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
 }
 
 }  // namespace
@@ -636,17 +629,15 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
                                                   : QStringLiteral("No campaign shown");
     QString wholeName;
     recordBook_->showCampaign(nullptr);
-    for (const CampaignRecord& record : campaigns_->records()) {
-        if (campaign && record.id == *campaign) {
-            title = campaignTitle(record);
-            wholeName = wholeNameTip(record.player);
-            recordBook_->showCampaign(&record);
-            if (reader_.battles)
-                battles = reader_.battles(record.id);
-            if (reader_.notRecorded)
-                notRecorded = reader_.notRecorded(record.id);
-            break;
-        }
+    if (const CampaignRecord* record =
+            campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr) {
+        title = campaignTitle(*record);
+        wholeName = wholeNameTip(record->player);
+        recordBook_->showCampaign(record);
+        if (reader_.battles)
+            battles = reader_.battles(record->id);
+        if (reader_.notRecorded)
+            notRecorded = reader_.notRecorded(record->id);
     }
     // Said beside the battles, so that a missing number in them is not taken for a mistake.
     gapsLine_->setText(notRecorded.join(QStringLiteral("; ")));
