@@ -127,19 +127,18 @@ void HistoryStore::campaignEntered(const EnteredCampaign& entered) {
             // The campaign holds what its hall-of-fame row holds, as an imported one does, so
             // that the row is known as this campaign's: a name typed on or a "D" pressed since
             // the last battle renames it, as a battle would, and the outcome its ending decided
-            // stays beside the row's where the row took another text. Every value on the right
-            // is the campaign's before the update.
-            const CampaignIdentity& identity = entered.campaign;
+            // stays beside the row's where the row took another text. The type, which no row
+            // holds, stays as sav.dat has it, by which a start that finds the entry cut short
+            // knows the campaign. Every value on the right is the campaign's before the update.
             run(database,
                 QStringLiteral("UPDATE campaigns SET state = 'entered', hall_of_fame_row = ?, "
-                               "player = ?, game = ?, type = ?, difficulty = ?, "
-                               "ended_war_outcome = "
+                               "player = ?, difficulty = ?, ended_war_outcome = "
                                "nullif(coalesce(war_outcome, ended_war_outcome), ?), "
                                "war_outcome = ?, final_score = ? WHERE id = ?"),
-                {entered.row ? QVariant(*entered.row) : QVariant(), storedText(identity.player),
-                 storedText(identity.game), storedText(identity.type),
-                 storedText(identity.difficulty), savedText(entered.warOutcome),
-                 savedText(entered.warOutcome), finalScoreValue(entered.finalScore), current->id});
+                {entered.row ? QVariant(*entered.row) : QVariant(),
+                 storedText(entered.campaign.player), storedText(entered.campaign.difficulty),
+                 savedText(entered.warOutcome), savedText(entered.warOutcome),
+                 finalScoreValue(entered.finalScore), current->id});
         }
     });
 }

@@ -58,10 +58,10 @@ TEST_P(HallOfFameEntryTest, TheHistoryHoldsTheRowAndTheImportAddsNothing) {
     ASSERT_FALSE(HasFatalFailure());
     const QString endedOutcome = form().war.caption();
     const QString endedDifficulty = form().Dif.caption();
+    const QString type = form().Camp.caption();
     const QString finalScore = form().FSco.caption();
     for (const char* name : entry.between)
         ASSERT_TRUE(robustness::click(form(), QString::fromLatin1(name))) << name;
-    const QString type = form().Camp.caption();
     enter();
 
     const QStringList row = firstRowOf(contentOf(path("hof.dat")), entry.firstGame);
@@ -76,6 +76,7 @@ TEST_P(HallOfFameEntryTest, TheHistoryHoldsTheRowAndTheImportAddsNothing) {
     EXPECT_EQ(campaign.state, CampaignState::Entered);
     EXPECT_EQ(campaign.hallOfFameRow, 1);
     EXPECT_EQ(campaign.difficulty.toStdString(), row.value(1).toStdString());
+    // No row holds the type: it stays as sav.dat has it.
     EXPECT_EQ(campaign.type.toStdString(), type.toStdString());
     EXPECT_EQ(campaign.warOutcome.toStdString(), row.value(2).toStdString());
     EXPECT_EQ(campaign.finalScore, row.value(7).toDouble());
