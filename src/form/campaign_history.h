@@ -51,6 +51,16 @@ struct EndedCampaign {
     QString finalScore;  // FSco
 };
 
+// A campaign just entered into the hall of fame: the war outcome and final score as its row
+// holds them, which are the window's at the entry (a click on LB after the ending shows the
+// war phase again, and the row takes that), and the row it took.
+struct EnteredCampaign {
+    CampaignIdentity campaign;
+    QString warOutcome;      // war
+    QString finalScore;      // FSco
+    std::optional<int> row;  // 1 to 5 among its game's rows, or none
+};
+
 class CampaignHistory {
 public:
     // What undo takes of the history with a step, to put it back later.
@@ -63,8 +73,7 @@ public:
 
     virtual void battleRecorded(const RecordedBattle&) {}
     virtual void campaignEnded(const EndedCampaign&) {}
-    // Entered into the hall of fame at `row` (1 to 5 among its game's rows), or at none.
-    virtual void campaignEntered(const CampaignIdentity&, std::optional<int> /*row*/) {}
+    virtual void campaignEntered(const EnteredCampaign&) {}
     // Deleted with "DEL CAMPAIGN".
     virtual void campaignAbandoned(const CampaignIdentity&) {}
 

@@ -25,10 +25,11 @@ void fillRecord(MarvekCar& form) {
 
 void ComTRANS_Click(MarvekCar& form) {
     const FormSnapshot before = form.snapshot();
-    const CampaignIdentity campaign = campaignIdentity(form);
+    // What the record takes, before the insertion exchanges it with the rows it passes.
+    EnteredCampaign entered{campaignIdentity(form), form.war.caption(), form.FSco.caption(), {}};
     const int offset = rowOffset(form.gam.caption());
     fillRecord(form);
-    const std::optional<int> row = insertRecord(form.hoftab, form.hofrec, offset);
+    entered.row = insertRecord(form.hoftab, form.hofrec, offset);
     showGameRows(form, offset);
     if (!writeHallOfFameFile(form)) {
         // The record reached no file: clearing now would lose the campaign. Everything stays as
@@ -38,7 +39,7 @@ void ComTRANS_Click(MarvekCar& form) {
     }
     // Told once hof.dat holds the entry and before sav.dat is blanked: after a crash in
     // between, the history and hof.dat both hold the entry and the next start finishes it.
-    form.campaignHistory().campaignEntered(campaign, row);
+    form.campaignHistory().campaignEntered(entered);
     // The campaign stands in the hall of fame now; it is cleared even if sav.dat cannot be
     // blanked (the player has been warned), or it could be entered a second time. Its slots
     // are blanked in memory all the same, so that the next campaign does not save its marks.

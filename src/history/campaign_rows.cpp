@@ -179,7 +179,8 @@ QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
                               "k.first_retreats_after, coalesce(n.note, ''), "
                               "coalesce(n.hidden, 0), "
                               "i.battles, i.retreats, i.medals, i.second_medals, "
-                              "coalesce(g.battles, 0), coalesce(g.retreats, 0) "
+                              "coalesce(g.battles, 0), coalesce(g.retreats, 0), "
+                              "coalesce(c.ended_war_outcome, '') "
                               "FROM campaigns c "
                               "LEFT JOIN campaign_counts k ON k.campaign = c.id "
                               "LEFT JOIN campaign_notes n ON n.campaign = c.id "
@@ -209,6 +210,7 @@ CampaignRecord campaignFrom(const QSqlQuery& query) {
     campaign.started = recordedTimeFrom(query.value(5));
     campaign.ended = recordedTimeFrom(query.value(6));
     campaign.warOutcome = query.value(7).toString();
+    campaign.endedWarOutcome = query.value(25).toString();
     if (!query.value(8).isNull())
         campaign.finalScore = query.value(8).toDouble();
     if (!query.value(9).isNull())

@@ -12,6 +12,15 @@
 // The store's life and what it records of the window's actions.
 namespace marvek::history {
 
+namespace {
+
+// FSco as the history keeps it: a blank one is no score yet.
+QVariant finalScoreValue(const QString& finalScore) {
+    return finalScore.isEmpty() ? QVariant() : QVariant(lenientNumber(finalScore));
+}
+
+}  // namespace
+
 HistoryStore::HistoryStore(QString directory, Warning warn, Access access)
     : database_(std::make_unique<Database>(*this, std::move(directory), std::move(warn), access)) {}
 
@@ -55,11 +64,15 @@ void HistoryStore::battleRecorded(const RecordedBattle& battle) {
         }
         if (goesOn) {
             campaign = current->id;
-            // A battle after an ending that never reached the files takes the campaign on.
+            // A battle after an ending that never reached the files takes the campaign on. The
+            // outcome that ending decided is kept aside: while ENTER HOF stays enabled, the
+            // final score it gave can still be entered.
             run(database,
                 QStringLiteral("UPDATE campaigns SET player = ?, game = ?, type = ?, "
                                "difficulty = ?, ended = ?, state = 'open', war_outcome = NULL, "
-                               "final_score = NULL WHERE id = ?"),
+                               "final_score = NULL, "
+                               "ended_war_outcome = coalesce(war_outcome, ended_war_outcome) "
+                               "WHERE id = ?"),
                 {identity.player, identity.game, identity.type, identity.difficulty, recorded,
                  campaign});
         } else {
@@ -102,22 +115,30 @@ void HistoryStore::campaignEnded(const EndedCampaign& ended) {
         if (const auto current = currentCampaignOf(database, ended.campaign)) {
             run(database,
                 QStringLiteral("UPDATE campaigns SET state = 'ended', war_outcome = ?, "
-                               "final_score = ? WHERE id = ?"),
-                {ended.warOutcome,
-                 ended.finalScore.isEmpty() ? QVariant()
-                                            : QVariant(lenientNumber(ended.finalScore)),
-                 current->id});
+                               "final_score = ?, ended_war_outcome = NULL WHERE id = ?"),
+                {ended.warOutcome, finalScoreValue(ended.finalScore), current->id});
         }
     });
 }
 
-void HistoryStore::campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) {
+void HistoryStore::campaignEntered(const EnteredCampaign& entered) {
     database_->transact([&](const QSqlDatabase& database) {
-        if (const auto current = currentCampaignOf(database, campaign)) {
+        if (const auto current = currentCampaignOf(database, entered.campaign)) {
+            // The campaign holds what its hall-of-fame row holds, as an imported one does, so
+            // that the row is known as this campaign's: a name typed on or a "D" pressed since
+            // the last battle renames it, as a battle would, and the outcome its ending decided
+            // stays beside the row's where the row took another text. The type, which no row
+            // holds, stays as sav.dat has it, by which a start that finds the entry cut short
+            // knows the campaign. Every value on the right is the campaign's before the update.
             run(database,
-                QStringLiteral("UPDATE campaigns SET state = 'entered', hall_of_fame_row = ? "
-                               "WHERE id = ?"),
-                {row ? QVariant(*row) : QVariant(), current->id});
+                QStringLiteral("UPDATE campaigns SET state = 'entered', hall_of_fame_row = ?, "
+                               "player = ?, difficulty = ?, ended_war_outcome = "
+                               "nullif(coalesce(war_outcome, ended_war_outcome), ?), "
+                               "war_outcome = ?, final_score = ? WHERE id = ?"),
+                {entered.row ? QVariant(*entered.row) : QVariant(),
+                 storedText(entered.campaign.player), storedText(entered.campaign.difficulty),
+                 savedText(entered.warOutcome), savedText(entered.warOutcome),
+                 finalScoreValue(entered.finalScore), current->id});
         }
     });
 }

@@ -28,8 +28,13 @@ struct CampaignRecord {
     // before the history saw the campaign and those it marks as not recorded (GapRecord).
     int battles = 0;
     int retreats = 0;
-    QString warOutcome;                // empty until the campaign is ended
-    std::optional<double> finalScore;  // once ended
+    // Empty until the campaign is ended; once entered, the texts its hall-of-fame row holds.
+    QString warOutcome;
+    std::optional<double> finalScore;
+    // The outcome END CAMPAIGN decided, where warOutcome holds another text or none: the war
+    // phase that a click on LB after the ending showed and ENTER HOF took, or the nothing of
+    // a campaign that a battle after the ending took on. Empty where they agree.
+    QString endedWarOutcome;
     std::optional<int> hallOfFameRow;  // 1 to 5 once entered into the hall of fame
     CampaignState state = CampaignState::Open;
     // Battles and retreats the campaign had when the history first saw it: a campaign already

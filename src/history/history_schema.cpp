@@ -219,6 +219,13 @@ const QStringList steps[] = {
     // Version 5: each campaign's first battle stored beside its counts, so that the campaigns
     // are read without a seek into the battles for each.
     firstBattleStep(),
+    // Version 6: an entered campaign's war outcome and final score are those its hall-of-fame
+    // row holds, which can be a war phase (a click on LB after END CAMPAIGN shows the phase
+    // again, and ENTER HOF takes that); the outcome END CAMPAIGN decided is kept here where
+    // war_outcome holds another text, or none (a battle recorded after the ending took the
+    // campaign on). Campaigns entered before keep what they hold: what their rows took is
+    // not known.
+    {QStringLiteral("ALTER TABLE campaigns ADD COLUMN ended_war_outcome TEXT")},
 };
 
 }  // namespace
@@ -240,6 +247,11 @@ void addRecordBookTablesForReading(const QSqlDatabase& database, int version) {
         run(database, QStringLiteral("CREATE TEMP TABLE gaps (campaign INTEGER NOT NULL, "
                                      "before_order INTEGER NOT NULL, battles_from REAL NOT NULL, "
                                      "battles_to REAL NOT NULL, retreats REAL NOT NULL)"));
+    }
+    // A view in the temporary schema stands before the stored table of the same name.
+    if (version < endedWarOutcomeVersion) {
+        run(database, QStringLiteral("CREATE TEMP VIEW campaigns AS SELECT *, "
+                                     "NULL AS ended_war_outcome FROM main.campaigns"));
     }
     // Counted once here, by a pass over every battle: a file that cannot be brought up to
     // date is rare. In the temporary schema the table stands before a stored one of the same

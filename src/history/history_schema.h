@@ -24,6 +24,10 @@ inline constexpr int recordBookVersion = 3;
 // The version that brought each campaign's first battle beside its counts.
 inline constexpr int firstBattleVersion = 5;
 
+// The version that kept an entered campaign's war outcome as its hall-of-fame row holds it,
+// and the one its ending decided beside it.
+inline constexpr int endedWarOutcomeVersion = 6;
+
 // The statements that make the history window's own tables; `kind` is "TABLE", or
 // "TEMP TABLE" for a connection that only reads.
 QStringList recordBookTables(const QString& kind);
@@ -32,7 +36,8 @@ QStringList recordBookTables(const QString& kind);
 // tables of the window's own in the connection's temporary schema: it reads as a history
 // without notes, hidden campaigns or imports. One before firstBattleVersion is given its
 // campaigns' counts and first battles there, counted from its battles; one before gapsVersion an
-// empty table of battles not recorded.
+// empty table of battles not recorded; one before endedWarOutcomeVersion its campaigns without
+// an ending's outcome kept aside.
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
 
 // Runs the steps from the database's version up to the current one, each in a transaction

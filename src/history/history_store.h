@@ -89,7 +89,7 @@ public:
     // CampaignHistory
     void battleRecorded(const RecordedBattle& battle) override;
     void campaignEnded(const EndedCampaign& ended) override;
-    void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override;
+    void campaignEntered(const EnteredCampaign& entered) override;
     void campaignAbandoned(const CampaignIdentity& campaign) override;
     bool enteredAsSaved(const CampaignIdentity& campaign, const QString& battles,
                         const QString& retreats) override;

@@ -165,10 +165,11 @@ void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaig
         return;
     }
     // sav.dat holds the campaign running: the window shows it so, and an ending that reached no
-    // file did not happen. Renamed in an action the history missed, it takes sav.dat's name.
+    // file did not happen (ENTER HOF waits for the next one). Renamed in an action the history
+    // missed, it takes sav.dat's name.
     run(database,
         QStringLiteral("UPDATE campaigns SET state = 'open', war_outcome = NULL, "
-                       "final_score = NULL WHERE id = ?"),
+                       "final_score = NULL, ended_war_outcome = NULL WHERE id = ?"),
         {current->id});
     if (!sameCampaign(saved.identity, current->identity)) {
         run(database,

@@ -83,8 +83,9 @@ void expectCounts(const std::vector<CampaignRecord>& campaigns) {
 using CampaignCountsTest = HistoryFixture;
 
 TEST_F(CampaignCountsTest, AnOlderFileIsCountedWhenReadAsItIsAndWhenBroughtUpToDate) {
-    // Before the stored counts, and with the counts but without the first battles.
-    for (const int version : {3, 4}) {
+    // Before the stored counts, with the counts but without the first battles, and with both
+    // but without the endings' outcomes kept aside.
+    for (const int version : {3, 4, 5}) {
         SCOPED_TRACE(version);
         QTemporaryDir older;
         const QString file = QDir(older.path()).filePath(history::historyFileName);
@@ -141,9 +142,10 @@ TEST_F(CampaignCountsTest, TheFirstBattleFollowsEveryWriteOfTheBattles) {
 
 // A copy of the history as the version before the stored counts left it.
 QString makeVersionThree(const QString& file) {
-    return runStatements(file, {"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
-                                "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
-                                "PRAGMA user_version = 3"});
+    return runStatements(
+        file, {"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+               "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+               "ALTER TABLE campaigns DROP COLUMN ended_war_outcome", "PRAGMA user_version = 3"});
 }
 
 // The steps of one history, in order: after each the stored counts equal a recount, and

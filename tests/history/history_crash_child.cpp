@@ -54,8 +54,8 @@ public:
     void campaignEnded(const EndedCampaign& ended) override {
         around([&] { history_.campaignEnded(ended); });
     }
-    void campaignEntered(const CampaignIdentity& campaign, std::optional<int> row) override {
-        around([&] { history_.campaignEntered(campaign, row); });
+    void campaignEntered(const EnteredCampaign& entered) override {
+        around([&] { history_.campaignEntered(entered); });
     }
     void campaignAbandoned(const CampaignIdentity& campaign) override {
         around([&] { history_.campaignAbandoned(campaign); });

@@ -22,6 +22,8 @@ struct HistorySeen {
     QByteArray campaigns;
     QByteArray battles;
     QStringList gaps;
+    // The outcomes of endings kept aside, which campaigns.csv has no column for.
+    QStringList endedWarOutcomes;
     QByteArray sav;
     QByteArray hof;
     friend bool operator==(const HistorySeen&, const HistorySeen&) = default;

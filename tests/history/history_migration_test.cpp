@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A history made by the first version of the program, as that version left it on disk, is
+// A history made by an earlier version of the program, as that version left it on disk, is
 // brought up to date and read as it was.
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "history/history_schema.h"
 #include "history_fixture.h"
+#include "support/data_lines.h"
 #include "test_files.h"
 
 namespace marvek::testing {
@@ -89,6 +92,81 @@ TEST_F(HistoryMigrationTest, VersionOneFileIsBroughtUpToDateAndReadAsItWas) {
     record();
     ASSERT_EQ(store().campaigns().size(), 2u);
     EXPECT_EQ(store().campaigns().back().battles, 1);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+// The tables of the program's version `version`, made by its own steps.
+void makeTablesOfVersion(const QString& file, int version) {
+    {
+        QSqlDatabase database =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tables"));
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        history::migrateSchema(database, history::migrationSteps().first(version));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tables"));
+}
+
+// The version before the endings' outcomes were kept aside entered OTTO with the outcome his
+// ending decided, while his row took the war phase a click on LB showed after it; the import
+// then added him a second time from that row. Both stay as they are, neither is changed to
+// fit the other (the player may have written a note on either), and the row is not offered
+// again: the imported copy answers for it.
+const char* const versionFiveDuplicate[] = {
+    "INSERT INTO campaigns (id, player, game, type, difficulty, started, ended, war_outcome, "
+    "final_score, hall_of_fame_row, state) VALUES "
+    "(1, 'OTTO', 'MARVEK I', 'STANDARD', 'NORMAL', '2026-05-01T20:15:02.125+02:00', "
+    "'2026-05-01T20:15:02.125+02:00', 'MAJ. VICTORY', 3550, 1, 'entered'), "
+    "(-1, 'OTTO', 'MARVEK I', '', 'NORMAL', '', '', 'EARLY EUROPE', 3550, 1, 'entered')",
+    "INSERT INTO hall_of_fame_imports VALUES (-1, 1, 0, 1, 0)",
+    "INSERT INTO battles VALUES (1, 1, 1, 24, 'POLAND', 'MAJOR VICTORY', 10, 10, "
+    "'EARLY EUROPE', 1, 0, 0, 0, 0, '2026-05-01T20:15:02.125+02:00', 1, 0)",
+    "PRAGMA user_version = 5",
+};
+
+TEST_F(HistoryMigrationTest, VersionFiveDuplicateOfAnEntryIsKeptAndNotOfferedAgain) {
+    makeTablesOfVersion(path("history.db"), 5);
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList statements;
+    for (const char* statement : versionFiveDuplicate)
+        statements << QString::fromLatin1(statement);
+    ASSERT_EQ(runStatements(path("history.db"), statements).toStdString(), "");
+    QList<QByteArray> hof(80);
+    const QList<QByteArray> row{"OTTO", "NORMAL", "EARLY EUROPE", "1", "-", "1", "-", "3550"};
+    std::copy(row.begin(), row.end(), hof.begin());
+    {
+        QFile file(path("hof.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(joined(hof));
+    }
+    restart();
+
+    EXPECT_EQ(versionOf(path("history.db")), history::currentSchemaVersion());
+    const std::vector<history::CampaignRecord> campaigns = store().campaigns();
+    ASSERT_EQ(campaigns.size(), 2u);
+    EXPECT_TRUE(campaigns[0].imported);
+    EXPECT_EQ(campaigns[0].warOutcome.toStdString(), "EARLY EUROPE");
+    EXPECT_FALSE(campaigns[1].imported);
+    EXPECT_EQ(campaigns[1].warOutcome.toStdString(), "MAJ. VICTORY");
+    for (const history::CampaignRecord& campaign : campaigns) {
+        EXPECT_EQ(campaign.state, history::CampaignState::Entered);
+        EXPECT_EQ(campaign.finalScore, 3550);
+        EXPECT_EQ(campaign.hallOfFameRow, 1);
+        EXPECT_TRUE(campaign.endedWarOutcome.isEmpty());
+    }
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
+    EXPECT_EQ(store().importHallOfFame(), 0);
+    EXPECT_EQ(store().campaigns().size(), 2u);
+
+    // And an entry now keeps what its row holds.
+    setUp(otto());
+    record();
+    end();
+    ASSERT_TRUE(robustness::click(form(), QStringLiteral("ComLBT")));
+    enter();
+    ASSERT_EQ(store().campaigns().size(), 3u);
+    EXPECT_FALSE(store().campaigns().back().endedWarOutcome.isEmpty());
+    EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 

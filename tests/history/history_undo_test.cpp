@@ -18,7 +18,7 @@ enum class Before { FreshAnna, AnnaAfterABattle, BertBroughtInAfterAnna, AnnaEnd
 struct UndoCase {
     const char* name;
     Before before;
-    std::vector<const char*> choose;  // clicks that write nothing, before the action
+    std::vector<const char*> choose;  // clicks before the action
     std::vector<const char*> act;     // the action, and what follows it before the undo
 };
 MARVEK_PRINT_AS_TABLE_ROW(UndoCase)
@@ -33,6 +33,12 @@ const UndoCase undoCases[] = {
     // The ending writes no file: undoing goes back past it to before the battle.
     {"BattleAndEnd", Before::AnnaAfterABattle, {"ComLBT", "ComOUT"}, {"ComSBAT", "ComECAMP"}},
     {"Entry", Before::AnnaEnded, {}, {"ComTRANS"}},
+    // The row takes the war phase that LB shows again, and the ending's outcome is kept aside.
+    {"EntryAfterAClickOnLB", Before::AnnaEnded, {"ComLBT"}, {"ComTRANS"}},
+    {"EntryAfterABattleAfterTheEnd",
+     Before::AnnaEnded,
+     {"ComLBT", "ComOUT", "ComSBAT"},
+     {"ComTRANS"}},
     {"Deletion", Before::AnnaAfterABattle, {}, {"ComDELCAR"}},
     {"Reset", Before::AnnaEntered, {}, {"ComRESET"}},
 };

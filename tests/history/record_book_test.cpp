@@ -358,6 +358,7 @@ void makeFirstVersion(const QString& file) {
                                     "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
                                     "DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
                                     "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                                    "ALTER TABLE campaigns DROP COLUMN ended_war_outcome",
                                     "PRAGMA user_version = 1"})
                   .toStdString(),
               "");

@@ -42,6 +42,7 @@ QString rowText(const CampaignRecord& c) {
                        QString::number(c.battles),
                        QString::number(c.retreats),
                        c.warOutcome,
+                       c.endedWarOutcome,
                        optionalText(c.finalScore),
                        optionalText(c.hallOfFameRow),
                        name(c.state)}
