@@ -173,7 +173,7 @@ TEST_F(CampaignEndTest, FinalBattleOnThePanel) {
 }
 
 // Every way a campaign ends in either game and campaign type: the focus is asked for ENTER
-// HOF, the one button left to press, and for no other control.
+// HOF, which the ended campaign waits for, and for no other control.
 struct FocusRow {
     const char* name;
     const char* game;
