@@ -213,6 +213,7 @@ ControlButton::ControlButton(const Button& button, QWidget* parent) : QPushButto
     setAutoDefault(false);
     setDefault(false);
     placeAt(this, button.layout(), button.layout().left, button.layout().width);
+    focusRequestsSeen_ = button.state().focusRequests;
     showState(button);
 }
 
@@ -223,6 +224,11 @@ void ControlButton::showState(const Button& button) {
     if (text() != shown)
         setText(shown);
     setEnabled(button.isEnabled());
+    // As for the name box: only a rise is a request.
+    const bool focusRequested = button.state().focusRequests > focusRequestsSeen_;
+    focusRequestsSeen_ = button.state().focusRequests;
+    if (focusRequested)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void ControlButton::setCovered(bool covered) {

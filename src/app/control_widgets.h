@@ -95,6 +95,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int focusRequestsSeen_ = 0;
 };
 
 // The name box: one centred line; typing is forwarded by the window, not here.

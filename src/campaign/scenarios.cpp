@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "campaign/scenarios.h"
 
+#include <algorithm>
+
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
+#include "form/whole_int.h"
 
 namespace marvek {
 
@@ -72,7 +75,7 @@ int scenarioNumber(const QString& caption) {
     const double whole = wholePart(lenientNumber(caption));
     if (!(whole >= 1))
         return 0;
-    return whole >= scenarioNumberLimit ? scenarioNumberLimit : static_cast<int>(whole);
+    return std::min(clampedWholeInt(whole), scenarioNumberLimit);
 }
 
 bool hasMarkSlot(int number) {

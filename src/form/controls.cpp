@@ -82,6 +82,11 @@ void Button::setEnabled(bool enabled) {
     notify();
 }
 
+void Button::giveFocus() {
+    ++mutableState().focusRequests;
+    notify();
+}
+
 void TextBox::setText(const QString& text) {
     if (state().caption == text)
         return;

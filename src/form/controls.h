@@ -33,7 +33,7 @@ struct ControlState {
     bool visible = true;
     bool locked = false;    // the text box only
     bool tabStop = true;    // the text box only
-    int focusRequests = 0;  // the text box only: raised each time the focus is given to it
+    int focusRequests = 0;  // the text box and buttons: raised each time the focus is given
 
     friend bool operator==(const ControlState&, const ControlState&) = default;
 };
@@ -109,6 +109,7 @@ public:
     void setEnabled(bool enabled);
     void enable() { setEnabled(true); }
     void disable() { setEnabled(false); }
+    void giveFocus();
 };
 
 class TextBox : public Control {

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "form/whole_int.h"
+
 namespace marvek {
 
 namespace {
@@ -74,7 +76,7 @@ int strictWholeOrZero(const QString& text) {
     const std::optional<double> value = strictNumber(text);
     if (!value || *value != std::floor(*value) || std::fabs(*value) > 1e9)
         return 0;
-    return static_cast<int>(*value);
+    return wholeInt(*value).value_or(0);
 }
 
 QString numberText(double value) {

@@ -7,6 +7,7 @@
 
 #include "form/text_array.h"
 #include "form/text_rules.h"
+#include "form/whole_int.h"
 #include "history/history_csv.h"
 #include "history/recorded_time.h"
 #include "history/sql_statements.h"
@@ -62,7 +63,7 @@ Counts knownCounts(const QSqlDatabase& database, qint64 campaign) {
     int order = 0;
     Counts known;
     if (last.next()) {
-        order = last.value(0).toInt();
+        order = clampedWholeInt(last.value(0).toDouble());
         known = {last.value(1).toDouble(), last.value(2).toDouble()};
     }
     last.finish();
@@ -123,7 +124,7 @@ int nextOrder(const QSqlDatabase& database, qint64 campaign) {
                                         "WHERE campaign = ?"),
                          {campaign});
     next.next();
-    return next.value(0).toInt();
+    return clampedWholeInt(next.value(0).toDouble());
 }
 
 std::optional<StoredCampaign> latestCampaign(const QSqlDatabase& database) {
@@ -214,28 +215,32 @@ CampaignRecord campaignFrom(const QSqlQuery& query) {
     if (!query.value(8).isNull())
         campaign.finalScore = query.value(8).toDouble();
     if (!query.value(9).isNull())
-        campaign.hallOfFameRow = query.value(9).toInt();
+        campaign.hallOfFameRow = clampedWholeInt(query.value(9).toDouble());
     campaign.state = stateFrom(query.value(10).toString());
-    campaign.battles = query.value(11).toInt();
-    campaign.retreats = query.value(12).toInt();
+    // Summed as doubles: counts edited into sav.dat can reach any size, and an int sum of them
+    // would overflow.
+    double battles = query.value(11).toDouble();
+    double retreats = query.value(12).toDouble();
     if (!query.value(13).isNull()) {
         countBefore(query.value(15).toDouble(), query.value(16).toDouble(),
                     query.value(14).toBool(), campaign.battlesBefore, campaign.retreatsBefore);
-        campaign.battles += campaign.battlesBefore;
-        campaign.retreats += campaign.retreatsBefore;
+        battles += campaign.battlesBefore;
+        retreats += campaign.retreatsBefore;
     }
     // What reached sav.dat while the history could not hear of it (a save that failed and the
     // next that carried it, a full disk) is the campaign's as much as what it recorded.
-    campaign.battles += static_cast<int>(query.value(23).toDouble());
-    campaign.retreats += static_cast<int>(query.value(24).toDouble());
+    battles += query.value(23).toDouble();
+    retreats += query.value(24).toDouble();
+    campaign.battles = clampedWholeInt(battles);
+    campaign.retreats = clampedWholeInt(retreats);
     campaign.note = query.value(17).toString();
     campaign.hidden = query.value(18).toBool();
     campaign.imported = !query.value(19).isNull();
     if (campaign.imported) {
-        campaign.battles = query.value(19).toInt();
-        campaign.retreats = query.value(20).toInt();
-        campaign.medals = query.value(21).toInt();
-        campaign.secondMedals = query.value(22).toInt();
+        campaign.battles = clampedWholeInt(query.value(19).toDouble());
+        campaign.retreats = clampedWholeInt(query.value(20).toDouble());
+        campaign.medals = clampedWholeInt(query.value(21).toDouble());
+        campaign.secondMedals = clampedWholeInt(query.value(22).toDouble());
     }
     return campaign;
 }
@@ -253,16 +258,16 @@ QSqlQuery queryAllBattleRecords(const QSqlDatabase& database) {
 BattleRecord battleFrom(const QSqlQuery& query) {
     BattleRecord battle;
     battle.campaign = query.value(0).toLongLong();
-    battle.order = query.value(1).toInt();
+    battle.order = clampedWholeInt(query.value(1).toDouble());
     battle.battle = query.value(2).isNull() ? QString() : numberText(query.value(2).toDouble());
-    battle.scenarioNumber = query.value(3).toInt();
+    battle.scenarioNumber = clampedWholeInt(query.value(3).toDouble());
     battle.scenario = query.value(4).toString();
     battle.outcome = query.value(5).toString();
     battle.points = query.value(6).toDouble();
     battle.campaignScore = query.value(7).toDouble();
     battle.warPhase = query.value(8).toString();
-    battle.medals = query.value(9).toInt();
-    battle.secondMedals = query.value(10).toInt();
+    battle.medals = clampedWholeInt(query.value(9).toDouble());
+    battle.secondMedals = clampedWholeInt(query.value(10).toDouble());
     battle.england = query.value(11).toDouble();
     battle.russia = query.value(12).toDouble();
     battle.usa = query.value(13).toDouble();
@@ -281,8 +286,8 @@ std::vector<CampaignRecord> campaignsFrom(QSqlQuery& query) {
 
 void countBefore(double battlesAfter, double retreatsAfter, bool retreat, int& battles,
                  int& retreats) {
-    battles = std::max(0, static_cast<int>(wholePart(battlesAfter)) - (retreat ? 0 : 1));
-    retreats = std::max(0, static_cast<int>(wholePart(retreatsAfter)) - (retreat ? 1 : 0));
+    battles = std::max(0, clampedWholeInt(battlesAfter - (retreat ? 0 : 1)));
+    retreats = std::max(0, clampedWholeInt(retreatsAfter - (retreat ? 1 : 0)));
 }
 
 std::vector<BattleRecord> battlesFrom(QSqlQuery& query) {
@@ -302,7 +307,7 @@ std::vector<BattleRecord> battlesFrom(QSqlQuery& query) {
 }
 
 int wholeCount(const QString& text) {
-    return static_cast<int>(wholePart(lenientNumber(text)));
+    return clampedWholeInt(lenientNumber(text));
 }
 
 }  // namespace marvek::history

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "form/text_rules.h"
+#include "form/whole_int.h"
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
 #include "history/saved_campaign_reconciling.h"
@@ -68,8 +69,10 @@ std::vector<GapRecord> HistoryStore::gaps(qint64 campaign) const {
                                              "ORDER BY before_order"),
                               {campaign});
         while (query.next())
-            gaps.push_back({campaign, query.value(0).toInt(), query.value(1).toInt(),
-                            query.value(2).toInt(), query.value(3).toInt()});
+            gaps.push_back({campaign, clampedWholeInt(query.value(0).toDouble()),
+                            clampedWholeInt(query.value(1).toDouble()),
+                            clampedWholeInt(query.value(2).toDouble()),
+                            clampedWholeInt(query.value(3).toDouble())});
     });
     return gaps;
 }

@@ -116,4 +116,12 @@ struct GapRecord {
 // "battles 4 to 6 not recorded", "battle 4 and 1 retreat not recorded" and the like.
 QString gapDescription(const GapRecord& gap);
 
+// What an import of hof.dat's campaigns into the history did.
+struct HallOfFameImport {
+    bool written = false;  // false when the history could not be written
+    int imported = 0;
+    // The rows left out, a line each with the reason (a count that no count can be).
+    QStringList refused;
+};
+
 }  // namespace marvek::history

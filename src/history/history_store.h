@@ -73,9 +73,10 @@ public:
     bool setCampaignHidden(qint64 campaign, bool hidden);
 
     // The campaigns of hof.dat that the history holds none of, and their import as entered
-    // campaigns without battles; importing again adds nothing. The number imported.
+    // campaigns without battles; importing again adds nothing. A row with a count that is no
+    // count (negative, a fraction, beyond an int) is left out and named with the reason.
     int hallOfFameCampaignsToImport() const;
-    int importHallOfFame();
+    HallOfFameImport importHallOfFame();
 
     // A consistent copy of the history written to `file`, replacing it; the reason when it
     // could not, empty on success.

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 
 #include "campaign/vocabulary.h"
 #include "form/line_file.h"
 #include "form/marvek_car.h"
 #include "form/text_array.h"
 #include "form/text_rules.h"
+#include "form/whole_int.h"
 #include "halloffame/hof_file.h"
 #include "history/sql_statements.h"
 
@@ -33,9 +35,29 @@ QString emptyField(int) {
     return QString();
 }
 
-int count(const QString& text) {
-    return static_cast<int>(wholePart(lenientNumber(text)));
-}
+// A count of the row, or 0 with the row's refusal where the text is no count the history can
+// keep: negative, a fraction, or beyond an int.
+class RowCounts {
+public:
+    int read(const QString& text, const char* heading) {
+        const double value = lenientNumber(text);
+        const std::optional<int> whole = wholeInt(value);
+        if (whole && *whole >= 0 && *whole == value)
+            return *whole;
+        if (refusal_.isEmpty()) {
+            const QString why = value < 0 ? QStringLiteral("is below 0")
+                                : value != wholePart(value)
+                                    ? QStringLiteral("is no whole number")
+                                    : QStringLiteral("is more than the history can count");
+            refusal_ = QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(heading), text, why);
+        }
+        return 0;
+    }
+    const QString& refusal() const { return refusal_; }
+
+private:
+    QString refusal_;
+};
 
 // As sav.dat and hof.dat hold a text: a line break in a name is a blank there.
 QString asSaved(const QString& text) {
@@ -90,11 +112,16 @@ std::vector<HallOfFameCampaign> hallOfFameCampaigns(const QString& directory) {
         if (!filled)
             continue;
         const auto cell = [&](int column) { return table.cell(row, column); };
+        // Under the hall of fame's own headings.
+        RowCounts counts;
+        const int battles = counts.read(cell(battlesColumn), "BAT");
+        const int retreats = counts.read(cell(retreatsColumn), "RET");
+        const int medals = counts.read(cell(medalsColumn), "MEDALS");
+        const int secondMedals = counts.read(cell(secondMedalsColumn), "second MEDALS");
         rows.push_back({row <= hofRowsPerGame ? marvekOne : marvekTwo,
                         (row - 1) % hofRowsPerGame + 1, cell(nameColumn), cell(difficultyColumn),
-                        cell(warOutcomeColumn), count(cell(battlesColumn)),
-                        count(cell(retreatsColumn)), count(cell(medalsColumn)),
-                        count(cell(secondMedalsColumn)), lenientNumber(cell(finalScoreColumn))});
+                        cell(warOutcomeColumn), battles, retreats, medals, secondMedals,
+                        lenientNumber(cell(finalScoreColumn)), counts.refusal()});
     }
     return rows;
 }

@@ -27,9 +27,13 @@ struct HallOfFameCampaign {
     int medals = 0;
     int secondMedals = 0;
     double finalScore = 0;
+    // Why the row cannot be imported, empty when it can: a count of it is no whole number from
+    // 0 to the largest the history keeps (2147483647), such as a hand-edited "-3".
+    QString refusal;
 };
 
-// The filled rows of hof.dat in `directory`, best first within each game.
+// The filled rows of hof.dat in `directory`, best first within each game. A count reads as
+// the window reads one: "-" (its zero display) and a blank are 0.
 std::vector<HallOfFameCampaign> hallOfFameCampaigns(const QString& directory);
 
 // Those of `rows` that the history holds no campaign of: none entered into the hall of fame

@@ -44,17 +44,31 @@ int HistoryStore::hallOfFameCampaignsToImport() const {
     return static_cast<int>(missing.size());
 }
 
-int HistoryStore::importHallOfFame() {
+HallOfFameImport HistoryStore::importHallOfFame() {
     const auto rows = record_book::hallOfFameCampaigns(database_->directory());
-    int imported = 0;
-    database_->transact(
+    HallOfFameImport result;
+    result.written = database_->transact(
         [&](const QSqlDatabase& database) {
-            const auto missing = record_book::campaignsNotInHistory(database, rows);
-            record_book::importCampaigns(database, missing);
-            imported = static_cast<int>(missing.size());
+            std::vector<record_book::HallOfFameCampaign> importable;
+            QStringList refused;
+            for (record_book::HallOfFameCampaign& row :
+                 record_book::campaignsNotInHistory(database, rows)) {
+                if (row.refusal.isEmpty())
+                    importable.push_back(std::move(row));
+                else
+                    refused << QStringLiteral("%1 row %2 (%3): %4")
+                                   .arg(row.game)
+                                   .arg(row.row)
+                                   .arg(row.player, row.refusal);
+            }
+            record_book::importCampaigns(database, importable);
+            result.imported = static_cast<int>(importable.size());
+            result.refused = refused;
         },
         anyCampaign);
-    return imported;
+    if (!result.written)
+        result = {};
+    return result;
 }
 
 QString HistoryStore::backUp(const QString& file) const {

@@ -14,6 +14,7 @@
 #include "form/line_file.h"
 #include "form/text_array.h"
 #include "form/text_rules.h"
+#include "form/whole_int.h"
 #include "history/campaign_rows.h"
 #include "history/recorded_time.h"
 #include "history/sql_statements.h"
@@ -56,8 +57,8 @@ std::optional<LastBattle> lastBattle(const QSqlDatabase& database, qint64 campai
             {campaign});
     if (!query.next())
         return std::nullopt;
-    return LastBattle{query.value(0).toInt(), query.value(1).toDouble(), query.value(2).toDouble(),
-                      recordedTimeFrom(query.value(3))};
+    return LastBattle{clampedWholeInt(query.value(0).toDouble()), query.value(1).toDouble(),
+                      query.value(2).toDouble(), recordedTimeFrom(query.value(3))};
 }
 
 bool holdsBattles(const SavedCampaign& saved) {
@@ -80,7 +81,7 @@ void unmarkBeyond(const QSqlDatabase& database, qint64 campaign, const SavedCamp
     };
     std::vector<Gap> trailing;
     while (gaps.next())
-        trailing.push_back({gaps.value(0).toInt(), gaps.value(1).toDouble(),
+        trailing.push_back({clampedWholeInt(gaps.value(0).toDouble()), gaps.value(1).toDouble(),
                             gaps.value(2).toDouble(), gaps.value(3).toDouble()});
     gaps.finish();
     for (Gap gap : trailing) {
@@ -127,7 +128,7 @@ std::vector<int> battlesNotSaved(const QSqlDatabase& database, qint64 campaign,
             query.value(1).toDouble() > saved.battles || query.value(2).toDouble() > saved.retreats;
         if (!beyond || (!saved.putBack && recordedTimeFrom(query.value(3)) <= saved.written))
             break;
-        orders.push_back(query.value(0).toInt());
+        orders.push_back(clampedWholeInt(query.value(0).toDouble()));
     }
     return orders;
 }

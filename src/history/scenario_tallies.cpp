@@ -8,6 +8,7 @@
 #include "battle/battle_points.h"
 #include "battle/recording.h"
 #include "campaign/scenarios.h"
+#include "form/whole_int.h"
 #include "history/sql_statements.h"
 
 namespace marvek::history {
@@ -47,7 +48,7 @@ ScenarioTallies readScenarioTallies(const QSqlDatabase& database, qint64 from) {
                                          "WHERE campaign >= ?"),
                           {from});
     while (names.next()) {
-        const int number = names.value(0).toInt();
+        const int number = clampedWholeInt(names.value(0).toDouble());
         if (nameOf.contains(number)) {
             if (!severalNames.contains(number))
                 severalNames << number;
@@ -76,7 +77,7 @@ ScenarioTallies readScenarioTallies(const QSqlDatabase& database, qint64 from) {
     values << from;
     QSqlQuery query = run(database, sql, values);
     while (query.next()) {
-        const int number = query.value(1).toInt();
+        const int number = clampedWholeInt(query.value(1).toDouble());
         const QVariant outcome = query.value(2);
         countBattle(tallies, query.value(0).toLongLong(), number,
                     severalNames.isEmpty() || query.isNull(4) ? nameOf.value(number)

@@ -98,6 +98,10 @@ void freezeCampaignButtons(MarvekCar& form) {
 void war_end(MarvekCar& form) {
     form.FSco.setCaption(finalScoreText(form));
     freezeCampaignButtons(form);
+    // What the ended campaign waits for: the disabled END CAMPAIGN would otherwise hand the focus
+    // on along the tab order, to the retreat counter in an alternate campaign, whose Space
+    // meant for ENTER HOF would clear the retreats.
+    form.ComTRANS.giveFocus();
     form.LB.setCaption(QString());
     form.BOut.setCaption(QString());
     form.CSco.setCaption(QString());

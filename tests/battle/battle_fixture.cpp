@@ -6,6 +6,7 @@
 #include "campaign/scenarios.h"
 #include "form/marvek_car.h"
 #include "form/text_rules.h"
+#include "form/whole_int.h"
 
 namespace marvek::testing {
 
@@ -53,8 +54,10 @@ void BattleFixture::startCampaign(const char* game, const char* campaign) {
 void BattleFixture::chooseScenario(const char* number) {
     const QString caption = QString::fromLatin1(number);
     form().ComLBT.setCaption(caption);
+    // A whole scenario number of the table; "1e20" is none, as any number an int cannot hold.
     const double n = lenientNumber(caption);
-    if (const auto shown = scenario(static_cast<int>(n)); shown && n == static_cast<int>(n)) {
+    const std::optional<int> whole = wholeInt(n);
+    if (const auto shown = whole && *whole == n ? scenario(*whole) : std::nullopt; shown) {
         form().LB.setCaption(QString::fromLatin1(shown->name));
         form().war.setCaption(*shown->phase);
     }

@@ -209,6 +209,73 @@ TEST_F(KeyboardTest, TheCoveredRetreatsAreNotReachedAndNotPressed) {
     EXPECT_EQ(form().ret.caption(), u"3");
 }
 
+// A campaign of either game and type ended from the keyboard, the first game's final battle
+// fought on its panel where the medals call for it: the focus comes to ENTER HOF, so that the
+// next Space enters the campaign into the hall of fame with its retreats.
+struct EndFocusCase {
+    const char* name;
+    int gameClicks;             // on G: 1 for MARVEK I, 2 for MARVEK II
+    int typeClicks;             // on C: 1 for STANDARD, 2 for ALTERNATE
+    std::vector<bool> answers;  // to "REALLY END THE CAMPAIGN?" and "HAVE YOU BEEN DISMISSED?"
+    const char* med1;
+    bool finalBattle;
+};
+
+MARVEK_PRINT_AS_TABLE_ROW(EndFocusCase)
+
+class EndFocusTest : public KeyboardTest, public ::testing::WithParamInterface<EndFocusCase> {};
+
+TEST_P(EndFocusTest, AfterEndCampaignTheFocusIsOnEnterHof) {
+    const EndFocusCase& c = GetParam();
+    MainWindow& window = start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeName(QStringLiteral("KESSELRING"));
+    for (int i = 0; i < c.gameClicks; ++i)
+        click(QStringLiteral("ComGAM"));
+    for (int i = 0; i < c.typeClicks; ++i)
+        click(QStringLiteral("ComCAMP"));
+    click(QStringLiteral("ComDIF"));
+    form().Bat.setCaption(QStringLiteral("5"));
+    form().ret.setCaption(QStringLiteral("3"));
+    form().CSco.setCaption(QStringLiteral("3000"));
+    form().Med1.setCaption(QString::fromLatin1(c.med1));
+    form().ComECAMP.enable();
+    for (const bool answer : c.answers)
+        dialogs().answer(answer);
+
+    widget(QStringLiteral("ComECAMP"))->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Space);
+    if (c.finalBattle) {
+        ASSERT_EQ(focusName(), u"ComBB");
+        pressKey(Qt::Key_Space);
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(focusName(), u"ComOK");
+        pressKey(Qt::Key_Space);
+    }
+    EXPECT_TRUE(dialogs().allAnswersUsed());
+    EXPECT_EQ(focusName(), u"ComTRANS");
+    EXPECT_EQ(shownText(QStringLiteral("ret")), u"3");
+
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownText(QStringLiteral("hof(1)")), u"KESSELRING");
+    EXPECT_EQ(shownText(QStringLiteral("hof(4)")), u"5");
+    EXPECT_EQ(shownText(QStringLiteral("hof(5)")), u"3");
+}
+
+const EndFocusCase endFocusCases[] = {
+    {"SecondGameStandard", 2, 1, {true}, "1", false},
+    {"SecondGameAlternate", 2, 2, {true}, "1", false},
+    {"FirstGameStandardDismissed", 1, 1, {true, true}, "1", false},
+    {"FirstGameAlternateDismissed", 1, 2, {true, true}, "1", false},
+    {"FirstGameStandardWonOnMedals", 1, 1, {true, false}, "2", false},
+    {"FirstGameAlternateWonOnMedals", 1, 2, {true, false}, "3", false},
+    {"FirstGameStandardFinalBattle", 1, 1, {true, false}, "1", true},
+    {"FirstGameAlternateFinalBattle", 1, 2, {true, false}, "-", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndFocusTest, ::testing::ValuesIn(endFocusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Every control the keyboard reaches, in a state where it is reached.
 struct RingCase {
     const char* control;

@@ -246,7 +246,7 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
         {"hall of fame import",
          [this] {
              restartWithoutUndo([this] { writeOldHallOfFame(path("hof.dat")); });
-             EXPECT_EQ(store().importHallOfFame(), 2);
+             EXPECT_EQ(store().importHallOfFame().imported, 2);
          }},
         {"battle after the import", [this] { act(); }},
     };

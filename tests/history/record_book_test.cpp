@@ -168,11 +168,11 @@ TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBat
     }
     restart();
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 2);
-    EXPECT_EQ(store().importHallOfFame(), 2);
+    EXPECT_EQ(store().importHallOfFame().imported, 2);
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
-    EXPECT_EQ(store().importHallOfFame(), 0);
+    EXPECT_EQ(store().importHallOfFame().imported, 0);
     restart();  // bringing the history in line with sav.dat keeps them
-    EXPECT_EQ(store().importHallOfFame(), 0);
+    EXPECT_EQ(store().importHallOfFame().imported, 0);
 
     const std::vector<CampaignRecord> campaigns = store().campaigns();
     ASSERT_EQ(campaigns.size(), 3u);
@@ -220,7 +220,7 @@ TEST_F(RecordBookTest, AnImportAfterAnActionOutlivesItsUndoAndRedo) {
     setUp(anna());
     for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
         undo.click(QString::fromLatin1(name));
-    ASSERT_EQ(store().importHallOfFame(), 2);
+    ASSERT_EQ(store().importHallOfFame().imported, 2);
     const QByteArray imported = history::campaignsCsv(store().campaigns());
 
     ASSERT_TRUE(undo.undo());
@@ -239,7 +239,7 @@ TEST_F(RecordBookTest, ImportIntoNoHistoryYetBeginsOne) {
     EXPECT_FALSE(QFile::exists(path("history.db")));
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 2);
     EXPECT_FALSE(QFile::exists(path("history.db")));
-    EXPECT_EQ(store().importHallOfFame(), 2);
+    EXPECT_EQ(store().importHallOfFame().imported, 2);
     restart();
     EXPECT_EQ(store().campaigns().size(), 2u);
     setUp(anna());

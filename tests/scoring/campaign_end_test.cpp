@@ -172,6 +172,61 @@ TEST_F(CampaignEndTest, FinalBattleOnThePanel) {
     }
 }
 
+// Every way a campaign ends in either game and campaign type: the focus is asked for ENTER
+// HOF, which the ended campaign waits for, and for no other control.
+struct FocusRow {
+    const char* name;
+    const char* game;
+    const char* type;
+    std::vector<bool> answers;  // to "REALLY END THE CAMPAIGN?" and "HAVE YOU BEEN DISMISSED?"
+    const char* med1;
+    bool finalBattle;  // fought on the panel: BB, then its OK
+};
+
+MARVEK_PRINT_AS_TABLE_ROW(FocusRow)
+
+const FocusRow focusRows[] = {
+    {"SecondGameStandard", "MARVEK II", "STANDARD", {true}, "1", false},
+    {"SecondGameAlternate", "MARVEK II", "ALTERNATE", {true}, "1", false},
+    {"FirstGameStandardDismissed", "MARVEK I", "STANDARD", {true, true}, "1", false},
+    {"FirstGameAlternateDismissed", "MARVEK I", "ALTERNATE", {true, true}, "1", false},
+    {"FirstGameStandardWonOnMedals", "MARVEK I", "STANDARD", {true, false}, "2", false},
+    {"FirstGameAlternateWonOnMedals", "MARVEK I", "ALTERNATE", {true, false}, "3", false},
+    {"FirstGameStandardFinalBattle", "MARVEK I", "STANDARD", {true, false}, "1", true},
+    {"FirstGameAlternateFinalBattle", "MARVEK I", "ALTERNATE", {true, false}, "-", true},
+};
+
+class FocusAfterEndTest : public CampaignEndTest, public ::testing::WithParamInterface<FocusRow> {};
+
+TEST_P(FocusAfterEndTest, TheFocusGoesToEnterHof) {
+    const FocusRow& row = GetParam();
+    startFirstGame(row.med1);
+    form().gam.setCaption(text(row.game));
+    form().Camp.setCaption(text(row.type));
+    form().ret.setCaption(QStringLiteral("3"));
+    const FormSnapshot before = form().snapshot();
+    for (const bool answer : row.answers)
+        dialogs().answer(answer);
+    ComECAMP_Click(form());
+    if (row.finalBattle) {
+        ASSERT_TRUE(form().MarvekFr.isVisible());
+        ComBB_Click(form());
+        ComOK_Click(form());
+    }
+    EXPECT_TRUE(dialogs().allAnswersUsed());
+    expectCampaignFrozen(form());
+    const FormSnapshot after = form().snapshot();
+    for (std::size_t i = 0; i < after.controls.size(); ++i) {
+        const Control& control = *form().controls()[i];
+        const int asked = after.controls[i].focusRequests - before.controls[i].focusRequests;
+        EXPECT_EQ(asked, &control == &form().ComTRANS ? 1 : 0) << control.name().toStdString();
+    }
+    EXPECT_EQ(form().ret.caption(), u"3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FocusAfterEndTest, ::testing::ValuesIn(focusRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CampaignEndTest, BattleButtonStepsTheFinalBattleOutcomeAndEnablesOk) {
     const struct {
         const char* from;

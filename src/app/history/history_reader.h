@@ -50,7 +50,7 @@ struct HistoryReader {
     std::function<bool(qint64 campaign, bool hidden)> setCampaignHidden;
     // The campaigns of hof.dat the history holds none of, and their import: how many.
     std::function<int()> hallOfFameCampaignsToImport;
-    std::function<int()> importHallOfFame;
+    std::function<history::HallOfFameImport()> importHallOfFame;
     std::function<QString(const QString& file)> backUp;
     std::function<QString(const QString& file)> restore;
 };

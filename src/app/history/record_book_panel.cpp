@@ -207,16 +207,24 @@ void RecordBookPanel::importHallOfFame() {
     if (!reader_.importHallOfFame)
         return;
     ++writing_;
-    const int imported = reader_.importHallOfFame();
+    const history::HallOfFameImport result = reader_.importHallOfFame();
     written();
     countImports();
-    if (!importLine_->isHidden()) {
+    if (!result.written) {
         warn(QStringLiteral("THE CAMPAIGNS OF THE HALL OF FAME COULD NOT BE IMPORTED."));
         return;
     }
+    const int imported = result.imported;
     tell_(imported == 1
               ? QStringLiteral("Imported 1 campaign of the hall of fame")
               : QStringLiteral("Imported %1 campaigns of the hall of fame").arg(imported));
+    // They stay in the line of campaigns not in the history until hof.dat holds counts.
+    const qsizetype refused = result.refused.size();
+    if (refused > 0)
+        warn((refused == 1 ? QStringLiteral("1 CAMPAIGN OF THE HALL OF FAME WAS NOT IMPORTED:\n")
+                           : QStringLiteral("%1 CAMPAIGNS OF THE HALL OF FAME WERE NOT IMPORTED:\n")
+                                 .arg(refused)) +
+             result.refused.join(u'\n'));
 }
 
 void RecordBookPanel::backUpHistory() {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "campaign/vocabulary.h"
+#include "form/whole_int.h"
 
 namespace marvek::history_view {
 
@@ -108,7 +109,8 @@ struct Extent {
 // above it, so that one set of grid lines serves both and each axis labels it.
 void fitAxes(QValueAxis* score, Extent scores, QValueAxis* points, Extent pointsExtent) {
     const auto shareBelow = [](Extent e) { return e.low < 0 ? -e.low / (e.high - e.low) : 0.0; };
-    int below = static_cast<int>(
+    // Extents beyond what a double sums (a restored copy's scores) share NaN: none below.
+    int below = clampedWholeInt(
         std::ceil(std::max(shareBelow(scores), shareBelow(pointsExtent)) * gridIntervals - 1e-9));
     below = std::clamp(below, 0, gridIntervals - 1);
     const int above = gridIntervals - below;

@@ -173,6 +173,38 @@ TEST_F(RecordBookWindowTest, TheHallOfFameNotInTheHistoryIsOfferedOnALineAndImpo
     EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Imported 1 campaign"));
 }
 
+// A row whose count is no count (a hof.dat edited by hand) is left out of the import, and the
+// warning says which and why; the line keeps offering it.
+TEST_F(RecordBookWindowTest, ARowWithACountNoCountCanBeIsNotImportedAndTheWarningSaysWhy) {
+    QList<QByteArray> lines(80);
+    const QList<QByteArray> rows{
+        "OLD GUARD", "HARD", "TOTAL VICTORY", "12",          "1", "3", "-", "5120",
+        "GUDERIAN",  "HARD", "VICTORY",       "99999999999", "1", "2", "-", "4100"};
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        lines[i] = rows[i];
+    {
+        QFile hof(path("hof.dat"));
+        ASSERT_TRUE(hof.open(QIODevice::WriteOnly));
+        for (const QByteArray& each : lines)
+            hof.write(each + "\r\n");
+    }
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto* line = part<QLabel>(history, "importLine");
+    EXPECT_EQ(line->text(), u"2 campaigns of the hall of fame are not in the history.");
+    QString warning;
+    answerMessageBox(QMessageBox::Ok, &warning);
+    press(history, "importHallOfFame");
+    EXPECT_EQ(warning,
+              u"1 CAMPAIGN OF THE HALL OF FAME WAS NOT IMPORTED:\n"
+              u"MARVEK I row 2 (GUDERIAN): BAT \"99999999999\" is more than the "
+              u"history can count");
+    EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Imported 1 campaign"));
+    EXPECT_EQ(column(history, "campaignTable", "Player"), (QStringList{"OLD GUARD", "ANNA"}));
+    EXPECT_EQ(line->text(), u"1 campaign of the hall of fame is not in the history.");
+    EXPECT_TRUE(part<QPushButton>(history, "importHallOfFame")->isVisible());
+}
+
 // RESET, and its undo and redo, in the main window while the history window is open: the
 // line of campaigns to import follows hof.dat at once.
 TEST_F(RecordBookWindowTest, TheImportLineFollowsTheHallOfFameWhileTheWindowIsOpen) {
