@@ -85,11 +85,11 @@ TEST_P(HallOfFameEntryTest, TheHistoryHoldsTheRowAndTheImportAddsNothing) {
               entry.phase ? endedOutcome.toStdString() : "");
 
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
-    EXPECT_EQ(store().importHallOfFame(), 0);
+    EXPECT_EQ(store().importHallOfFame().imported, 0);
     EXPECT_EQ(store().campaigns().size(), 1u);
     restart();
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
-    EXPECT_EQ(store().importHallOfFame(), 0);
+    EXPECT_EQ(store().importHallOfFame().imported, 0);
     EXPECT_EQ(store().campaigns().size(), 1u);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }

@@ -155,7 +155,7 @@ TEST_F(HistoryMigrationTest, VersionFiveDuplicateOfAnEntryIsKeptAndNotOfferedAga
         EXPECT_TRUE(campaign.endedWarOutcome.isEmpty());
     }
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
-    EXPECT_EQ(store().importHallOfFame(), 0);
+    EXPECT_EQ(store().importHallOfFame().imported, 0);
     EXPECT_EQ(store().campaigns().size(), 2u);
 
     // And an entry now keeps what its row holds.
