@@ -302,13 +302,17 @@ QString whySchemaIsNotOfVersion(const QSqlDatabase& database, int version) {
     migrateSchema(reference.database(), migrationSteps().first(static_cast<size_t>(version)));
     const QMap<QString, QString> expected = schemaObjects(reference.database());
     const QMap<QString, QString> found = schemaObjects(database);
+    // What differs is told first, then what is more, then what is missing: a table made
+    // otherwise brings indexes of its own, which say less.
     for (auto object = found.cbegin(); object != found.cend(); ++object) {
-        if (!expected.contains(object.key()))
-            return QStringLiteral("it holds a %1 that no history of schema %2 has")
+        if (expected.contains(object.key()) && expected.value(object.key()) != object.value())
+            return QStringLiteral("its %1 is not as a history of schema %2 has it")
                 .arg(object.key())
                 .arg(version);
-        if (expected.value(object.key()) != object.value())
-            return QStringLiteral("its %1 is not as a history of schema %2 has it")
+    }
+    for (auto object = found.cbegin(); object != found.cend(); ++object) {
+        if (!expected.contains(object.key()))
+            return QStringLiteral("it holds the %1, which no history of schema %2 has")
                 .arg(object.key())
                 .arg(version);
     }
