@@ -83,6 +83,18 @@ QVariant valueOf(const QSqlDatabase& database, const QString& sql) {
     return query.value(0);
 }
 
+void count(const QSqlDatabase& database, HistoryCopyContents& contents) {
+    contents.campaigns =
+        valueOf(database, QStringLiteral("SELECT count(*) FROM campaigns")).toInt();
+    QSqlQuery battles(database);
+    if (!battles.exec(QStringLiteral("SELECT count(battle), max(recorded) FROM battles")) ||
+        !battles.next())
+        fail(battles.lastError());
+    contents.battles = battles.value(0).toInt();
+    if (!battles.value(1).isNull())
+        contents.newestBattle = recordedTimeFrom(battles.value(1));
+}
+
 void examine(const QSqlDatabase& database, HistoryCopyContents& contents) {
     // The first read of a file that is no database fails here.
     const int version = valueOf(database, QStringLiteral("PRAGMA user_version")).toInt();
@@ -116,15 +128,7 @@ void examine(const QSqlDatabase& database, HistoryCopyContents& contents) {
                 .arg(table);
         return;
     }
-    contents.campaigns =
-        valueOf(database, QStringLiteral("SELECT count(*) FROM campaigns")).toInt();
-    QSqlQuery battles(database);
-    if (!battles.exec(QStringLiteral("SELECT count(battle), max(recorded) FROM battles")) ||
-        !battles.next())
-        fail(battles.lastError());
-    contents.battles = battles.value(0).toInt();
-    if (!battles.value(1).isNull())
-        contents.newestBattle = recordedTimeFrom(battles.value(1));
+    count(database, contents);
 }
 
 }  // namespace
@@ -191,6 +195,19 @@ HistoryCopyContents examineHistoryCopy(const QString& file) {
     }
     try {
         examine(copy.database(), contents);
+    } catch (const HistoryProblem& problem) {
+        contents.problem = problem.reason;
+    }
+    return contents;
+}
+
+HistoryCopyContents countHistoryCopy(const QString& file) {
+    HistoryCopyContents contents;
+    const OwnConnection copy(file, readOnly);
+    contents.problem = copy.problem();
+    try {
+        if (contents.problem.isEmpty())
+            count(copy.database(), contents);
     } catch (const HistoryProblem& problem) {
         contents.problem = problem.reason;
     }

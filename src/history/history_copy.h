@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "history/history_records.h"
+
 // Copies of history.db for "Back up history…" and "Restore history…". A copy is made by
 // SQLite itself (VACUUM INTO), a consistent picture of the database even while the program
 // writes it, never a copy of the file, which could take half of a write.
@@ -21,17 +23,13 @@ QString whyNotABackupTarget(const QString& file, const QString& dataDirectory);
 // empty on success.
 QString copyHistory(const QSqlDatabase& database, const QString& file);
 
-// What a copy of the history holds, once checked whole: every table, column, index and
-// trigger exactly as the program's migrations make them at its schema version, every page
-// sound, every battle of a campaign it has.
-struct HistoryCopyContents {
-    QString problem;  // why it cannot be restored as the history; empty when it can
-    int schemaVersion = 0;
-    int campaigns = 0;
-    int battles = 0;         // retreats not counted
-    QDateTime newestBattle;  // when the newest battle was recorded; invalid for none
-};
+// What a copy of the history holds, once checked whole (HistoryCopyContents): every table,
+// column, index and trigger exactly as the program's migrations make them at its schema
+// version, every page sound, every battle of a campaign it has.
 HistoryCopyContents examineHistoryCopy(const QString& file);
+// Only the counts, without the checks, for a list of copies; `problem` says why they could
+// not be read.
+HistoryCopyContents countHistoryCopy(const QString& file);
 
 // Why `file` cannot be restored as the history: not a database, damaged, no history of this
 // program, or one made by a newer version; empty when it can.
