@@ -188,7 +188,7 @@ HistoryCopyContents examineHistoryCopy(const QString& file) {
         case native::BoundedRead::Result::Failed:
             break;
     }
-    const OwnConnection copy(file, readOnly);
+    const OwnConnection copy(file, readOnly, OwnConnection::Leaves::Nothing);
     if (!copy.problem().isEmpty()) {
         contents.problem = copy.problem();
         return contents;
@@ -203,7 +203,7 @@ HistoryCopyContents examineHistoryCopy(const QString& file) {
 
 HistoryCopyContents countHistoryCopy(const QString& file) {
     HistoryCopyContents contents;
-    const OwnConnection copy(file, readOnly);
+    const OwnConnection copy(file, readOnly, OwnConnection::Leaves::Nothing);
     contents.problem = copy.problem();
     try {
         if (contents.problem.isEmpty())
@@ -219,7 +219,7 @@ QString whyNotAHistoryCopy(const QString& file) {
 }
 
 QString copyHistoryFile(const QString& file, const QString& target) {
-    const OwnConnection copy(file, readOnly);
+    const OwnConnection copy(file, readOnly, OwnConnection::Leaves::Nothing);
     if (!copy.problem().isEmpty())
         return copy.problem();
     return vacuumInto(copy.database(), target);

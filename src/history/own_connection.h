@@ -11,7 +11,12 @@ namespace marvek::history {
 // closed and removed when it goes: for the copies of the history and the checks on them.
 class OwnConnection {
 public:
-    OwnConnection(const QString& file, const QString& options);
+    // A connection that only reads a database in WAL mode makes its -wal and -shm, and cannot
+    // remove them: Leaves::Nothing removes them when it made them and the -wal holds nothing, so that
+    // looking at a copy leaves nothing beside it.
+    enum class Leaves { AsSQLiteDoes, Nothing };
+    OwnConnection(const QString& file, const QString& options,
+                  Leaves leaves = Leaves::AsSQLiteDoes);
     ~OwnConnection();
     OwnConnection(const OwnConnection&) = delete;
     OwnConnection& operator=(const OwnConnection&) = delete;
@@ -26,6 +31,8 @@ private:
     static inline std::atomic<int> next{0};
     QString name_;
     QString problem_;
+    QString file_;
+    bool tidy_ = false;
 };
 
 // What SQLite or the driver said of a failure, for the player.

@@ -11,6 +11,7 @@
 
 #include "history/history_copy.h"
 #include "history/history_csv.h"
+#include "history/history_restore.h"
 #include "history/history_schema.h"
 #include "history_fixture.h"
 #include "support/table_row_printer.h"
@@ -288,6 +289,61 @@ TEST_F(RecordBookTest, BackupIsAWholeHistoryAndRestoreKeepsTheOneItReplaces) {
     record();
     EXPECT_EQ(store().battles(only().id).size(), 2u);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+// A restore cut short, as the files of each moment stand: the next start finishes it the one
+// way they allow and says which history is in place.
+TEST_F(RecordBookTest, ARestoreCutShortAfterTheCopyWasInPlaceIsTold) {
+    setUp(anna());
+    record();
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
+    ASSERT_EQ(store().backUp(copy), u"");
+    record();
+    ASSERT_EQ(store().restoreFrom(copy), u"");
+    const QStringList kept =
+        QDir(directory()).entryList({QStringLiteral("history.db.before-restore-*")});
+    ASSERT_EQ(kept.size(), 1);
+    const QString aside = path(kept.front());
+    // Stopped after the rename, before the marker went.
+    restart([&] { ASSERT_EQ(history::beginRestore(path("history.db"), copy, aside), u""); });
+    EXPECT_EQ(store().battles(only().id).size(), 1u);
+    EXPECT_EQ(warnings(),
+              QStringList{
+                  QStringLiteral("THE HISTORY WAS RESTORED FROM %1 BEFORE THE PROGRAM STOPPED. THE "
+                                 "HISTORY IT REPLACED IS KEPT AS %2.")
+                      .arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(aside))});
+    EXPECT_EQ(QDir(directory()).entryList({QStringLiteral("history.db.*")}), kept);
+    EXPECT_EQ(history::whyNotAHistoryCopy(aside), u"");
+}
+
+TEST_F(RecordBookTest, ARestoreCutShortBeforeTheCopyWasInPlaceLeavesTheHistory) {
+    setUp(anna());
+    record();
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
+    ASSERT_EQ(store().backUp(copy), u"");
+    record();
+    const QByteArray before = history::battlesCsv(store().allBattles());
+    // Stopped with the history given its second name and half the copy written.
+    restart([&] {
+        const QString history = path("history.db");
+        const QString aside = history::beforeRestorePath(history, QDateTime::currentDateTime());
+        ASSERT_EQ(history::beginRestore(history, copy, aside), u"");
+        ASSERT_EQ(history::keepAlsoAs(history, aside), u"");
+        QFile half(history::restoringName(history));
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(contentOf(copy).left(4096));
+    });
+    EXPECT_EQ(history::battlesCsv(store().allBattles()), before);
+    EXPECT_EQ(warnings(),
+              QStringList{
+                  QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1: THE PROGRAM STOPPED BEFORE "
+                                 "THE COPY WAS IN PLACE. THE HISTORY IS AS IT WAS.")
+                      .arg(QDir::toNativeSeparators(copy))});
+    EXPECT_EQ(QDir(directory()).entryList({QStringLiteral("history.db.*")}), QStringList());
+    record();
+    EXPECT_EQ(store().battles(only().id).size(), 3u);
 }
 
 struct RefusedCopy {
