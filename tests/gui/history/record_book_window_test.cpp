@@ -262,7 +262,11 @@ struct ShownBox {
 void answerBox(QMessageBox::StandardButton answer, ShownBox* shown) {
     answerNext<QMessageBox>([answer, shown](QMessageBox* box) {
         *shown = {box->windowTitle(), box->text(), box->standardButton(box->defaultButton())};
-        box->button(answer)->click();
+        // A box without that button (another question than the one expected) is closed.
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
+        else
+            box->reject();
     });
 }
 
