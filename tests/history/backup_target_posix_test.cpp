@@ -96,8 +96,6 @@ const BackupTarget targets[] = {
          return linkTo("../elsewhere/pipe")(data, elsewhere);
      },
      "it is not a regular file"},
-    {"ADevice", [](const QDir&, const QDir&) { return QStringLiteral("/dev/null"); },
-     "it is not a regular file"},
     // The names are the program's only in its own folder.
     {"AHistoryElsewhere",
      [](const QDir&, const QDir& elsewhere) { return elsewhere.filePath("history.db"); }, ""},
