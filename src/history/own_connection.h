@@ -12,8 +12,8 @@ namespace marvek::history {
 class OwnConnection {
 public:
     // A connection that only reads a database in WAL mode makes its -wal and -shm, and cannot
-    // remove them: Leaves::Nothing removes them when it made them and the -wal holds nothing, so that
-    // looking at a copy leaves nothing beside it.
+    // remove them: Leaves::Nothing removes them when it made them and the -wal holds nothing, so
+    // that looking at a copy leaves nothing beside it.
     enum class Leaves { AsSQLiteDoes, Nothing };
     OwnConnection(const QString& file, const QString& options,
                   Leaves leaves = Leaves::AsSQLiteDoes);
