@@ -13,24 +13,13 @@
 #include "form/line_file.h"
 #include "history/campaign_rows.h"
 #include "history/history_copy.h"
+#include "history/history_restore.h"
 #include "history/history_schema.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
+#include "platform/native_files.h"
 
 namespace marvek::history {
-
-namespace {
-
-// The journal belongs with the file it was kept for.
-void moveCompanions(const QString& from, const QString& to) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const QString companion = from + QLatin1String(suffix);
-        if (QFileInfo::exists(companion))
-            QFile::rename(companion, to + QLatin1String(suffix));
-    }
-}
-
-}  // namespace
 
 HistoryStore::Database::Database(HistoryStore& owner, QString directory, Warning warn,
                                  Access access)
@@ -53,6 +42,10 @@ bool HistoryStore::Database::ensureOpen() {
         return true;
     if (status_ == Status::Disabled)
         return false;
+    if (access_ == Access::Record) {
+        if (const QString restore = finishInterruptedRestore(path()); !restore.isEmpty())
+            warnOnce(restore);
+    }
     try {
         openFile();
         changedFrom_ = HistoryStore::anyCampaign;
@@ -146,27 +139,46 @@ QString HistoryStore::Database::replaceWith(const QString& copy) {
         return why;
     if (QFileInfo(copy).canonicalFilePath() == QFileInfo(path()).canonicalFilePath())
         return QStringLiteral("it is the history itself");
-    closeConnection();
-    status_ = Status::Closed;
     const bool present = QFileInfo::exists(path());
-    const QString aside = beforeRestorePath(path(), QDateTime::currentDateTime());
+    const QString aside =
+        present ? beforeRestorePath(path(), QDateTime::currentDateTime()) : QString();
+    const QString restoring = restoringName(path());
+    if (const QString trouble = beginRestore(path(), QFileInfo(copy).absoluteFilePath(), aside);
+        !trouble.isEmpty())
+        return QStringLiteral("it could not be begun (%1); the history is as it was").arg(trouble);
+    bool asideMade = false;
+    // Before the copy is in place, every failure leaves the history as it was.
+    const auto abandon = [&](const QString& trouble) {
+        removeDatabaseFiles(restoring);
+        if (asideMade)
+            QFile::remove(aside);
+        endRestore(path());
+        return QStringLiteral("%1; the history is as it was").arg(trouble);
+    };
+    if (const QString trouble = prepareRestoredHistory(copy, restoring, directory_);
+        !trouble.isEmpty())
+        return abandon(trouble);
+    closeConnection();
+    viewer_.reset();
+    status_ = Status::Closed;
     if (present) {
-        if (QFile file(path()); !file.rename(aside))
-            return QStringLiteral("the history could not be kept aside as %1: %2")
-                .arg(QDir::toNativeSeparators(aside), file.errorString());
-        moveCompanions(path(), aside);
+        if (const QString trouble = foldJournalIntoFile(path()); !trouble.isEmpty())
+            return abandon(QStringLiteral("the history could not be closed: %1").arg(trouble));
+        if (const QString trouble = keepAlsoAs(path(), aside); !trouble.isEmpty())
+            return abandon(QStringLiteral("the history %1").arg(trouble));
+        asideMade = true;
     }
-    if (const QString trouble = copyHistoryFile(copy, path()); !trouble.isEmpty()) {
-        QFile::remove(path());
-        if (present) {
-            QFile::rename(aside, path());
-            moveCompanions(aside, path());
-        }
-        return trouble;
-    }
+    if (!native::renameReplacing(restoring, path()))
+        return abandon(
+            QStringLiteral("the copy could not be put in place: %1").arg(native::lastError()));
+    native::syncDirectory(directory_);
+    endRestore(path());
     ++generation_;
-    if (!ensureOpen())
-        return disabledReason_;
+    if (!ensureOpen()) {
+        return present ? QStringLiteral("%1; the history it replaced is kept as %2")
+                             .arg(disabledReason_, QDir::toNativeSeparators(aside))
+                       : disabledReason_;
+    }
     Q_EMIT owner_.changed();
     return {};
 }

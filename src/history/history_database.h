@@ -53,7 +53,9 @@ public:
     QString attempt(const std::function<QString(const QSqlDatabase&)>& work);
 
     // Puts the history `copy` in place of history.db, which is kept aside, and opens it as at
-    // a start; the reason when it could not, and the history is then as it was.
+    // a start: made ready and checked beside it first (history_restore.h), so that a failure
+    // or a kill at any step leaves one whole history or the other. The reason when it could
+    // not, saying where the history replaced is.
     QString replaceWith(const QString& copy);
 
     // Which history is in place: another one after a copy restored or a damaged file begun

@@ -74,6 +74,15 @@ struct BattleRecord {
     QString note;  // the player's own, from the history window
 };
 
+// What a copy of the history holds, for the player to choose a copy to restore by.
+struct HistoryCopyContents {
+    QString problem;  // why it cannot be restored as the history; empty when it can
+    int schemaVersion = 0;
+    int campaigns = 0;
+    int battles = 0;         // retreats not counted
+    QDateTime newestBattle;  // when the newest battle was recorded; invalid for none
+};
+
 // Which campaigns a set of them holds, as the history window's filter chooses them.
 using CampaignShown = std::function<bool(const CampaignRecord&)>;
 

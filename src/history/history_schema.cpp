@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_schema.h"
 
+#include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "history/history_problem.h"
+#include "history/own_connection.h"
 #include "history/sql_statements.h"
 
 namespace marvek::history {
@@ -285,6 +287,54 @@ void migrateSchema(const QSqlDatabase& database, std::span<const QStringList> st
         run(database, QStringLiteral("PRAGMA user_version = %1").arg(step));
         transaction.commit();
     }
+}
+
+namespace {
+
+// Every object of the schema by its kind and name ("trigger battle_counted"), with its
+// statement. Runs of blanks count as one: a statement moved in this file is indented anew,
+// and the histories made before must not turn foreign by it.
+QMap<QString, QString> schemaObjects(const QSqlDatabase& database) {
+    QSqlQuery rows = run(database, QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+    QMap<QString, QString> objects;
+    while (rows.next()) {
+        objects.insert(rows.value(0).toString() + u' ' + rows.value(1).toString(),
+                       rows.value(2).toString().simplified());
+    }
+    endOfRows(rows);
+    return objects;
+}
+
+}  // namespace
+
+QString whySchemaIsNotOfVersion(const QSqlDatabase& database, int version) {
+    const OwnConnection reference(QStringLiteral(":memory:"), QString());
+    if (!reference.problem().isEmpty())
+        fail(reference.problem());
+    migrateSchema(reference.database(), migrationSteps().first(static_cast<size_t>(version)));
+    const QMap<QString, QString> expected = schemaObjects(reference.database());
+    const QMap<QString, QString> found = schemaObjects(database);
+    // What differs is told first, then what is more, then what is missing: a table made
+    // otherwise brings indexes of its own, which say less.
+    for (auto object = found.cbegin(); object != found.cend(); ++object) {
+        if (expected.contains(object.key()) && expected.value(object.key()) != object.value())
+            return QStringLiteral("its %1 is not as a history of schema %2 has it")
+                .arg(object.key())
+                .arg(version);
+    }
+    for (auto object = found.cbegin(); object != found.cend(); ++object) {
+        if (!expected.contains(object.key()))
+            return QStringLiteral("it holds the %1, which no history of schema %2 has")
+                .arg(object.key())
+                .arg(version);
+    }
+    for (auto object = expected.cbegin(); object != expected.cend(); ++object) {
+        if (!found.contains(object.key()))
+            return QStringLiteral("it lacks the %1 of a history of schema %2")
+                .arg(object.key())
+                .arg(version);
+    }
+    return {};
 }
 
 }  // namespace marvek::history

@@ -48,4 +48,10 @@ void migrateSchema(const QSqlDatabase& database);
 // The same with `steps` in place of the program's own.
 void migrateSchema(const QSqlDatabase& database, std::span<const QStringList> steps);
 
+// Why the tables, columns, indexes and triggers of `database` are not exactly those the
+// migrations make at `version` (1 to currentSchemaVersion()); empty when they are. Anything
+// more (a trigger of its own, a table of a later version) could act on the history once the
+// program writes it. Throws a HistoryProblem when the schema cannot be read.
+QString whySchemaIsNotOfVersion(const QSqlDatabase& database, int version);
+
 }  // namespace marvek::history

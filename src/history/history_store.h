@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/campaign_history.h"
+#include "history/history_copy.h"
 #include "history/history_csv.h"
 #include "history/history_records.h"
 #include "history/scenario_statistics.h"
@@ -79,12 +80,19 @@ public:
     HallOfFameImport importHallOfFame();
 
     // A consistent copy of the history written to `file`, replacing it; the reason when it
-    // could not, empty on success.
+    // could not, empty on success. The program's own files (the history, sav.dat, hof.dat,
+    // their journals and backups) and anything but a regular file are refused before anything
+    // is written.
     QString backUp(const QString& file) const;
-    // Replaces the history by such a copy, keeping the one it replaces aside as
+    // What the copy `file` holds, checked whole as a restore checks it.
+    HistoryCopyContents examineCopy(const QString& file) const;
+    // How many battles of the history were recorded after `when` (all of them when it is
+    // invalid): what a restore of a copy made then takes out.
+    int battlesRecordedAfter(const QDateTime& when) const;
+    // Replaces the history by such a copy, keeping the one it replaces as
     // history.db.before-restore-<date and time>, and brings it in line with sav.dat. The
-    // reason when it could not (a file that is no history of this program, say); the history
-    // is then as it was.
+    // reason when it could not (a file that is no history of this program, say), and where
+    // the history is then.
     QString restoreFrom(const QString& file);
 
     // CampaignHistory

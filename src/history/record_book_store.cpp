@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDateTime>
+#include <QFileInfo>
+#include <QSqlQuery>
 
 #include "history/history_copy.h"
 #include "history/history_database.h"
 #include "history/record_book.h"
+#include "history/recorded_time.h"
+#include "history/sql_statements.h"
 
 // What the history window writes into the history itself, and its copies.
 namespace marvek::history {
@@ -72,8 +76,33 @@ HallOfFameImport HistoryStore::importHallOfFame() {
 }
 
 QString HistoryStore::backUp(const QString& file) const {
+    if (const QString why = whyNotABackupTarget(file, database_->directory()); !why.isEmpty())
+        return why;
     return database_->attempt(
         [&](const QSqlDatabase& database) { return copyHistory(database, file); });
+}
+
+HistoryCopyContents HistoryStore::examineCopy(const QString& file) const {
+    if (QFileInfo(file).canonicalFilePath() == QFileInfo(databasePath()).canonicalFilePath()) {
+        HistoryCopyContents itself;
+        itself.problem = QStringLiteral("it is the history itself");
+        return itself;
+    }
+    return examineHistoryCopy(file);
+}
+
+int HistoryStore::battlesRecordedAfter(const QDateTime& when) const {
+    int count = 0;
+    database_->read([&](const QSqlDatabase& database) {
+        QSqlQuery rows =
+            run(database, QStringLiteral("SELECT recorded FROM battles WHERE battle IS NOT NULL"));
+        while (rows.next()) {
+            if (!when.isValid() || recordedTimeFrom(rows.value(0)) > when)
+                ++count;
+        }
+        endOfRows(rows);
+    });
+    return count;
 }
 
 QString HistoryStore::restoreFrom(const QString& file) {

@@ -11,6 +11,7 @@
 
 #include "history/history_copy.h"
 #include "history/history_csv.h"
+#include "history/history_restore.h"
 #include "history/history_schema.h"
 #include "history_fixture.h"
 #include "support/table_row_printer.h"
@@ -290,12 +291,82 @@ TEST_F(RecordBookTest, BackupIsAWholeHistoryAndRestoreKeepsTheOneItReplaces) {
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
+// A restore cut short, as the files of each moment stand: the next start finishes it the one
+// way they allow and says which history is in place.
+TEST_F(RecordBookTest, ARestoreCutShortAfterTheCopyWasInPlaceIsTold) {
+    setUp(anna());
+    record();
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
+    ASSERT_EQ(store().backUp(copy), u"");
+    record();
+    ASSERT_EQ(store().restoreFrom(copy), u"");
+    const QStringList kept =
+        QDir(directory()).entryList({QStringLiteral("history.db.before-restore-*")});
+    ASSERT_EQ(kept.size(), 1);
+    const QString aside = path(kept.front());
+    // Stopped after the rename, before the marker went.
+    restart([&] { ASSERT_EQ(history::beginRestore(path("history.db"), copy, aside), u""); });
+    EXPECT_EQ(store().battles(only().id).size(), 1u);
+    EXPECT_EQ(warnings(),
+              QStringList{
+                  QStringLiteral("THE HISTORY WAS RESTORED FROM %1 BEFORE THE PROGRAM STOPPED. THE "
+                                 "HISTORY IT REPLACED IS KEPT AS %2.")
+                      .arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(aside))});
+    EXPECT_EQ(QDir(directory()).entryList({QStringLiteral("history.db.*")}), kept);
+    EXPECT_EQ(history::whyNotAHistoryCopy(aside), u"");
+}
+
+TEST_F(RecordBookTest, ARestoreCutShortBeforeTheCopyWasInPlaceLeavesTheHistory) {
+    setUp(anna());
+    record();
+    QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
+    ASSERT_EQ(store().backUp(copy), u"");
+    record();
+    const QByteArray before = history::battlesCsv(store().allBattles());
+    // Stopped with the history given its second name and half the copy written.
+    restart([&] {
+        const QString history = path("history.db");
+        const QString aside = history::beforeRestorePath(history, QDateTime::currentDateTime());
+        ASSERT_EQ(history::beginRestore(history, copy, aside), u"");
+        ASSERT_EQ(history::keepAlsoAs(history, aside), u"");
+        QFile half(history::restoringName(history));
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(contentOf(copy).left(4096));
+    });
+    EXPECT_EQ(history::battlesCsv(store().allBattles()), before);
+    EXPECT_EQ(warnings(),
+              QStringList{
+                  QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1: THE PROGRAM STOPPED BEFORE "
+                                 "THE COPY WAS IN PLACE. THE HISTORY IS AS IT WAS.")
+                      .arg(QDir::toNativeSeparators(copy))});
+    EXPECT_EQ(QDir(directory()).entryList({QStringLiteral("history.db.*")}), QStringList());
+    record();
+    EXPECT_EQ(store().battles(only().id).size(), 3u);
+}
+
 struct RefusedCopy {
     const char* name;
     std::function<void(const QString& file)> make;
     const char* reason;
+    // Made from a backup of the test's own history, which `make` then changes.
+    bool ofTheHistory = false;
 };
 MARVEK_PRINT_AS_TABLE_ROW(RefusedCopy)
+
+// A history of the first version, as an earlier program left it.
+void makeFirstVersion(const QString& file) {
+    ASSERT_EQ(runStatements(
+                  file, QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes",
+                                    "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
+                                    "DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+                                    "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                                    "ALTER TABLE campaigns DROP COLUMN ended_war_outcome",
+                                    "PRAGMA user_version = 1"})
+                  .toStdString(),
+              "");
+}
 
 // A copy made as a new database of these statements.
 std::function<void(const QString& file)> databaseOf(const QStringList& statements) {
@@ -320,6 +391,40 @@ const RefusedCopy refusedCopies[] = {
      "it holds no campaign history of this program"},
     {"NewerVersion", databaseOf({"CREATE TABLE other (x)", "PRAGMA user_version = 99"}),
      "it was made by a newer version of the program"},
+    // Each of these once replaced the history, or wiped it at the next OK.
+    {"FirstVersionWithATableOfLaterOnesName",
+     [](const QString& file) {
+         makeFirstVersion(file);
+         databaseOf({"CREATE TABLE campaign_counts (campaign INTEGER PRIMARY KEY)"})(file);
+     },
+     "it holds no campaign history of this program: it holds the table campaign_counts, which "
+     "no history of schema 1 has",
+     true},
+    {"FifthVersionWithOnlyTheFirstVersionsTables",
+     [](const QString& file) {
+         makeFirstVersion(file);
+         databaseOf({"PRAGMA user_version = 5"})(file);
+     },
+     "it holds no campaign history of this program: it lacks the table", true},
+    {"ItsOwnTrigger",
+     databaseOf({"CREATE TRIGGER battle_kept AFTER INSERT ON battles BEGIN DELETE FROM "
+                 "campaign_notes; DELETE FROM campaigns WHERE id <> new.campaign; END"}),
+     "it holds no campaign history of this program: it holds the trigger battle_kept", true},
+    {"ATableChanged",
+     databaseOf({"DROP TABLE battle_notes",
+                 "CREATE TABLE battle_notes (campaign INTEGER NOT NULL, \"order\" INTEGER NOT "
+                 "NULL, recorded TEXT NOT NULL, note TEXT NOT NULL, PRIMARY KEY (campaign, "
+                 "\"order\"))"}),
+     "it holds no campaign history of this program: its table battle_notes is not as a history "
+     "of schema 5 has it",
+     true},
+    {"ThirdVersionWithBattlesOfADeletedCampaign",
+     [](const QString& file) {
+         databaseOf({"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
+                     "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                     "PRAGMA user_version = 3", "DELETE FROM campaigns"})(file);
+     },
+     "it is damaged: rows of its table battles belong to a campaign it lacks", true},
 };
 
 class RefusedCopyTest : public RecordBookTest, public ::testing::WithParamInterface<RefusedCopy> {};
@@ -330,12 +435,17 @@ TEST_P(RefusedCopyTest, IsRefusedWithTheReasonAndTheHistoryStays) {
     const QByteArray before = history::campaignsCsv(store().campaigns());
     QTemporaryDir elsewhere;
     const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("copy.db"));
+    if (GetParam().ofTheHistory) {
+        ASSERT_EQ(store().backUp(copy), u"");
+    }
     GetParam().make(copy);
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(store().examineCopy(copy).problem.contains(QLatin1String(GetParam().reason)));
     const QString reason = store().restoreFrom(copy);
     EXPECT_TRUE(reason.contains(QLatin1String(GetParam().reason))) << reason.toStdString();
     EXPECT_EQ(history::campaignsCsv(store().campaigns()), before);
-    EXPECT_TRUE(QDir(directory()).entryList({QStringLiteral("*before-restore*")}).isEmpty());
+    // Nothing of the restore is left: no history kept aside, no copy made ready, no marker.
+    EXPECT_EQ(QDir(directory()).entryList({QStringLiteral("history.db.*")}), QStringList());
     record();
     EXPECT_EQ(only().battles, 2);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
@@ -349,19 +459,6 @@ TEST_F(RecordBookTest, TheHistoryItselfIsNoCopyToRestore) {
     record();
     EXPECT_EQ(store().restoreFrom(path("history.db")), u"it is the history itself");
     EXPECT_EQ(only().battles, 1);
-}
-
-// A history of the first version, as an earlier program left it.
-void makeFirstVersion(const QString& file) {
-    ASSERT_EQ(runStatements(
-                  file, QStringList{"DROP TABLE gaps", "DROP TABLE campaign_notes",
-                                    "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
-                                    "DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
-                                    "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
-                                    "ALTER TABLE campaigns DROP COLUMN ended_war_outcome",
-                                    "PRAGMA user_version = 1"})
-                  .toStdString(),
-              "");
 }
 
 TEST_F(RecordBookTest, AnOlderHistoryIsExportedAsItIsAndBroughtUpToDateWhenRecorded) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,18 @@ struct HistoryReader {
     std::function<history::HallOfFameImport()> importHallOfFame;
     std::function<QString(const QString& file)> backUp;
     std::function<QString(const QString& file)> restore;
+    // The copies "Restore history…" offers: the backups the program took by itself, newest
+    // first, each with what it holds (counted, not checked).
+    struct ListedCopy {
+        QString file;
+        QDateTime made;
+        history::HistoryCopyContents contents;
+    };
+    std::function<std::vector<ListedCopy>()> backups;
+    // What a copy holds, checked whole as its restore checks it, before the question.
+    std::function<history::HistoryCopyContents(const QString& file)> examineCopy;
+    // How many battles of the history were recorded after a moment (all, for an invalid one).
+    std::function<int(const QDateTime& when)> battlesRecordedAfter;
 };
 
 }  // namespace marvek

@@ -248,34 +248,114 @@ void RecordBookPanel::backUpHistory() {
     tell_(QStringLiteral("Backed up the history to %1").arg(QDir::toNativeSeparators(file)));
 }
 
-void RecordBookPanel::restoreHistory() {
-    if (!reader_.restore)
-        return;
+namespace {
+
+QString counted(int count, const char* one, const char* many) {
+    return count == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
+                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+}
+
+QString shownTime(const QDateTime& time, const char* format = "yyyy-MM-dd HH:mm") {
+    return time.toString(QLatin1String(format));
+}
+
+// "3 campaigns, 41 battles, the newest recorded 2027-01-04 09:12".
+QString contentsText(const history::HistoryCopyContents& contents) {
+    QString text =
+        QStringLiteral("%1, %2").arg(counted(contents.campaigns, "campaign", "campaigns"),
+                                     counted(contents.battles, "battle", "battles"));
+    if (contents.newestBattle.isValid())
+        text += QStringLiteral(", the newest recorded ") + shownTime(contents.newestBattle);
+    return text;
+}
+
+const QString anotherFile = QStringLiteral("Another file…");
+
+}  // namespace
+
+std::optional<HistoryReader::ListedCopy> RecordBookPanel::chooseCopy() {
+    const std::vector<HistoryReader::ListedCopy> backups =
+        reader_.backups ? reader_.backups() : std::vector<HistoryReader::ListedCopy>();
+    if (!backups.empty()) {
+        QStringList choices;
+        for (const HistoryReader::ListedCopy& backup : backups) {
+            choices << QStringLiteral("Backup of %1: %2")
+                           .arg(shownTime(backup.made, "yyyy-MM-dd HH:mm:ss"),
+                                backup.contents.problem.isEmpty()
+                                    ? contentsText(backup.contents)
+                                    : QStringLiteral("cannot be read (%1)")
+                                          .arg(backup.contents.problem));
+        }
+        choices << anotherFile;
+        QInputDialog choice(this);
+        choice.setObjectName(QStringLiteral("restoreChoice"));
+        choice.setWindowTitle(QStringLiteral("Restore history"));
+        choice.setLabelText(QStringLiteral("Restore the history from:"));
+        choice.setOption(QInputDialog::UseListViewForComboBoxItems);
+        choice.setComboBoxItems(choices);
+        choice.setTextValue(choices.front());
+        if (choice.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const qsizetype chosen = choices.indexOf(choice.textValue());
+        if (chosen < 0)
+            return std::nullopt;
+        if (chosen < static_cast<qsizetype>(backups.size()))
+            return backups[static_cast<size_t>(chosen)];
+    }
     const QString file = QFileDialog::getOpenFileName(
         this, QStringLiteral("Restore history"),
         reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder,
         QStringLiteral("History (*.db);;All files (*)"));
     if (file.isEmpty())
+        return std::nullopt;
+    return HistoryReader::ListedCopy{file, QFileInfo(file).lastModified(), {}};
+}
+
+void RecordBookPanel::restoreHistory() {
+    if (!reader_.restore)
         return;
+    const std::optional<HistoryReader::ListedCopy> copy = chooseCopy();
+    if (!copy)
+        return;
+    const QString file = QDir::toNativeSeparators(copy->file);
+    const auto notRestored = [&](const QString& problem) {
+        tell_(QString());
+        warn(QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1:\n%2").arg(file, problem));
+    };
+    // Checked whole before the question: a copy that cannot become the history is never
+    // offered as one.
+    const history::HistoryCopyContents contents =
+        reader_.examineCopy ? reader_.examineCopy(copy->file) : history::HistoryCopyContents();
+    if (!contents.problem.isEmpty()) {
+        notRestored(contents.problem);
+        return;
+    }
+    const int since =
+        reader_.battlesRecordedAfter ? reader_.battlesRecordedAfter(contents.newestBattle) : 0;
+    const QString change =
+        since == 0 ? QStringLiteral("No battle of the history was recorded after its newest.")
+                   : QStringLiteral("%1 of the history recorded after its newest %2 not in it.")
+                         .arg(counted(since, "battle", "battles"),
+                              since == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     const auto answer = QMessageBox::question(
         this, QStringLiteral("Restore history"),
-        QStringLiteral("REPLACE THE CAMPAIGN HISTORY BY THE COPY %1?\nThe history it replaces is "
-                       "kept beside it as history.db.before-restore-<date and time>.")
-            .arg(QDir::toNativeSeparators(file)));
+        QStringLiteral("REPLACE THE CAMPAIGN HISTORY BY THE COPY %1 OF %2?\nIt holds %3.\n%4\n"
+                       "The history it replaces is kept beside it as "
+                       "history.db.before-restore-<date and time>.")
+            .arg(file, shownTime(copy->made), contentsText(contents), change),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     ++writing_;
-    const QString problem = reader_.restore(file);
+    const QString problem = reader_.restore(copy->file);
     forgetHiding();
     written();
     countImports();
     if (!problem.isEmpty()) {
-        tell_(QString());
-        warn(QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1:\n%2")
-                 .arg(QDir::toNativeSeparators(file), problem));
+        notRestored(problem);
         return;
     }
-    tell_(QStringLiteral("Restored the history from %1").arg(QDir::toNativeSeparators(file)));
+    tell_(QStringLiteral("Restored the history from %1").arg(file));
 }
 
 void RecordBookPanel::warn(const QString& text) {

@@ -8,14 +8,13 @@
 #include <tuple>
 #include <vector>
 
+#include "app/history/history_reader.h"
 #include "history/history_records.h"
 
 class QLabel;
 class QPushButton;
 
 namespace marvek {
-
-struct HistoryReader;
 
 // The player's own part of the history window: the shown campaign's note and its hiding,
 // the battle's note, the campaigns of the hall of fame to import (the panel itself, under the
@@ -65,6 +64,8 @@ private:
     void importHallOfFame();
     void backUpHistory();
     void restoreHistory();
+    // The copy to restore: a backup the program took, or another file; none when cancelled.
+    std::optional<HistoryReader::ListedCopy> chooseCopy();
     void warn(const QString& text);
     void written();
 

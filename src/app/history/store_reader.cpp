@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "history/backup_folder.h"
+#include "history/history_copy.h"
 #include "history/history_store.h"
 
 namespace marvek {
@@ -44,6 +46,17 @@ HistoryReader storeReader(history::HistoryStore& store) {
     reader.importHallOfFame = [&store] { return store.importHallOfFame(); };
     reader.backUp = [&store](const QString& file) { return store.backUp(file); };
     reader.restore = [&store](const QString& file) { return store.restoreFrom(file); };
+    reader.backups = [folder = reader.dataFolder] {
+        std::vector<HistoryReader::ListedCopy> copies;
+        for (const history::BackupFolder& backup : history::listBackups(folder))
+            copies.push_back(
+                {backup.history(), backup.taken, history::countHistoryCopy(backup.history())});
+        return copies;
+    };
+    reader.examineCopy = [&store](const QString& file) { return store.examineCopy(file); };
+    reader.battlesRecordedAfter = [&store](const QDateTime& when) {
+        return store.battlesRecordedAfter(when);
+    };
     return reader;
 }
 

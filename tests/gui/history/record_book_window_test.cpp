@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -281,6 +283,112 @@ TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
     EXPECT_TRUE(store_->gaps(campaign).empty());
     EXPECT_FALSE(store_->campaigns().front().hidden);
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+// A message box as it showed: its title, text and the button it started on; answered `answer`.
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::StandardButton startedOn = QMessageBox::NoButton;
+};
+void answerBox(QMessageBox::StandardButton answer, ShownBox* shown) {
+    answerNext<QMessageBox>([answer, shown](QMessageBox* box) {
+        *shown = {box->windowTitle(), box->text(), box->standardButton(box->defaultButton())};
+        // A box without that button (another question than the one expected) is closed.
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
+        else
+            box->reject();
+    });
+}
+
+// Answers the list of copies with the one at `index`, keeping what it offered.
+void chooseCopy(qsizetype index, QStringList* offered) {
+    answerNext<QInputDialog>([index, offered](QInputDialog* dialog) {
+        *offered = dialog->comboBoxItems();
+        dialog->setTextValue(offered->value(index));
+        dialog->accept();
+    });
+}
+
+TEST_F(RecordBookWindowTest, RestoreOffersTheBackupsNewestFirstAndAsksStartingOnNo) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    const QDir backups(path(QStringLiteral("backups")));
+    for (const char* taken : {"2027-01-02-100000", "2027-01-03-100000"}) {
+        ASSERT_TRUE(backups.mkpath(QLatin1String(taken)));
+        ASSERT_EQ(
+            store_->backUp(backups.filePath(QLatin1String(taken) + QStringLiteral("/history.db"))),
+            u"");
+    }
+    const QString newest =
+        store_->allBattles().front().recorded.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    recordBattle();
+    recordBattle();
+    ASSERT_EQ(store_->allBattles().size(), 3u);
+
+    const QString holds = QStringLiteral("1 campaign, 1 battle, the newest recorded ") + newest;
+    QStringList offered;
+    ShownBox question;
+    chooseCopy(1, &offered);
+    answerBox(QMessageBox::No, &question);
+    press(history, "restoreHistory");
+    EXPECT_EQ(offered, QStringList({"Backup of 2027-01-03 10:00:00: " + holds,
+                                    "Backup of 2027-01-02 10:00:00: " + holds, "Another file…"}));
+    EXPECT_EQ(question.title, u"Restore history");
+    EXPECT_EQ(question.text,
+              QStringLiteral("REPLACE THE CAMPAIGN HISTORY BY THE COPY %1 OF 2027-01-02 10:00?\n"
+                             "It holds %2.\n2 battles of the history recorded after its newest "
+                             "are not in it.\nThe history it replaces is kept beside it as "
+                             "history.db.before-restore-<date and time>.")
+                  .arg(QDir::toNativeSeparators(backups.filePath("2027-01-02-100000/history.db")),
+                       holds));
+    EXPECT_EQ(question.startedOn, QMessageBox::No);
+    EXPECT_EQ(store_->allBattles().size(), 3u);
+
+    chooseCopy(0, &offered);
+    answerBox(QMessageBox::Yes, &question);
+    press(history, "restoreHistory");
+    EXPECT_EQ(store_->allBattles().size(), 1u);
+    EXPECT_EQ(QDir(path(QString())).entryList({"history.db.before-restore-*"}).size(), 1);
+    EXPECT_TRUE(part<QLabel>(history, "historyStatus")->text().contains("Restored"));
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+// A copy that is no history of the program is refused with the reason before any question.
+TEST_F(RecordBookWindowTest, ACopyWithATriggerOfItsOwnIsRefusedBeforeTheQuestion) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QDir(path(QString())).mkpath(QStringLiteral("backups/2027-01-02-100000")));
+    ASSERT_EQ(store_->backUp(path(QStringLiteral("backups/2027-01-02-100000/history.db"))), u"");
+    const QString copy = path(QStringLiteral("other.db"));
+    ASSERT_EQ(store_->backUp(copy), u"");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "trigger");
+        database.setDatabaseName(copy);
+        ASSERT_TRUE(database.open());
+        QSqlQuery(database).exec(
+            "CREATE TRIGGER wipe AFTER INSERT ON battles BEGIN DELETE FROM campaigns; END");
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trigger"));
+
+    QStringList offered;
+    ShownBox shown;
+    chooseCopy(1, &offered);
+    answerFileDialog(copy);
+    answerBox(QMessageBox::Ok, &shown);
+    press(history, "restoreHistory");
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered.back(), u"Another file…");
+    EXPECT_EQ(shown.title, u"WARNING");
+    EXPECT_EQ(shown.text,
+              QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1:\nit holds no campaign "
+                             "history of this program: it holds the trigger wipe, "
+                             "which no history of schema 5 has")
+                  .arg(QDir::toNativeSeparators(copy)));
+    EXPECT_EQ(store_->allBattles().size(), 1u);
+    EXPECT_TRUE(QDir(path(QString())).entryList({"history.db.*"}).isEmpty());
 }
 
 // The scenario statistics follow each change by counting only the campaigns from the first
