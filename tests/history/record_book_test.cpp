@@ -416,12 +416,13 @@ const RefusedCopy refusedCopies[] = {
                  "NULL, recorded TEXT NOT NULL, note TEXT NOT NULL, PRIMARY KEY (campaign, "
                  "\"order\"))"}),
      "it holds no campaign history of this program: its table battle_notes is not as a history "
-     "of schema 5 has it",
+     "of schema 6 has it",
      true},
     {"ThirdVersionWithBattlesOfADeletedCampaign",
      [](const QString& file) {
          databaseOf({"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
                      "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                     "ALTER TABLE campaigns DROP COLUMN ended_war_outcome",
                      "PRAGMA user_version = 3", "DELETE FROM campaigns"})(file);
      },
      "it is damaged: rows of its table battles belong to a campaign it lacks", true},
