@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "form/text_rules.h"
+#include "history/automatic_backups.h"
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
 #include "history/recorded_time.h"
@@ -11,6 +12,16 @@
 
 // The store's life and what it records of the window's actions.
 namespace marvek::history {
+
+namespace {
+
+// A store takes automatic backups only where it was given them.
+void askBackups(AutomaticBackups* backups, void (AutomaticBackups::*moment)()) {
+    if (backups)
+        (backups->*moment)();
+}
+
+}  // namespace
 
 HistoryStore::HistoryStore(QString directory, Warning warn, Access access)
     : database_(std::make_unique<Database>(*this, std::move(directory), std::move(warn), access)) {}
@@ -30,6 +41,7 @@ bool HistoryStore::openIfPresent() {
 }
 
 void HistoryStore::battleRecorded(const RecordedBattle& battle) {
+    askBackups(backups_, &AutomaticBackups::beforeBattle);
     const QString recorded = recordedTimeNow();
     const CampaignIdentity identity{storedText(battle.campaign.player),
                                     storedText(battle.campaign.game),
@@ -120,6 +132,7 @@ void HistoryStore::campaignEntered(const CampaignIdentity& campaign, std::option
                 {row ? QVariant(*row) : QVariant(), current->id});
         }
     });
+    askBackups(backups_, &AutomaticBackups::afterEntry);
 }
 
 void HistoryStore::campaignAbandoned(const CampaignIdentity& campaign) {

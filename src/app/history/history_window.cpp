@@ -280,8 +280,18 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         // Enter presses the focused button, as Space does.
         button->setAutoDefault(true);
     }
+    // The program's own backups, taken while this is on (the program reads the same setting).
+    auto* automaticBackups = new QCheckBox(QStringLiteral("Back up automatically"), this);
+    automaticBackups->setObjectName(QStringLiteral("automaticBackups"));
+    automaticBackups->setToolTip(
+        QStringLiteral("After each ENTER HOF and before a run's first battle, into the folder "
+                       "\"backups\" beside the data files"));
+    automaticBackups->setChecked(history_view::keptAutomaticBackups());
+    automaticBackups->setVisible(static_cast<bool>(reader_.backUp));
+    connect(automaticBackups, &QCheckBox::toggled, this, &history_view::keepAutomaticBackups);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
+    buttons->addWidget(automaticBackups);
     buttons->addWidget(recordBook_->backUpButton());
     buttons->addWidget(recordBook_->restoreButton());
     buttons->addWidget(exportButton);
@@ -304,7 +314,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     setTabOrder(previous, statisticsTable_);
     setTabOrder(statisticsTable_, chartView_);
     setTabOrder(chartView_, battleTable_);
-    setTabOrder(battleTable_, recordBook_->backUpButton());
+    setTabOrder(battleTable_, automaticBackups);
+    setTabOrder(automaticBackups, recordBook_->backUpButton());
     setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
     setTabOrder(recordBook_->restoreButton(), exportButton);
     setTabOrder(exportButton, pngButton);
@@ -331,9 +342,9 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     std::vector<QWidget*> stops{campaignTable_, sortChoice_};
     std::vector<QWidget*> bookStops = recordBook_->focusOrder();
     stops.insert(stops.end(), bookStops.begin(), bookStops.end());
-    stops.insert(stops.end(),
-                 {statisticsTable_, chartView_, battleTable_, recordBook_->backUpButton(),
-                  recordBook_->restoreButton(), exportButton, pngButton, closeButton});
+    stops.insert(stops.end(), {statisticsTable_, chartView_, battleTable_, automaticBackups,
+                               recordBook_->backUpButton(), recordBook_->restoreButton(),
+                               exportButton, pngButton, closeButton});
     for (QWidget* stop : stops)
         ring->watch(stop);
 
