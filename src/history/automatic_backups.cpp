@@ -255,13 +255,17 @@ AutomaticBackups::~AutomaticBackups() {
 
 void AutomaticBackups::afterEntry() {
     ++entriesWaiting_;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            --entriesWaiting_;
-            take(false);
-        },
-        Qt::QueuedConnection);
+    if (!QCoreApplication::instance()) {
+        takeWaitingEntries();
+        return;
+    }
+    QMetaObject::invokeMethod(this, &AutomaticBackups::takeWaitingEntries, Qt::QueuedConnection);
+}
+
+// One backup for the entries of the actions just ended.
+void AutomaticBackups::takeWaitingEntries() {
+    if (std::exchange(entriesWaiting_, 0) > 0)
+        take(false);
 }
 
 void AutomaticBackups::beforeBattle() {
@@ -285,11 +289,10 @@ bool AutomaticBackups::busy() const {
 }
 
 void AutomaticBackups::finish() {
-    while (entriesWaiting_ > 0 || busy()) {
-        QCoreApplication::sendPostedEvents(this);
-        for (const std::unique_ptr<QThread>& worker : workers_)
-            worker->wait();
-    }
+    takeWaitingEntries();
+    for (const std::unique_ptr<QThread>& worker : workers_)
+        worker->wait();
+    // Their outcomes, warnings included.
     QCoreApplication::sendPostedEvents(this);
     reapFinished();
 }

@@ -83,6 +83,7 @@ Q_SIGNALS:
 
 private:
     struct Files;
+    void takeWaitingEntries();
     void take(bool waitForSnapshot);
     QDateTime freeMoment() const;
     void reapFinished();
