@@ -277,8 +277,9 @@ void AutomaticBackups::beforeBattle() {
     if (!runBackupDue(backups.empty() ? std::nullopt : std::optional(backups.front().taken),
                       QDateTime::currentDateTime()))
         return;
-    // The battle's write waits only until the copy has begun to read, which it does at once,
-    // so that the copy is the history without it.
+    // The battle's write waits until the copy is about to read, a thread's start and a
+    // connection's opening (about a millisecond), so that the copy is the history without it;
+    // at most a moment, should the file be locked.
     take(true);
 }
 
@@ -332,7 +333,7 @@ void AutomaticBackups::take(bool waitForSnapshot) {
     worker->start(QThread::LowPriority);
     workers_.push_back(std::move(worker));
     if (waitForSnapshot)
-        snapshot->tryAcquire(1, 2000);
+        snapshot->tryAcquire(1, 200);
 }
 
 // Now, to the second, or the first second after it that no backup is named for.

@@ -289,17 +289,25 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     automaticBackups->setChecked(history_view::keptAutomaticBackups());
     automaticBackups->setVisible(static_cast<bool>(reader_.backUp));
     connect(automaticBackups, &QCheckBox::toggled, this, &history_view::keepAutomaticBackups);
+    // With the switch, the status takes a line of its own beside it, so that the buttons keep
+    // their room on a small screen.
+    const bool backsUp = static_cast<bool>(reader_.backUp);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(status_, 1);
-    buttons->addWidget(automaticBackups);
+    auto* statusLine = backsUp ? new QHBoxLayout : buttons;
+    statusLine->addWidget(automaticBackups);
+    statusLine->addWidget(status_, 1);
     buttons->addWidget(recordBook_->backUpButton());
     buttons->addWidget(recordBook_->restoreButton());
     buttons->addWidget(exportButton);
     buttons->addWidget(pngButton);
     buttons->addWidget(closeButton);
+    if (backsUp)
+        buttons->insertStretch(0, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
+    if (backsUp)
+        layout->addLayout(statusLine);
     layout->addLayout(buttons);
 
     // The chart comes before the battles it draws, so that a screen reader goes on to its
