@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QThread>
+#include <cstdlib>
 #include <future>
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
+#include "app/history/history_settings.h"
 #include "app/history/store_reader.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
@@ -18,6 +20,7 @@
 #include "core/form_setup.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
+#include "history/automatic_backups.h"
 #include "history/history_store.h"
 #include "platform/start_folder.h"
 
@@ -81,13 +84,17 @@ int main(int argc, char* argv[]) {
     // start and the first moments of the window, Esc included, are as without it. Its warning
     // waits for the action that met the problem to finish its files and questions.
     marvek::MainWindow* shownWindow = nullptr;
-    marvek::history::HistoryStore campaignHistory(
-        dataFolder, [&dialogs, &shownWindow](const QString& message) {
-            if (shownWindow)
-                shownWindow->historyWarning(message);
-            else
-                dialogs.tell(message, marvek::warningTitle);
-        });
+    const auto warn = [&dialogs, &shownWindow](const QString& message) {
+        if (shownWindow)
+            shownWindow->historyWarning(message);
+        else
+            dialogs.tell(message, marvek::warningTitle);
+    };
+    // Made once no other program can be writing here: it removes backups cut short.
+    marvek::history::AutomaticBackups automaticBackups(
+        dataFolder, warn, [] { return marvek::history_view::keptAutomaticBackups(); });
+    marvek::history::HistoryStore campaignHistory(dataFolder, warn);
+    campaignHistory.setAutomaticBackups(&automaticBackups);
     const auto form = marvek::createMarvekCar(dataFolder, dialogs);
     form->setCampaignHistory(&campaignHistory);
     // EXIT and Esc end the program at once, unless a save failed; every battle is saved when
@@ -101,5 +108,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
                      &marvek::MainWindow::historyChanged);
     marvek::startUp(window, *form);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // EXIT does not wait for a backup being written: the process ends with it unfinished, as
+    // a kill would leave it, and the next start removes it. Nothing else is left to write.
+    if (automaticBackups.busy()) {
+        if (locked == marvek::DataFolderLock::Outcome::Taken)
+            QFile::remove(lock.path());
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

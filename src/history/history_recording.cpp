@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "form/text_rules.h"
+#include "history/automatic_backups.h"
 #include "history/campaign_rows.h"
 #include "history/history_database.h"
 #include "history/recorded_time.h"
@@ -17,6 +18,12 @@ namespace {
 // FSco as the history keeps it: a blank one is no score yet.
 QVariant finalScoreValue(const QString& finalScore) {
     return finalScore.isEmpty() ? QVariant() : QVariant(lenientNumber(finalScore));
+}
+
+// A store takes automatic backups only where it was given them.
+void askBackups(AutomaticBackups* backups, void (AutomaticBackups::*moment)()) {
+    if (backups)
+        (backups->*moment)();
 }
 
 }  // namespace
@@ -39,6 +46,7 @@ bool HistoryStore::openIfPresent() {
 }
 
 void HistoryStore::battleRecorded(const RecordedBattle& battle) {
+    askBackups(backups_, &AutomaticBackups::beforeBattle);
     const QString recorded = recordedTimeNow();
     const CampaignIdentity identity{storedText(battle.campaign.player),
                                     storedText(battle.campaign.game),
@@ -141,6 +149,7 @@ void HistoryStore::campaignEntered(const EnteredCampaign& entered) {
                  finalScoreValue(entered.finalScore), current->id});
         }
     });
+    askBackups(backups_, &AutomaticBackups::afterEntry);
 }
 
 void HistoryStore::campaignAbandoned(const CampaignIdentity& campaign) {

@@ -26,6 +26,8 @@ namespace marvek::history {
 
 inline const QString historyFileName = QStringLiteral("history.db");
 
+class AutomaticBackups;
+
 class HistoryStore final : public QObject, public CampaignHistory {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ public:
     HistoryStore& operator=(const HistoryStore&) = delete;
 
     QString databasePath() const;
+    // Takes the automatic backups at their moments from now on; none without (`backups`
+    // must outlive the store).
+    void setAutomaticBackups(AutomaticBackups* backups) { backups_ = backups; }
     // Opens the database now if it is not yet open, creating it if there is none; false while
     // the history is disabled.
     bool open();
@@ -122,6 +127,7 @@ Q_SIGNALS:
 private:
     class Database;
     std::unique_ptr<Database> database_;
+    AutomaticBackups* backups_ = nullptr;
 };
 
 // The command line's export: the history of `dataDirectory` into `targetDirectory`, with the

@@ -280,16 +280,34 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         // Enter presses the focused button, as Space does.
         button->setAutoDefault(true);
     }
+    // The program's own backups, taken while this is on (the program reads the same setting).
+    auto* automaticBackups = new QCheckBox(QStringLiteral("Back up automatically"), this);
+    automaticBackups->setObjectName(QStringLiteral("automaticBackups"));
+    automaticBackups->setToolTip(
+        QStringLiteral("After each ENTER HOF and before a run's first battle, into the folder "
+                       "\"backups\" beside the data files"));
+    automaticBackups->setChecked(history_view::keptAutomaticBackups());
+    automaticBackups->setVisible(static_cast<bool>(reader_.backUp));
+    connect(automaticBackups, &QCheckBox::toggled, this, &history_view::keepAutomaticBackups);
+    // With the switch, the status takes a line of its own beside it, so that the buttons keep
+    // their room on a small screen.
+    const bool backsUp = static_cast<bool>(reader_.backUp);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(status_, 1);
+    auto* statusLine = backsUp ? new QHBoxLayout : buttons;
+    statusLine->addWidget(automaticBackups);
+    statusLine->addWidget(status_, 1);
     buttons->addWidget(recordBook_->backUpButton());
     buttons->addWidget(recordBook_->restoreButton());
     buttons->addWidget(exportButton);
     buttons->addWidget(pngButton);
     buttons->addWidget(closeButton);
+    if (backsUp)
+        buttons->insertStretch(0, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
+    if (backsUp)
+        layout->addLayout(statusLine);
     layout->addLayout(buttons);
 
     // The chart comes before the battles it draws, so that a screen reader goes on to its
@@ -304,7 +322,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     setTabOrder(previous, statisticsTable_);
     setTabOrder(statisticsTable_, chartView_);
     setTabOrder(chartView_, battleTable_);
-    setTabOrder(battleTable_, recordBook_->backUpButton());
+    setTabOrder(battleTable_, automaticBackups);
+    setTabOrder(automaticBackups, recordBook_->backUpButton());
     setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
     setTabOrder(recordBook_->restoreButton(), exportButton);
     setTabOrder(exportButton, pngButton);
@@ -331,9 +350,9 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     std::vector<QWidget*> stops{campaignTable_, sortChoice_};
     std::vector<QWidget*> bookStops = recordBook_->focusOrder();
     stops.insert(stops.end(), bookStops.begin(), bookStops.end());
-    stops.insert(stops.end(),
-                 {statisticsTable_, chartView_, battleTable_, recordBook_->backUpButton(),
-                  recordBook_->restoreButton(), exportButton, pngButton, closeButton});
+    stops.insert(stops.end(), {statisticsTable_, chartView_, battleTable_, automaticBackups,
+                               recordBook_->backUpButton(), recordBook_->restoreButton(),
+                               exportButton, pngButton, closeButton});
     for (QWidget* stop : stops)
         ring->watch(stop);
 

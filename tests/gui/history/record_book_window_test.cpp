@@ -21,10 +21,12 @@
 #include <QTest>
 #include <functional>
 
+#include "app/history/history_settings.h"
 #include "app/history/history_window_host.h"
 #include "app/history/store_reader.h"
 #include "history/history_store.h"
 #include "history_view_fixture.h"
+#include "history_wiring.h"
 
 namespace marvek::testing {
 namespace {
@@ -241,6 +243,26 @@ TEST_F(RecordBookWindowTest, TheImportLineFollowsTheHallOfFameWhileTheWindowIsOp
         EXPECT_EQ(line->text(), step.shown);
     }
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+TEST_F(RecordBookWindowTest, AutomaticBackupsAreOnUntilSwitchedOffAndStaySo) {
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto* automatic = part<QCheckBox>(history, "automaticBackups");
+    EXPECT_TRUE(automatic->isVisible());
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_TRUE(history_view::keptAutomaticBackups());
+    automatic->click();
+    // The program reads the same setting at its next backup.
+    EXPECT_FALSE(history_view::keptAutomaticBackups());
+    history->close();
+    wireHistoryWindow(restart(), *store_);
+    QWidget* again = openWithKeys();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, history);
+    EXPECT_FALSE(part<QCheckBox>(again, "automaticBackups")->isChecked());
+    part<QCheckBox>(again, "automaticBackups")->click();
+    EXPECT_TRUE(history_view::keptAutomaticBackups());
 }
 
 TEST_F(RecordBookWindowTest, BackUpAndRestoreAfterTheQuestion) {
