@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -255,11 +256,13 @@ TEST_F(RecordBookWindowTest, AutomaticBackupsAreOnUntilSwitchedOffAndStaySo) {
     automatic->click();
     // The program reads the same setting at its next backup.
     EXPECT_FALSE(history_view::keptAutomaticBackups());
+    // Another window of the same run may stand at the first one's freed address.
+    const QPointer<QWidget> first(history);
     history->close();
     wireHistoryWindow(restart(), *store_);
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, history);
+    EXPECT_TRUE(first.isNull() || first.data() != again);
     EXPECT_FALSE(part<QCheckBox>(again, "automaticBackups")->isChecked());
     part<QCheckBox>(again, "automaticBackups")->click();
     EXPECT_TRUE(history_view::keptAutomaticBackups());
