@@ -298,12 +298,20 @@ void HistoryStore::Database::disable(const HistoryProblem& problem) {
     const bool lasting = problem.standing == HistoryProblem::Standing::Lasting;
     status_ = lasting ? Status::Disabled : Status::Closed;
     disabledReason_ = problem.reason;
+    // sav.dat and hof.dat are written beside the history: where it fails for a folder that
+    // takes no file, a full disk or a disk that fails, they are not saved either, as the
+    // program has said.
+    const int primary = problem.sqliteCode & 0xff;
+    const bool filesSaved =
+        QFileInfo(directory_).isWritable() && primary != sqliteFull && primary != sqliteIoError;
     if (access_ == Access::Record)
-        warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). %3; THE CAMPAIGN "
-                                "AND THE HALL OF FAME ARE SAVED AS ALWAYS.")
+        warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). %3%4.")
                      .arg(QDir::toNativeSeparators(path()), disabledReason_,
                           lasting ? QStringLiteral("IT IS LEFT AS IT IS AND RECORDS NOTHING")
-                                  : QStringLiteral("IT IS TRIED AGAIN AT THE NEXT ACTION")));
+                                  : QStringLiteral("IT IS TRIED AGAIN AT THE NEXT ACTION"),
+                          filesSaved ? QStringLiteral("; THE CAMPAIGN AND THE HALL OF FAME ARE "
+                                                      "SAVED AS ALWAYS")
+                                     : QString()));
 }
 
 void HistoryStore::Database::warnOnce(const QString& message) {

@@ -37,5 +37,7 @@ struct HistoryProblem {
 [[noreturn]] void fail(const QString& reason, HistoryProblem::Standing standing);
 
 inline constexpr int sqliteCorrupt = 11;
+inline constexpr int sqliteIoError = 10;
+inline constexpr int sqliteFull = 13;
 
 }  // namespace marvek::history
