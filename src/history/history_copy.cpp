@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "history/history_schema.h"
+#include "history/read_only_opening.h"
 
 namespace marvek::history {
 
@@ -26,11 +27,13 @@ QString reasonOf(const QSqlError& error) {
 class CopyConnection {
 public:
     explicit CopyConnection(const QString& file)
-        : name_(QStringLiteral("marvek-history-copy-%1").arg(next++)) {
+        : name_(QStringLiteral("marvek-history-copy-%1").arg(next++)), opening_(file) {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        database.setDatabaseName(file);
-        database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!opening_.problem().isEmpty()) {
+            problem_ = opening_.problem();
+            return;
+        }
+        opening_.prepare(database);
         if (!database.open())
             problem_ = reasonOf(database.lastError());
     }
@@ -50,6 +53,8 @@ public:
 private:
     static inline std::atomic<int> next{0};
     QString name_;
+    // A copy on a read-only medium is read as the history is there.
+    ReadOnlyOpening opening_;
     QString problem_;
 };
 

@@ -14,6 +14,7 @@
 #include "history/campaign_rows.h"
 #include "history/history_copy.h"
 #include "history/history_schema.h"
+#include "history/read_only_opening.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 
@@ -195,11 +196,16 @@ void HistoryStore::Database::openFile() {
                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         if (!database.isValid())
             fail(QStringLiteral("the SQLite driver of Qt SQL is not installed"));
-        database.setDatabaseName(path());
         // Another program holding the database must not freeze the window for long.
-        database.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;"
-                                                             "QSQLITE_BUSY_TIMEOUT=2000")
-                                            : QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        if (readOnly) {
+            reading_ = std::make_unique<ReadOnlyOpening>(path());
+            if (!reading_->problem().isEmpty())
+                fail(reading_->problem());
+            reading_->prepare(database);
+        } else {
+            database.setDatabaseName(path());
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        }
         if (!database.open())
             fail(database.lastError());
     }
@@ -248,13 +254,14 @@ void HistoryStore::Database::openFile() {
 }
 
 void HistoryStore::Database::closeConnection() {
-    if (!QSqlDatabase::contains(connectionName_))
-        return;
-    {
-        QSqlDatabase database = connection();
-        database.close();
+    if (QSqlDatabase::contains(connectionName_)) {
+        {
+            QSqlDatabase database = connection();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName_);
     }
-    QSqlDatabase::removeDatabase(connectionName_);
+    reading_.reset();
 }
 
 // Moves the damaged file (and its journal) aside under a name of its own and begins a new

@@ -9,6 +9,7 @@
 
 #include "history/history_problem.h"
 #include "history/history_store.h"
+#include "history/read_only_opening.h"
 
 namespace marvek::history {
 
@@ -85,6 +86,8 @@ private:
     QString disabledReason_;
     // Reads a history this one cannot open for recording, in a folder it cannot write.
     std::unique_ptr<Database> viewer_;
+    // What a store that only reads has open: the file, or a copy of it.
+    std::unique_ptr<ReadOnlyOpening> reading_;
 };
 
 }  // namespace marvek::history
