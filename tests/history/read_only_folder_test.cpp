@@ -32,6 +32,7 @@ enum class Left {
     Nothing,          // closed as the program closes it
     JournalAndIndex,  // cut short: the -wal holds the battles, the -shm its index
     JournalAlone,     // the -wal holds the battles, and no -shm is there
+    WriteCutShort,    // closed, then another write killed: a -journal holds what it undoes
 };
 
 struct ReadOnlyCase {
@@ -45,6 +46,7 @@ const ReadOnlyCase readOnlyCases[] = {
     {"ReadOnlyMount", Keeper::ReadOnlyMount, Left::Nothing},
     {"ReadOnlyMountJournalAndIndex", Keeper::ReadOnlyMount, Left::JournalAndIndex},
     {"ReadOnlyMountJournalAlone", Keeper::ReadOnlyMount, Left::JournalAlone},
+    {"ReadOnlyMountWriteCutShort", Keeper::ReadOnlyMount, Left::WriteCutShort},
     {"AnotherUsersFolder", Keeper::AnotherUsersFolder, Left::Nothing},
     {"AnotherUsersFolderJournalAlone", Keeper::AnotherUsersFolder, Left::JournalAlone},
 };
@@ -148,7 +150,7 @@ TEST_P(ReadOnlyFolderTest, TheWindowAndTheExportReadTheWholeHistory) {
     ASSERT_TRUE(store().exportCsv(exportedHere.path()).ok());
 
     QStringList names{"history.db", "sav.dat", "hof.dat"};
-    if (row.left == Left::Nothing) {
+    if (row.left == Left::Nothing || row.left == Left::WriteCutShort) {
         // The program ends, and SQLite folds its journal into history.db.
         QTemporaryDir elsewhere;
         startIn(elsewhere.path());
@@ -163,6 +165,13 @@ TEST_P(ReadOnlyFolderTest, TheWindowAndTheExportReadTheWholeHistory) {
     copyInto(names);
     if (HasFatalFailure())
         return;
+    if (row.left == Left::WriteCutShort) {
+        const Finished cut = run(QStringLiteral(MARVEK_CUT_SHORT_WRITER),
+                                 {QDir(folder_).filePath("history.db")}, folder_, false);
+        ASSERT_EQ(cut.exitCode, 0) << cut.err.toStdString();
+        ASSERT_GT(QFileInfo(QDir(folder_).filePath("history.db-journal")).size(), 0);
+        names << "history.db-journal";
+    }
     if (const QString problem = makeUnwritable(row.keeper); !problem.isEmpty())
         GTEST_SKIP() << "cannot make the folder unwritable: " << problem.toStdString();
     const bool asNobody = row.keeper == Keeper::AnotherUsersFolder;
