@@ -19,6 +19,21 @@ bool holdsAnything(const QString& file) {
     return info.exists() && info.size() > 0;
 }
 
+QString noCopy(const QString& why) {
+    return QStringLiteral("it cannot be read in place, nor copied to be read (%1)").arg(why);
+}
+
+// The SQLite URI of `file` with `query`: every character that means something in a URI (?, #,
+// %, and the rest) escaped in its path.
+QString sqliteUri(const QString& file, const QString& query) {
+    QString path = QDir::fromNativeSeparators(QFileInfo(file).absoluteFilePath());
+    // A drive's path ("C:/...") goes after a third slash, as SQLite reads it.
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    return QStringLiteral("file://") + QString::fromLatin1(path.toUtf8().toPercentEncoding("/:")) +
+           QLatin1Char('?') + query;
+}
+
 }  // namespace
 
 ReadOnlyOpening::ReadOnlyOpening(const QString& file) : name_(file), options_(readOptions) {
@@ -48,10 +63,7 @@ void ReadOnlyOpening::prepare(QSqlDatabase& database) const {
 void ReadOnlyOpening::readACopy(const QString& file) {
     copy_ = std::make_unique<QTemporaryDir>();
     if (!copy_->isValid()) {
-        problem_ = QStringLiteral(
-                       "it cannot be read where it is, and no copy of it can be made "
-                       "to read (%1)")
-                       .arg(copy_->errorString());
+        problem_ = noCopy(copy_->errorString());
         return;
     }
     const QString copied = QDir(copy_->path()).filePath(QFileInfo(file).fileName());
@@ -66,10 +78,7 @@ void ReadOnlyOpening::readACopy(const QString& file) {
         }
         QFile source(from);
         if (!source.copy(copied + suffix)) {
-            problem_ = QStringLiteral(
-                           "it cannot be read where it is, and no copy of it can be "
-                           "made to read (%1)")
-                           .arg(source.errorString());
+            problem_ = noCopy(source.errorString());
             return;
         }
         // The copy is the program's own: SQLite may put back there what a -journal holds.
@@ -77,15 +86,6 @@ void ReadOnlyOpening::readACopy(const QString& file) {
     }
     name_ = copied;
     options_ = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
-}
-
-QString sqliteUri(const QString& file, const QString& query) {
-    QString path = QDir::fromNativeSeparators(QFileInfo(file).absoluteFilePath());
-    // A drive's path ("C:/...") goes after a third slash, as SQLite reads it.
-    if (!path.startsWith(QLatin1Char('/')))
-        path.prepend(QLatin1Char('/'));
-    return QStringLiteral("file://") + QString::fromLatin1(path.toUtf8().toPercentEncoding("/:")) +
-           QLatin1Char('?') + query;
 }
 
 }  // namespace marvek::history

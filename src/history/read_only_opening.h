@@ -38,8 +38,4 @@ private:
     std::unique_ptr<QTemporaryDir> copy_;
 };
 
-// The SQLite URI of `file` with `query`: every character that means something in a URI (?, #,
-// %, and the rest) escaped in its path.
-QString sqliteUri(const QString& file, const QString& query);
-
 }  // namespace marvek::history
