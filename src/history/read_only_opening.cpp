@@ -40,16 +40,18 @@ ReadOnlyOpening::ReadOnlyOpening(const QString& file) : name_(file), options_(re
     // Where the folder takes new files, SQLite makes what it needs beside the file.
     if (QFileInfo(QFileInfo(file).absolutePath()).isWritable())
         return;
-    const bool journal = holdsAnything(file + QStringLiteral("-journal"));
-    const bool wal = holdsAnything(file + QStringLiteral("-wal"));
-    const bool shm = QFileInfo::exists(file + QStringLiteral("-shm"));
-    if (journal || (wal && !shm)) {
+    const QString wal = file + QStringLiteral("-wal");
+    if (holdsAnything(file + QStringLiteral("-journal"))) {
         readACopy(file);
-    } else if (!wal) {
+    } else if (QFileInfo::exists(wal) && QFileInfo::exists(file + QStringLiteral("-shm"))) {
+        // SQLite reads the -wal through the -shm beside it, which it only reads; a program
+        // that still has them open may write on.
+    } else if (holdsAnything(wal)) {
+        readACopy(file);
+    } else {
         name_ = sqliteUri(file, QStringLiteral("immutable=1"));
         options_ = readOptions + QStringLiteral(";QSQLITE_OPEN_URI");
     }
-    // Else SQLite reads the -wal through the -shm left beside it, which it only reads.
 }
 
 ReadOnlyOpening::~ReadOnlyOpening() = default;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "history/history_csv.h"
@@ -117,6 +118,10 @@ protected:
         if (keeper == Keeper::AnotherUsersFolder) {
             if (::geteuid() != 0)
                 return QStringLiteral("running a process as another user needs root");
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                return QStringLiteral(
+                    "setpriv, which runs a process as another user, is not "
+                    "installed");
             return mayBeReadByAll(folder_, 0555) ? QString() : QStringLiteral("chmod failed");
         }
         QString problem = robustness::makeReadOnly(folder_);
