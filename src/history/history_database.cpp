@@ -305,12 +305,10 @@ void HistoryStore::Database::disable(const HistoryProblem& problem) {
     const bool lasting = problem.standing == HistoryProblem::Standing::Lasting;
     status_ = lasting ? Status::Disabled : Status::Closed;
     disabledReason_ = problem.reason;
-    // sav.dat and hof.dat are written beside the history: where it fails for a folder that
-    // takes no file, a full disk or a disk that fails, they are not saved either, as the
-    // program has said.
-    const int primary = problem.sqliteCode & 0xff;
-    const bool filesSaved =
-        QFileInfo(directory_).isWritable() && primary != sqliteFull && primary != sqliteIoError;
+    // sav.dat and hof.dat are written beside the history: where the folder or the disk
+    // refused it, they are not saved either, as the program has said. (Windows tells no
+    // folder it cannot write by its permissions: SQLite's reason tells it there.)
+    const bool filesSaved = QFileInfo(directory_).isWritable() && !problem.isRefusedByTheDisk();
     if (access_ == Access::Record)
         warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). %3%4.")
                      .arg(QDir::toNativeSeparators(path()), disabledReason_,

@@ -27,6 +27,9 @@ struct HistoryProblem {
 
     // Only a damaged file is set aside; a locked, read-only or full one is left as it is.
     bool isDamage() const;
+    // Refused by the folder or the disk (read-only, no permission, full, failing), which then
+    // takes no other file either.
+    bool isRefusedByTheDisk() const;
 };
 
 // Logs the problem and throws it.
@@ -37,7 +40,5 @@ struct HistoryProblem {
 [[noreturn]] void fail(const QString& reason, HistoryProblem::Standing standing);
 
 inline constexpr int sqliteCorrupt = 11;
-inline constexpr int sqliteIoError = 10;
-inline constexpr int sqliteFull = 13;
 
 }  // namespace marvek::history
