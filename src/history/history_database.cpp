@@ -115,9 +115,7 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
     if (!ensureOpen()) {
         if (!readOnlyHere())
             return false;
-        if (!viewer_)
-            viewer_ = std::make_unique<Database>(owner_, directory_, Warning{}, Access::ReadOnly);
-        return viewer_->read(work);
+        return reader().read(work);
     }
     try {
         const QSqlDatabase database = connection();
@@ -137,8 +135,11 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
 QString HistoryStore::Database::attempt(const std::function<QString(const QSqlDatabase&)>& work) {
     if (absent())
         return QStringLiteral("there is no history yet");
-    if (!ensureOpen())
-        return disabledReason_;
+    if (!ensureOpen()) {
+        if (!readOnlyHere())
+            return disabledReason_;
+        return reader().attempt(work);
+    }
     return work(connection());
 }
 
@@ -170,6 +171,12 @@ QString HistoryStore::Database::replaceWith(const QString& copy) {
         return disabledReason_;
     Q_EMIT owner_.changed();
     return {};
+}
+
+HistoryStore::Database& HistoryStore::Database::reader() {
+    if (!viewer_)
+        viewer_ = std::make_unique<Database>(owner_, directory_, Warning{}, Access::ReadOnly);
+    return *viewer_;
 }
 
 // A history kept where this program cannot write, which it can still show.

@@ -49,8 +49,9 @@ public:
     // same history; nothing happens while the history is disabled or absent().
     bool read(const std::function<void(const QSqlDatabase&)>& work);
 
-    // Runs `work` on the open database and tells its failure without disabling the history: a
-    // copy that cannot be written is its target's fault, not the history's.
+    // Runs `work` on the open database (or the one that reads a history in a folder this one
+    // cannot write) and tells its failure without disabling the history: a copy that cannot
+    // be written is its target's fault, not the history's.
     QString attempt(const std::function<QString(const QSqlDatabase&)>& work);
 
     // Puts the history `copy` in place of history.db, which is kept aside, and opens it as at
@@ -69,6 +70,8 @@ private:
     void closeConnection();
     bool renew(const HistoryProblem& damage);
     bool readOnlyHere() const;
+    // The connection that reads such a history.
+    Database& reader();
     void disable(const HistoryProblem& problem);
     void warnOnce(const QString& message);
 

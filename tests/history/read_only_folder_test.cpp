@@ -228,5 +228,26 @@ TEST_F(ReadOnlyCopyTest, ACopyOfTheFileOnAReadOnlyMediumIsRestored) {
     EXPECT_EQ(store().battles(store().campaigns().front().id).size(), 2u);
 }
 
+TEST_F(ReadOnlyCopyTest, AHistoryThatCannotBeWrittenIsBackedUpElsewhere) {
+    setUp(anna());
+    record();
+    record();
+    QTemporaryDir elsewhere;
+    startIn(elsewhere.path());
+    copyInto({"history.db", "sav.dat"});
+    if (HasFatalFailure())
+        return;
+    if (const QString problem = makeUnwritable(Keeper::ReadOnlyMount); !problem.isEmpty())
+        GTEST_SKIP() << "cannot make the folder unwritable: " << problem.toStdString();
+    startIn(folder_);
+
+    const QString backup = QDir(elsewhere.path()).filePath("backup.db");
+    EXPECT_EQ(store().backUp(backup).toStdString(), "");
+    startIn(elsewhere.path());
+    EXPECT_EQ(store().restoreFrom(backup).toStdString(), "");
+    ASSERT_EQ(store().campaigns().size(), 1u);
+    EXPECT_EQ(store().battles(store().campaigns().front().id).size(), 2u);
+}
+
 }  // namespace
 }  // namespace marvek::testing
