@@ -68,8 +68,6 @@ QString vacuumInto(const QSqlDatabase& database, const QString& target) {
     return {};
 }
 
-const QString readOnly = QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000");
-
 // The first row's first value of `sql`; throws when it cannot be read.
 QVariant valueOf(const QSqlDatabase& database, const QString& sql) {
     QSqlQuery query(database);
@@ -188,7 +186,7 @@ HistoryCopyContents examineHistoryCopy(const QString& file) {
         case native::BoundedRead::Result::Failed:
             break;
     }
-    const OwnConnection copy(file, readOnly, OwnConnection::Leaves::Nothing);
+    const OwnConnection copy(file, OwnConnection::Leaves::Nothing);
     if (!copy.problem().isEmpty()) {
         contents.problem = copy.problem();
         return contents;
@@ -203,7 +201,7 @@ HistoryCopyContents examineHistoryCopy(const QString& file) {
 
 HistoryCopyContents countHistoryCopy(const QString& file) {
     HistoryCopyContents contents;
-    const OwnConnection copy(file, readOnly, OwnConnection::Leaves::Nothing);
+    const OwnConnection copy(file, OwnConnection::Leaves::Nothing);
     contents.problem = copy.problem();
     try {
         if (contents.problem.isEmpty())
@@ -219,7 +217,7 @@ QString whyNotAHistoryCopy(const QString& file) {
 }
 
 QString copyHistoryFile(const QString& file, const QString& target) {
-    const OwnConnection copy(file, readOnly, OwnConnection::Leaves::Nothing);
+    const OwnConnection copy(file, OwnConnection::Leaves::Nothing);
     if (!copy.problem().isEmpty())
         return copy.problem();
     return vacuumInto(copy.database(), target);

@@ -15,6 +15,7 @@
 #include "history/history_copy.h"
 #include "history/history_restore.h"
 #include "history/history_schema.h"
+#include "history/read_only_opening.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 #include "platform/native_files.h"
@@ -107,9 +108,7 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
     if (!ensureOpen()) {
         if (!readOnlyHere())
             return false;
-        if (!viewer_)
-            viewer_ = std::make_unique<Database>(owner_, directory_, Warning{}, Access::ReadOnly);
-        return viewer_->read(work);
+        return reader().read(work);
     }
     try {
         const QSqlDatabase database = connection();
@@ -129,8 +128,11 @@ bool HistoryStore::Database::read(const std::function<void(const QSqlDatabase&)>
 QString HistoryStore::Database::attempt(const std::function<QString(const QSqlDatabase&)>& work) {
     if (absent())
         return QStringLiteral("there is no history yet");
-    if (!ensureOpen())
-        return disabledReason_;
+    if (!ensureOpen()) {
+        if (!readOnlyHere())
+            return disabledReason_;
+        return reader().attempt(work);
+    }
     return work(connection());
 }
 
@@ -183,6 +185,12 @@ QString HistoryStore::Database::replaceWith(const QString& copy) {
     return {};
 }
 
+HistoryStore::Database& HistoryStore::Database::reader() {
+    if (!viewer_)
+        viewer_ = std::make_unique<Database>(owner_, directory_, Warning{}, Access::ReadOnly);
+    return *viewer_;
+}
+
 // A history kept where this program cannot write, which it can still show.
 bool HistoryStore::Database::readOnlyHere() const {
     return access_ == Access::Record && QFileInfo::exists(path()) &&
@@ -207,11 +215,16 @@ void HistoryStore::Database::openFile() {
                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         if (!database.isValid())
             fail(QStringLiteral("the SQLite driver of Qt SQL is not installed"));
-        database.setDatabaseName(path());
         // Another program holding the database must not freeze the window for long.
-        database.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;"
-                                                             "QSQLITE_BUSY_TIMEOUT=2000")
-                                            : QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        if (readOnly) {
+            reading_ = std::make_unique<ReadOnlyOpening>(path());
+            if (!reading_->problem().isEmpty())
+                fail(reading_->problem());
+            reading_->prepare(database);
+        } else {
+            database.setDatabaseName(path());
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        }
         if (!database.open())
             fail(database.lastError());
     }
@@ -260,13 +273,14 @@ void HistoryStore::Database::openFile() {
 }
 
 void HistoryStore::Database::closeConnection() {
-    if (!QSqlDatabase::contains(connectionName_))
-        return;
-    {
-        QSqlDatabase database = connection();
-        database.close();
+    if (QSqlDatabase::contains(connectionName_)) {
+        {
+            QSqlDatabase database = connection();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName_);
     }
-    QSqlDatabase::removeDatabase(connectionName_);
+    reading_.reset();
 }
 
 // Moves the damaged file (and its journal) aside under a name of its own and begins a new
@@ -310,12 +324,18 @@ void HistoryStore::Database::disable(const HistoryProblem& problem) {
     const bool lasting = problem.standing == HistoryProblem::Standing::Lasting;
     status_ = lasting ? Status::Disabled : Status::Closed;
     disabledReason_ = problem.reason;
+    // sav.dat and hof.dat are written beside the history: where the folder or the disk
+    // refused it, they are not saved either, as the program has said. (Windows tells no
+    // folder it cannot write by its permissions: SQLite's reason tells it there.)
+    const bool filesSaved = QFileInfo(directory_).isWritable() && !problem.isRefusedByTheDisk();
     if (access_ == Access::Record)
-        warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). %3; THE CAMPAIGN "
-                                "AND THE HALL OF FAME ARE SAVED AS ALWAYS.")
+        warnOnce(QStringLiteral("THE CAMPAIGN HISTORY %1 CANNOT BE USED (%2). %3%4.")
                      .arg(QDir::toNativeSeparators(path()), disabledReason_,
                           lasting ? QStringLiteral("IT IS LEFT AS IT IS AND RECORDS NOTHING")
-                                  : QStringLiteral("IT IS TRIED AGAIN AT THE NEXT ACTION")));
+                                  : QStringLiteral("IT IS TRIED AGAIN AT THE NEXT ACTION"),
+                          filesSaved ? QStringLiteral("; THE CAMPAIGN AND THE HALL OF FAME ARE "
+                                                      "SAVED AS ALWAYS")
+                                     : QString()));
 }
 
 void HistoryStore::Database::warnOnce(const QString& message) {

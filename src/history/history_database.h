@@ -9,6 +9,7 @@
 
 #include "history/history_problem.h"
 #include "history/history_store.h"
+#include "history/read_only_opening.h"
 
 namespace marvek::history {
 
@@ -48,8 +49,9 @@ public:
     // same history; nothing happens while the history is disabled or absent().
     bool read(const std::function<void(const QSqlDatabase&)>& work);
 
-    // Runs `work` on the open database and tells its failure without disabling the history: a
-    // copy that cannot be written is its target's fault, not the history's.
+    // Runs `work` on the open database (or the one that reads a history in a folder this one
+    // cannot write) and tells its failure without disabling the history: a copy that cannot
+    // be written is its target's fault, not the history's.
     QString attempt(const std::function<QString(const QSqlDatabase&)>& work);
 
     // Puts the history `copy` in place of history.db, which is kept aside, and opens it as at
@@ -70,6 +72,8 @@ private:
     void closeConnection();
     bool renew(const HistoryProblem& damage);
     bool readOnlyHere() const;
+    // The connection that reads such a history.
+    Database& reader();
     void disable(const HistoryProblem& problem);
     void warnOnce(const QString& message);
 
@@ -87,6 +91,8 @@ private:
     QString disabledReason_;
     // Reads a history this one cannot open for recording, in a folder it cannot write.
     std::unique_ptr<Database> viewer_;
+    // What a store that only reads has open: the file, or a copy of it.
+    std::unique_ptr<ReadOnlyOpening> reading_;
 };
 
 }  // namespace marvek::history

@@ -10,12 +10,23 @@ Q_LOGGING_CATEGORY(historyLog, "marvek.history")
 namespace {
 
 constexpr int sqliteNotADatabase = 26;
+constexpr int sqlitePermission = 3;
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteIoError = 10;
+constexpr int sqliteFull = 13;
+constexpr int sqliteCannotOpen = 14;
 
 }  // namespace
 
 bool HistoryProblem::isDamage() const {
     const int primary = sqliteCode & 0xff;
     return primary == sqliteCorrupt || primary == sqliteNotADatabase;
+}
+
+bool HistoryProblem::isRefusedByTheDisk() const {
+    const int primary = sqliteCode & 0xff;
+    return primary == sqlitePermission || primary == sqliteReadOnly || primary == sqliteIoError ||
+           primary == sqliteFull || primary == sqliteCannotOpen;
 }
 
 void fail(const QString& reason, int sqliteCode) {

@@ -27,6 +27,9 @@ struct HistoryProblem {
 
     // Only a damaged file is set aside; a locked, read-only or full one is left as it is.
     bool isDamage() const;
+    // Refused by the folder or the disk (read-only, no permission, full, failing), which then
+    // takes no other file either.
+    bool isRefusedByTheDisk() const;
 };
 
 // Logs the problem and throws it.

@@ -20,16 +20,33 @@ const char* const walSuffixes[] = {"-wal", "-shm"};
 
 OwnConnection::OwnConnection(const QString& file, const QString& options, Leaves leaves)
     : name_(QStringLiteral("marvek-history-own-%1").arg(next++)), file_(file) {
+    open(leaves, [&](QSqlDatabase& database) {
+        database.setDatabaseName(file);
+        database.setConnectOptions(options);
+    });
+}
+
+OwnConnection::OwnConnection(const QString& file, Leaves leaves)
+    : name_(QStringLiteral("marvek-history-own-%1").arg(next++)),
+      file_(file),
+      reading_(std::make_unique<ReadOnlyOpening>(file)) {
+    if (!reading_->problem().isEmpty()) {
+        problem_ = reading_->problem();
+        return;
+    }
+    open(leaves, [&](QSqlDatabase& database) { reading_->prepare(database); });
+}
+
+void OwnConnection::open(Leaves leaves, const std::function<void(QSqlDatabase&)>& name) {
     tidy_ = leaves == Leaves::Nothing;
     for (const char* suffix : walSuffixes)
-        tidy_ = tidy_ && !QFileInfo::exists(file + QLatin1String(suffix));
+        tidy_ = tidy_ && !QFileInfo::exists(file_ + QLatin1String(suffix));
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     if (!database.isValid()) {
         problem_ = QStringLiteral("the SQLite driver of Qt SQL is not installed");
         return;
     }
-    database.setDatabaseName(file);
-    database.setConnectOptions(options);
+    name(database);
     if (!database.open())
         problem_ = reasonOf(database.lastError());
 }

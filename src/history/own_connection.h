@@ -4,6 +4,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <atomic>
+#include <functional>
+#include <memory>
+
+#include "history/read_only_opening.h"
 
 namespace marvek::history {
 
@@ -17,6 +21,9 @@ public:
     enum class Leaves { AsSQLiteDoes, Nothing };
     OwnConnection(const QString& file, const QString& options,
                   Leaves leaves = Leaves::AsSQLiteDoes);
+    // Only reads `file`, also where its folder cannot be written: a copy on a read-only medium
+    // is read as the history is there (read_only_opening.h).
+    OwnConnection(const QString& file, Leaves leaves);
     ~OwnConnection();
     OwnConnection(const OwnConnection&) = delete;
     OwnConnection& operator=(const OwnConnection&) = delete;
@@ -28,11 +35,15 @@ public:
     void close();
 
 private:
+    // Opens the connection once `name` has said what it opens and how.
+    void open(Leaves leaves, const std::function<void(QSqlDatabase&)>& name);
+
     static inline std::atomic<int> next{0};
     QString name_;
     QString problem_;
     QString file_;
     bool tidy_ = false;
+    std::unique_ptr<ReadOnlyOpening> reading_;
 };
 
 // What SQLite or the driver said of a failure, for the player.

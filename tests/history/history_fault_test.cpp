@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "form/marvek_car.h"
@@ -207,6 +208,16 @@ TEST_P(HistoryFaultTest, WindowWorksAsWithoutAHistoryAfterOneWarning) {
     EXPECT_TRUE(warning.contains(QRegularExpression(QStringLiteral("\\([^)]+\\)"))))
         << warning.toStdString();
     EXPECT_FALSE(warning.contains(QLatin1Char('\n'))) << warning.toStdString();
+    // A history that cannot be used says that the campaign files are saved only where they
+    // were: the program's own boxes say when they were not.
+    if (warning.contains(QLatin1String("CANNOT BE USED"))) {
+        const auto& boxes = without.dialogs.shown();
+        const bool saved = std::none_of(boxes.begin(), boxes.end(), [](const auto& shown) {
+            return shown.prompt.contains(QLatin1String("COULD NOT BE SAVED"));
+        });
+        EXPECT_EQ(warning.contains(QLatin1String("SAVED AS ALWAYS")), saved)
+            << warning.toStdString();
+    }
 
     if (GetParam().fault == Fault::NewerSchema) {
         EXPECT_EQ(contentOf(history("history.db")), faulty);

@@ -285,6 +285,37 @@ TEST_F(HistoryWindowTest, FollowsTheProgramsHistoryThroughOkAndUndoAndExportsIt)
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(HistoryWindowTest, InAFolderThatCannotBeWrittenItStillShowsTheHistory) {
+    startWithStore();
+    typeName(QStringLiteral("K.ARNSBERG"));
+    for (const char* button : {"ComGAM", "ComGAM", "ComCAMP", "ComDIF"})
+        click(QString::fromLatin1(button));
+    recordBattle();
+    recordBattle();
+    // The program ends, and history.db is the whole history.
+    restart();
+    store_.reset();
+    ASSERT_FALSE(QFile::exists(path(QStringLiteral("history.db-wal"))));
+    if (const QString problem = robustness::makeReadOnly(path(QString())); !problem.isEmpty())
+        GTEST_SKIP() << "cannot make the folder read-only: " << problem.toStdString();
+    const struct Writable {
+        QString folder;
+        // The store still reads there: the mount is then let go once it closes.
+        ~Writable() {
+            if (!robustness::makeWritable(folder).isEmpty())
+                robustness::unmount(folder);
+        }
+    } writable{path(QString())};
+
+    startWithStore();
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    EXPECT_EQ(column(campaigns, headingColumn(campaigns, "Player")), QStringList{"K.ARNSBERG"});
+    EXPECT_EQ(column(campaigns, headingColumn(campaigns, "Battles")), QStringList{"2"});
+    EXPECT_EQ(part<QTableView>(shown, "battleTable")->model()->rowCount(), 2);
+}
+
 // After an action the window reads again only the campaigns it can have changed: through a
 // campaign abandoned, a new one begun, and both taken back and done again, the open window shows
 // every campaign as a whole read of the history does.
