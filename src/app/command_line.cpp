@@ -7,24 +7,21 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
-#include <cstdio>
 
 #include "app/command_line_texts.h"
 #include "app/toolkit_options.h"
 #include "history/history_store.h"
+#include "platform/console_output.h"
 #include "platform/start_folder.h"
 
 namespace marvek {
 
 namespace {
 
-void print(FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 // One line on standard error, in the form of GNU programs: "marvek-general: why; see --help".
 void tell(const QString& text) {
-    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text));
+    native::writeOutput(native::OutputStream::Error,
+                        QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text));
 }
 
 int refuse(const QString& reason) {
@@ -128,11 +125,13 @@ bool wantsWindow(int argc, char* argv[], int& exitCode) {
         return false;
     }
     if (parser.isSet(help) || parser.isSet(helpAll)) {
-        print(stdout, helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)));
+        native::writeOutput(native::OutputStream::Standard,
+                            helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)));
         exitCode = 0;
     } else if (parser.isSet(version)) {
-        print(stdout, versionText(QCoreApplication::applicationName(),
-                                  QCoreApplication::applicationVersion()));
+        native::writeOutput(native::OutputStream::Standard,
+                            versionText(QCoreApplication::applicationName(),
+                                        QCoreApplication::applicationVersion()));
         exitCode = 0;
     } else {
         exitCode = exportHistoryTo(parser.value(exportHistory));
