@@ -111,6 +111,12 @@ done
 grep -qF "$(windows_path "$missing")" "$data/missing.txt" 2>/dev/null ||
   fail "the refusal into a file does not name 'Журнал é 記録' in UTF-8: $(od -c "$data/missing.txt" | head -n 4)"
 
+# And into a pipe, as a script reads it.
+(cd "$data" && env -u WINEPATH "$wine" "$folder/marvek-general.com" --export-history "$MISSING" 2>&1 |
+  cat >"$work/piped.txt") || true
+grep -qF "$MISSING" "$work/piped.txt" ||
+  fail "the refusal into a pipe does not name 'Журнал é 記録' in UTF-8: $(od -c "$work/piped.txt" | head -n 4)"
+
 if [ "$status" -ne 0 ]; then
   echo "the console showed:"
   cat "$work/console.txt"
