@@ -74,6 +74,18 @@ int exportHistoryTo(const QString& target) {
     return result.ok() ? 0 : refuse(result.problem);
 }
 
+// The help speaks of the current folder; a copy that keeps its files elsewhere however it is
+// started (an installed one on Windows) says where.
+QString dataFolderNote() {
+    const native::StartFolder start = native::startFolder();
+    if (QDir(start.path) == QDir::current())
+        return {};
+    return QStringLiteral(
+               "\nThis copy keeps sav.dat, hof.dat and history.db in\n  %1\nwherever it "
+               "is started, and --export-history writes the history kept there.\n")
+        .arg(QDir::toNativeSeparators(start.path));
+}
+
 }  // namespace
 
 bool wantsWindow(int argc, char* argv[], int& exitCode) {
@@ -126,7 +138,8 @@ bool wantsWindow(int argc, char* argv[], int& exitCode) {
     }
     if (parser.isSet(help) || parser.isSet(helpAll)) {
         native::writeOutput(native::OutputStream::Standard,
-                            helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)));
+                            helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)) +
+                                dataFolderNote());
         exitCode = 0;
     } else if (parser.isSet(version)) {
         native::writeOutput(native::OutputStream::Standard,

@@ -102,6 +102,12 @@ mkdir "$work/elsewhere/export"
 grep -q MADRID "$work/elsewhere/export/battles.csv" 2>/dev/null ||
   fail "the installed program, started in another folder, did not read %APPDATA%\\marvek-general"
 
+# Its help says where its files are, not only "the current folder".
+(cd "$work/elsewhere" && "$wine" "$program_folder/marvek-general.com" --help >"$work/help.txt" 2>&1) ||
+  fail "--help of the installed program: $(cat "$work/help.txt")"
+grep -qxF "  $("$wine" cmd /c echo %APPDATA% | tr -d '\r')\\marvek-general" <(tr -d '\r' <"$work/help.txt") ||
+  fail "--help of the installed program does not name %APPDATA%\\marvek-general: $(tail -n 4 "$work/help.txt")"
+
 "$wine" "$program_folder/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller ended with $?"
 # The uninstaller goes on from a copy of itself, which Wine's server waits for.
 wine_server -w
