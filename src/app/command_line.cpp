@@ -7,24 +7,21 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
-#include <cstdio>
 
 #include "app/command_line_texts.h"
 #include "app/toolkit_options.h"
 #include "history/history_store.h"
+#include "platform/console_output.h"
 #include "platform/start_folder.h"
 
 namespace marvek {
 
 namespace {
 
-void print(FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 // One line on standard error, in the form of GNU programs: "marvek-general: why; see --help".
 void tell(const QString& text) {
-    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text));
+    native::writeOutput(native::OutputStream::Error,
+                        QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text));
 }
 
 int refuse(const QString& reason) {
@@ -75,6 +72,18 @@ int exportHistoryTo(const QString& target) {
     QLoggingCategory::setFilterRules(QStringLiteral("marvek.history.warning=false"));
     const history::ExportResult result = history::exportHistory(data, target);
     return result.ok() ? 0 : refuse(result.problem);
+}
+
+// The help speaks of the current folder; a copy that keeps its files elsewhere however it is
+// started (an installed one on Windows) says where.
+QString dataFolderNote() {
+    const native::StartFolder start = native::startFolder();
+    if (QDir(start.path) == QDir::current())
+        return {};
+    return QStringLiteral(
+               "\nThis copy keeps sav.dat, hof.dat and history.db in\n  %1\nwherever it "
+               "is started, and --export-history writes the history kept there.\n")
+        .arg(QDir::toNativeSeparators(start.path));
 }
 
 }  // namespace
@@ -128,11 +137,14 @@ bool wantsWindow(int argc, char* argv[], int& exitCode) {
         return false;
     }
     if (parser.isSet(help) || parser.isSet(helpAll)) {
-        print(stdout, helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)));
+        native::writeOutput(native::OutputStream::Standard,
+                            helpText(QCoreApplication::applicationName(), parser.isSet(helpAll)) +
+                                dataFolderNote());
         exitCode = 0;
     } else if (parser.isSet(version)) {
-        print(stdout, versionText(QCoreApplication::applicationName(),
-                                  QCoreApplication::applicationVersion()));
+        native::writeOutput(native::OutputStream::Standard,
+                            versionText(QCoreApplication::applicationName(),
+                                        QCoreApplication::applicationVersion()));
         exitCode = 0;
     } else {
         exitCode = exportHistoryTo(parser.value(exportHistory));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The read-me document behind the icon of the read-me panel.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,11 +54,15 @@ TEST_F(ReadMeTest, WithoutTheDocumentTheGuideOpens) {
     EXPECT_TRUE(dialogs().shown().empty());
 }
 
-TEST_F(ReadMeTest, TheSourceGuideServesAProgramRunFromTheBuildTree) {
+// The source tree's guide on Linux; on Windows the build puts it beside its programs, as the
+// zip does.
+TEST_F(ReadMeTest, TheBuildsGuideServesAProgramRunFromTheBuildTree) {
     const QStringList guides = guideFiles();
     ASSERT_FALSE(guides.isEmpty());
-    EXPECT_TRUE(std::any_of(guides.begin(), guides.end(), [](const QString& file) {
-        return file.endsWith(QStringLiteral("/docs/") + guideFileName) && QFileInfo(file).isFile();
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(guideFileName);
+    EXPECT_TRUE(std::any_of(guides.begin(), guides.end(), [&beside](const QString& file) {
+        return (file.endsWith(QStringLiteral("/docs/") + guideFileName) || file == beside) &&
+               QFileInfo(file).isFile();
     }));
 }
 
