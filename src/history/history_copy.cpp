@@ -8,10 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
-#include <filesystem>
-#include <system_error>
 
 #include "history/history_schema.h"
+#include "platform/native_files.h"
 
 namespace marvek::history {
 
@@ -88,12 +87,10 @@ QString copyHistory(const QSqlDatabase& database, const QString& file) {
         QFile::remove(part);
         return trouble;
     }
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
-                            std::filesystem::path(file.toStdU16String()), error);
-    if (error) {
+    if (!native::renameReplacing(part, file)) {
+        const QString why = native::lastError();
         QFile::remove(part);
-        return QString::fromStdString(error.message());
+        return why;
     }
     return {};
 }
