@@ -163,17 +163,21 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                               elided_, foregroundRole());
         caption.end();
     }
-    // The frame's line is painted over in black. Filled edges rather than a stroked rectangle:
-    // at any scale they cover exactly the frame's logical pixel at each edge, so no line of the
-    // text's colour is left inside the black one.
+    // The frame's line is painted over in black, edge by edge in device pixels: where the
+    // toolkit draws the frame at any scale (its line as many device pixels wide as the scale
+    // rounded, from the corner rounded), corners included, so that at a fractional scale too no
+    // line of the text's colour is left beside the black one, nor black inside it.
     QPainter painter(this);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    const int w = qRound(width() * ratio);
+    const int h = qRound(height() * ratio);
+    const int t = qRound(lineWidth() * ratio);
     const QColor line = QApplication::palette(this).color(QPalette::WindowText);
-    const int w = width();
-    const int h = height();
-    painter.fillRect(QRect(0, 0, w, 1), line);
-    painter.fillRect(QRect(0, h - 1, w, 1), line);
-    painter.fillRect(QRect(0, 0, 1, h), line);
-    painter.fillRect(QRect(w - 1, 0, 1, h), line);
+    painter.fillRect(QRect(0, 0, w, t), line);
+    painter.fillRect(QRect(0, h - t, w, t), line);
+    painter.fillRect(QRect(0, 0, t, h), line);
+    painter.fillRect(QRect(w - t, 0, t, h), line);
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {

@@ -4,17 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "app/history/build_tree.h"
 #include "form/dialogs.h"
+#include "platform/installed_places.h"
 
 namespace marvek {
 
 namespace {
-
-const QString installedSubdirectory = QStringLiteral("marvek-general");
 
 void addOnce(QStringList& directories, const QString& directory) {
     const QString clean = QDir::cleanPath(directory);
@@ -28,29 +26,20 @@ QStringList readMeDirectories(const QString& dataDirectory) {
     QStringList directories;
     addOnce(directories, dataDirectory);
     addOnce(directories, QCoreApplication::applicationDirPath());
-    for (const QString& shared :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        addOnce(directories, QDir(shared).filePath(installedSubdirectory));
-#ifdef MARVEK_INSTALL_DATADIR
-    addOnce(directories, QStringLiteral(MARVEK_INSTALL_DATADIR));
-#endif
+    for (const QString& installed : native::installedDataFolders())
+        addOnce(directories, installed);
     return directories;
 }
 
 QStringList guideFiles() {
     QStringList files;
-    for (const QString& shared :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        addOnce(files, QDir(shared).filePath(installedSubdirectory + u'/' + guideFileName));
-#ifdef MARVEK_INSTALL_DATADIR
-    addOnce(files, QStringLiteral(MARVEK_INSTALL_DATADIR) + u'/' + guideFileName);
-#endif
+    for (const QString& installed : native::installedDataFolders())
+        addOnce(files, QDir(installed).filePath(guideFileName));
     // The Windows zip keeps the guide beside the program.
     addOnce(files, QDir(QCoreApplication::applicationDirPath()).filePath(guideFileName));
     // An install moved as a whole keeps the guide at the same place relative to the program.
     addOnce(files, QDir(QCoreApplication::applicationDirPath())
-                       .filePath(QStringLiteral("../share/") + installedSubdirectory + u'/' +
-                                 guideFileName));
+                       .filePath(QStringLiteral("../share/marvek-general/") + guideFileName));
 #if defined(MARVEK_BUILD_TREE) && defined(MARVEK_SOURCE_DOCS)
     if (runsFromBuildTree(QStringLiteral(MARVEK_BUILD_TREE)))
         addOnce(files, QDir(QStringLiteral(MARVEK_SOURCE_DOCS)).absoluteFilePath(guideFileName));
@@ -79,8 +68,11 @@ void openReadMe(const QString& dataDirectory, Dialogs& dialogs, const DocumentOp
             document = QFileInfo(*guide).absoluteFilePath();
     }
     if (document.isEmpty()) {
+        QStringList places;
+        for (const QString& directory : directories)
+            places.append(QDir::toNativeSeparators(directory));
         dialogs.tell(QStringLiteral("THE READ-ME DOCUMENT %1 WAS NOT FOUND.\nLOOKED IN:\n%2")
-                         .arg(readMeFileName, directories.join(QLatin1Char('\n'))),
+                         .arg(readMeFileName, places.join(QLatin1Char('\n'))),
                      warningTitle);
         return;
     }

@@ -39,14 +39,21 @@ constexpr unsigned long replaceRetryMs = 5;
 bool commitAtomically(const QString& path, const QByteArray& content, QString* error,
                       bool syncFolder = true) {
     const QDeadlineTimer deadline(replaceWaitMs);
-    const auto again = [&path, &deadline] {
-        if (deadline.hasExpired() || !native::replaceMayWorkSoon(path))
+    bool heldTooLong = false;
+    const auto again = [&path, &deadline, &heldTooLong] {
+        if (!native::replaceMayWorkSoon(path))
+            return false;
+        heldTooLong = deadline.hasExpired();
+        if (heldTooLong)
             return false;
         QThread::msleep(replaceRetryMs);
         return true;
     };
-    if (!writeWholeFile(path, content, error, again))
+    if (!writeWholeFile(path, content, error, again)) {
+        if (heldTooLong && error)
+            *error = native::stillHeldReason(*error);
         return false;
+    }
     if (syncFolder)
         syncFoldersOf(path);
     return true;

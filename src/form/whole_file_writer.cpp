@@ -1,7 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/whole_file_writer.h"
 
+#include <QDir>
+
 namespace marvek {
+
+namespace {
+
+// The toolkit's reasons name the file as it was given, with '/' separators: in a message the
+// player reads the name as the system writes it, with backslashes on Windows.
+QString reasonOf(const QSaveFile& file) {
+    QString reason = file.errorString();
+    if (!file.fileName().isEmpty())
+        reason.replace(file.fileName(), QDir::toNativeSeparators(file.fileName()));
+    return reason;
+}
+
+}  // namespace
 
 WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {}
 
@@ -13,7 +28,7 @@ bool WholeFileWriter::failed(const QString& why) {
 
 bool WholeFileWriter::open() {
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error_ = file_.errorString();
+        error_ = reasonOf(file_);
         return false;
     }
     return true;
@@ -28,7 +43,7 @@ bool WholeFileWriter::write(QByteArrayView bytes) {
     while (written < bytes.size()) {
         const qint64 n = file_.write(bytes.data() + written, bytes.size() - written);
         if (n <= 0)
-            return failed(file_.errorString());
+            return failed(reasonOf(file_));
         written += n;
     }
     return true;
@@ -38,7 +53,7 @@ bool WholeFileWriter::commit() {
     if (!error_.isEmpty())
         return false;
     if (!file_.commit()) {
-        error_ = file_.errorString();
+        error_ = reasonOf(file_);
         return false;
     }
     return true;

@@ -6,8 +6,6 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "history/scenario_statistics.h"
 #include "history/scenario_tallies.h"
 #include "history/sql_statements.h"
+#include "platform/native_files.h"
 
 // The export: every file of it read in one snapshot of the history, streamed to a temporary
 // name beside its own, and put in place only once all of them are written.
@@ -75,13 +74,11 @@ public:
 
     // Replaces the entry of its name, a link itself rather than what it leads to.
     void putInPlace() {
-        const QByteArray from = QFile::encodeName(temporary_);
-        const QByteArray to = QFile::encodeName(path_);
-        if (std::rename(from.constData(), to.constData()) != 0) {
-            const int cause = errno;
+        if (!native::renameReplacing(temporary_, path_)) {
+            const QString cause = native::lastError();
             // Where a rename does not replace, the old entry goes first.
-            if (!QFile::remove(path_) || std::rename(from.constData(), to.constData()) != 0)
-                failWith(qt_error_string(cause));
+            if (!QFile::remove(path_) || !native::renameReplacing(temporary_, path_))
+                failWith(cause);
         }
         placed_ = true;
         syncDirectoryOf(path_);
@@ -272,7 +269,7 @@ ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignSho
     std::vector<std::unique_ptr<PendingFile>> files;
     try {
         if (!QFileInfo(directory).isDir())
-            fail(QStringLiteral("%1 is not a directory").arg(directory));
+            fail(QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
         const QDir folder(directory);
         for (const ExportFile& file : exportFiles)
             checkTarget(folder.filePath(file.name));

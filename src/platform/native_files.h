@@ -50,6 +50,11 @@ bool renameReplacing(const QString& from, const QString& to);
 // for a file marked read-only, a folder, or nothing at all.
 bool replaceMayWorkSoon(const QString& path);
 
+// The reason a replace gives that still failed when replaceMayWorkSoon had the save wait for
+// it: the system's words ("Access denied."), and on Windows that another program may hold the
+// file. Never called on POSIX, where nothing waits; the words stay as they are there.
+QString stillHeldReason(const QString& systemReason);
+
 // Makes the renames and removals in the folder `directory` durable where the system needs
 // telling; a file's own content is made durable when it is written (QSaveFile::commit).
 void syncDirectory(const QString& directory);

@@ -98,6 +98,10 @@ bool replaceMayWorkSoon(const QString& path) {
     return false;
 }
 
+QString stillHeldReason(const QString& systemReason) {
+    return systemReason;
+}
+
 void syncDirectory(const QString& directory) {
     const int fd =
         ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

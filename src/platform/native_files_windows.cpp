@@ -169,6 +169,18 @@ bool replaceMayWorkSoon(const QString& path) {
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
 }
 
+QString stillHeldReason(const QString& systemReason) {
+    QString words = systemReason.trimmed();
+    if (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    // A file that could be replaced but was not for half a second is held by another program:
+    // what holds a file that long is most often one that reads every new file.
+    return QStringLiteral(
+               "%1; another program, such as a virus scanner or a sync tool, may have "
+               "the file open")
+        .arg(words);
+}
+
 void syncDirectory(const QString& directory) {
     // The file system keeps its names in its own journal, and a folder cannot be flushed as
     // a file is: the new names are as durable as Windows makes them.

@@ -81,7 +81,14 @@ TEST_F(ReadMeTest, WithNeitherDocumentNorGuideThePlayerIsToldThePlacesLookedIn) 
     EXPECT_EQ(dialogs().shown()[0].title, u"WARNING");
     EXPECT_FALSE(dialogs().shown()[0].question);
     EXPECT_TRUE(dialogs().shown()[0].prompt.contains(readMeFileName));
-    EXPECT_TRUE(dialogs().shown()[0].prompt.contains(QDir::cleanPath(path(QString()))));
+    // Each place as the system writes it, one a line.
+    QStringList places;
+    for (const QString& directory : readMeDirectories(path(QString())))
+        places.append(QDir::toNativeSeparators(directory));
+    EXPECT_TRUE(dialogs().shown()[0].prompt.endsWith(QStringLiteral("LOOKED IN:\n") +
+                                                     places.join(QLatin1Char('\n'))))
+        << dialogs().shown()[0].prompt.toStdString();
+    EXPECT_TRUE(places.contains(QDir::toNativeSeparators(QDir::cleanPath(path(QString())))));
 }
 
 TEST_F(ReadMeTest, ADocumentThatCannotBeOpenedIsTold) {

@@ -2,8 +2,8 @@
 // The window on a high-DPI screen: at twice the scale every control keeps its place and
 // proportions in device pixels, no controls overlap that the layout keeps apart, captions are
 // drawn at the screen's resolution rather than blown up, label borders look as at scale 1 only
-// twice as thick, and a hall-of-fame name too wide for its cell is cut at the right as at
-// scale 1.
+// twice as thick (and at the fractional scales of laptops as at 1 and 2), and a hall-of-fame
+// name too wide for its cell is cut at the right as at scale 1.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QStringList>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -101,10 +102,15 @@ protected:
     static void SetUpTestSuite() {
         normal = new ProbeRun(probeAt("1"));
         doubledScale = new ProbeRun(probeAt("2"));
+        for (const char* scale : {"1.25", "1.5", "1.75"})
+            fractionalScales.push_back(new ProbeRun(probeAt(scale)));
     }
     static void TearDownTestSuite() {
         delete normal;
         delete doubledScale;
+        for (const ProbeRun* run : fractionalScales)
+            delete run;
+        fractionalScales.clear();
     }
 
     // Where the layout table puts a control, in pixels of the window at scale 1.
@@ -119,11 +125,15 @@ protected:
 
     static inline ProbeRun* normal = nullptr;
     static inline ProbeRun* doubledScale = nullptr;
+    // 125 %, 150 % and 175 %, the usual settings of laptop screens.
+    static inline std::vector<ProbeRun*> fractionalScales;
 };
 
-TEST_F(HighDpi, TheProbeRanAtBothScales) {
+TEST_F(HighDpi, TheProbeRanAtEveryScale) {
     EXPECT_DOUBLE_EQ(normal->devicePixelRatio, 1.0);
     EXPECT_DOUBLE_EQ(doubledScale->devicePixelRatio, 2.0);
+    ASSERT_EQ(fractionalScales.size(), 3u);
+    EXPECT_DOUBLE_EQ(fractionalScales[1]->devicePixelRatio, 1.5);
     EXPECT_GT(normal->controls.size(), 100u);
     EXPECT_EQ(normal->controls.size(), doubledScale->controls.size());
 }
@@ -184,22 +194,31 @@ TEST_F(HighDpi, CaptionsAreDrawnAtTheScreensResolution) {
     }
 }
 
-TEST_F(HighDpi, LabelBordersAreOneBlackLineAtEitherScale) {
+// At a fractional scale the line is as many device pixels wide as the scale rounded, as the
+// toolkit draws frames there, and no other colour shows beside it: the empty cells of the hall
+// of fame keep no line of their text's colour along an edge.
+TEST_F(HighDpi, LabelBordersAreOneBlackLineAtEveryScale) {
+    std::vector<const ProbeRun*> runs{normal, doubledScale};
+    runs.insert(runs.end(), fractionalScales.begin(), fractionalScales.end());
     int borders = 0;
-    for (const ProbeRun* run : {normal, doubledScale}) {
+    for (const ProbeRun* run : runs) {
+        const bool whole = run->devicePixelRatio == qRound(run->devicePixelRatio);
         for (const auto& [name, measured] : run->controls) {
             if (measured.back.isEmpty())
                 continue;
             ++borders;
-            // One colour all round, and the line no thicker than one logical pixel: just
-            // inside it the label's own back shows.
+            // One colour all round, and the line no thicker than the scale rounded: just inside
+            // it the label's own back shows (a caption drawn at a fractional size may reach that
+            // far).
             EXPECT_EQ(measured.borderLine, QStringList{QStringLiteral("#000000")})
                 << name.toStdString() << " at " << run->devicePixelRatio;
-            EXPECT_EQ(measured.borderInside, QStringList{measured.back})
-                << name.toStdString() << " at " << run->devicePixelRatio;
+            if (whole || !measured.hasInk) {
+                EXPECT_EQ(measured.borderInside, QStringList{measured.back})
+                    << name.toStdString() << " at " << run->devicePixelRatio;
+            }
         }
     }
-    EXPECT_GT(borders, 200);
+    EXPECT_GT(borders, 500);
 }
 
 TEST_F(HighDpi, AHallOfFameNameTooWideIsCutAtTheRightAtEitherScale) {

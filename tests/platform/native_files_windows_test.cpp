@@ -88,6 +88,19 @@ TEST(WindowsFilesTest, OnlyAWritableFileMayBeReplacedSoon) {
     SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A reason that names the file names it as Windows does.
+TEST(WindowsFilesTest, AReadOnlyFileIsRefusedNamedWithBackslashes) {
+    QTemporaryDir dir;
+    const QString path = written(dir, "OLD\r\n");
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    QString error;
+    EXPECT_FALSE(writeLineFile(path, {"NEW"}, &error));
+    SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_FALSE(error.contains(u'/')) << error.toStdString();
+}
+
 // A reader that does not let go: the save gives up, says why and leaves the old file alone.
 TEST(WindowsFilesTest, ASaveOfAFileHeldOpenFailsAndKeepsTheOldOne) {
     QTemporaryDir dir;
@@ -98,7 +111,11 @@ TEST(WindowsFilesTest, ASaveOfAFileHeldOpenFailsAndKeepsTheOldOne) {
     QString error;
     EXPECT_FALSE(writeLineFile(path, {"NEW"}, &error));
     reader.close();
-    EXPECT_FALSE(error.isEmpty());
+    // The system's words alone ("Access denied.") would leave the player wondering why.
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Access denied"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral(
+        "another program, such as a virus scanner or a sync tool, may have the file open")))
+        << error.toStdString();
     EXPECT_EQ(readRegularFile(path, 1024).bytes, QByteArray("OLD\r\n"));
     // What the save left (the backup's second name, which Windows does not remove while the
     // file is held) goes at the next start.

@@ -30,29 +30,29 @@ void keepChoice(QSettings& settings, const QString& key, const std::optional<QSt
 }  // namespace
 
 CampaignFilter keptCampaignFilter() {
-    ProgramSettings settings;
-    settings.beginGroup(filterGroup);
+    const ProgramSettings settings;
+    settings->beginGroup(filterGroup);
     CampaignFilter filter;
-    filter.game = keptChoice(settings, gameKey);
-    filter.player = keptChoice(settings, playerKey);
-    if (const std::optional<QString> state = keptChoice(settings, stateKey)) {
+    filter.game = keptChoice(*settings, gameKey);
+    filter.player = keptChoice(*settings, playerKey);
+    if (const std::optional<QString> state = keptChoice(*settings, stateKey)) {
         filter.state = stateNamed(*state);
         filter.hiddenOnly = *state == hiddenChoice;
     }
-    filter.showSetAside = settings.value(setAsideKey, false).toBool();
+    filter.showSetAside = settings->value(setAsideKey, false).toBool();
     return filter;
 }
 
 void keepCampaignFilter(const CampaignFilter& filter) {
-    ProgramSettings settings;
-    settings.beginGroup(filterGroup);
-    keepChoice(settings, gameKey, filter.game);
-    keepChoice(settings, playerKey, filter.player);
-    keepChoice(settings, stateKey,
+    const ProgramSettings settings;
+    settings->beginGroup(filterGroup);
+    keepChoice(*settings, gameKey, filter.game);
+    keepChoice(*settings, playerKey, filter.player);
+    keepChoice(*settings, stateKey,
                filter.hiddenOnly ? std::optional<QString>(hiddenChoice)
                : filter.state    ? std::optional<QString>(shownState(*filter.state))
                                  : std::nullopt);
-    settings.setValue(setAsideKey, filter.showSetAside);
+    settings->setValue(setAsideKey, filter.showSetAside);
 }
 
 }  // namespace marvek::history_view

@@ -203,11 +203,11 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
     campaignTable_->setSortingEnabled(true);
     const ProgramSettings settings;
-    const int sortColumn = settings.value(sortColumnKey, startedColumn()).toInt();
+    const int sortColumn = settings->value(sortColumnKey, startedColumn()).toInt();
     campaignTable_->sortByColumn(
         sortColumn >= 0 && sortColumn < campaigns_->columnCount() ? sortColumn : startedColumn(),
-        settings.value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
-                                                                    : Qt::AscendingOrder);
+        settings->value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
+                                                                     : Qt::AscendingOrder);
     sortChoice_ = new QComboBox(listPart);
     sortChoice_->setObjectName(QStringLiteral("sortChoice"));
     sortChoice_->setAccessibleName(QStringLiteral("Sort campaigns by"));
@@ -421,12 +421,12 @@ void HistoryWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void HistoryWindow::keepPlace() const {
-    ProgramSettings settings;
-    settings.setValue(sizeKey, size());
-    settings.setValue(positionKey, pos());
+    const ProgramSettings settings;
+    settings->setValue(sizeKey, size());
+    settings->setValue(positionKey, pos());
     const QHeaderView* header = campaignTable_->horizontalHeader();
-    settings.setValue(sortColumnKey, header->sortIndicatorSection());
-    settings.setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
+    settings->setValue(sortColumnKey, header->sortIndicatorSection());
+    settings->setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
 }
 
 void HistoryWindow::takePlace() {
@@ -438,10 +438,10 @@ void HistoryWindow::takePlace() {
     const QRect area = shownOn->availableGeometry();
     const ProgramSettings settings;
     const QSize wanted =
-        settings.value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
+        settings->value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
     QRect place;
-    if (settings.contains(positionKey)) {
-        place = history_view::onScreen(QRect(settings.value(positionKey).toPoint(), wanted), area);
+    if (settings->contains(positionKey)) {
+        place = history_view::onScreen(QRect(settings->value(positionKey).toPoint(), wanted), area);
     } else if (mainWindow) {
         const QRect used = mainWindow->childrenRect();
         place = history_view::besideMainWindow(

@@ -569,10 +569,10 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     again->close();
 
     // A size kept from a larger screen, or a place off this one, is brought back whole.
-    history_view::ProgramSettings settings;
-    settings.setValue("historyWindow/size", QSize(5000, 4000));
-    settings.setValue("historyWindow/position", QPoint(-3000, 9000));
-    settings.sync();
+    const history_view::ProgramSettings settings;
+    settings->setValue("historyWindow/size", QSize(5000, 4000));
+    settings->setValue("historyWindow/position", QPoint(-3000, 9000));
+    settings->sync();
     restart().setHistoryReader(history.reader());
     again = openWithKeys();
     ASSERT_NE(again, nullptr);
