@@ -38,10 +38,10 @@ private:
 // player turns it off in the window. Read by the program too, which links none of the window.
 inline const QString automaticBackupsKey = QStringLiteral("history/automaticBackups");
 inline bool keptAutomaticBackups() {
-    return ProgramSettings().value(automaticBackupsKey, true).toBool();
+    return ProgramSettings()->value(automaticBackupsKey, true).toBool();
 }
 inline void keepAutomaticBackups(bool on) {
-    ProgramSettings().setValue(automaticBackupsKey, on);
+    ProgramSettings()->setValue(automaticBackupsKey, on);
 }
 
 // The filter of the campaign table as it was last left; the default filter the first time.
