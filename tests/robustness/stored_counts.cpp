@@ -105,6 +105,62 @@ QString problemIn(const QSqlDatabase& database) {
 
 }  // namespace
 
+HistoryFileWatch::HistoryFileWatch(QString historyFile)
+    : file_(std::move(historyFile)),
+      connectionName_(QStringLiteral("history-watch-%1").arg(nextConnection++)) {}
+
+HistoryFileWatch::~HistoryFileWatch() {
+    close();
+}
+
+void HistoryFileWatch::close() {
+    if (QSqlDatabase::contains(connectionName_)) {
+        QSqlDatabase::database(connectionName_, false).close();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    looked_ = false;
+}
+
+bool HistoryFileWatch::changed() {
+    const bool present = QFileInfo::exists(file_);
+    if (!present) {
+        const bool gone = !looked_ || present_;
+        close();
+        looked_ = true;
+        present_ = false;
+        return gone;
+    }
+    const bool opened = QSqlDatabase::contains(connectionName_);
+    QSqlDatabase database =
+        opened ? QSqlDatabase::database(connectionName_, false)
+               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    if (!opened) {
+        database.setDatabaseName(file_);
+        database.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+    }
+    if (!database.isOpen() && !database.open())
+        return true;
+    QSqlQuery query(database);
+    // Unknown is changed: the check then reads and finds what is wrong.
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
+        close();
+        return true;
+    }
+    const qint64 version = query.value(0).toLongLong();
+    const bool changed = !opened || !looked_ || !present_ || version != dataVersion_;
+    looked_ = true;
+    present_ = true;
+    dataVersion_ = version;
+    return changed;
+}
+
+QString HistoryFileWatch::storedCountsProblem() {
+    if (!QSqlDatabase::contains(connectionName_))
+        return robustness::storedCountsProblem(file_);
+    return problemIn(QSqlDatabase::database(connectionName_, false));
+}
+
 QString storedCountsProblem(const QString& historyFile) {
     if (!QFileInfo::exists(historyFile))
         return {};
