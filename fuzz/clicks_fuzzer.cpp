@@ -85,7 +85,11 @@ public:
     }
 
 private:
-    static QString file(const QString& name) { return DataDirectory::instance().file(name); }
+    // Reads back a file the program wrote.
+    static MarvekCar& reader() {
+        static ReusedForm form;
+        return form.fresh();
+    }
 
     void importHallOfFame() {
         history::HistoryStore& store = history_.store();
@@ -111,19 +115,17 @@ private:
         if (sav != sav_) {
             sav_ = sav;
             require(robustness::wholeFileProblem(sav, robustness::campaignLineCount), "sav.dat");
-            QuietDialogs quiet;
-            auto reader = createMarvekCar(DataDirectory::instance().path(), quiet);
-            readCampaignFile(*reader);
-            require(robustness::sameTextsProblem(form_->savdat, reader->savdat), "sav.dat");
+            MarvekCar& reader = Run::reader();
+            readCampaignFile(reader);
+            require(robustness::sameTextsProblem(form_->savdat, reader.savdat), "sav.dat");
         }
         const QByteArray& hof = history_.hallOfFameFile();
         if (hof != hof_) {
             hof_ = hof;
             require(robustness::wholeFileProblem(hof, robustness::hallOfFameLineCount), "hof.dat");
-            QuietDialogs quiet;
-            auto reader = createMarvekCar(DataDirectory::instance().path(), quiet);
-            readHallOfFameFile(*reader);
-            require(robustness::sameTextsProblem(form_->hoftab.lines(), reader->hoftab.lines()),
+            MarvekCar& reader = Run::reader();
+            readHallOfFameFile(reader);
+            require(robustness::sameTextsProblem(form_->hoftab.lines(), reader.hoftab.lines()),
                     "hof.dat");
         }
     }

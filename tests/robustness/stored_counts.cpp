@@ -114,40 +114,42 @@ HistoryFileWatch::~HistoryFileWatch() {
 }
 
 void HistoryFileWatch::close() {
-    if (QSqlDatabase::contains(connectionName_)) {
-        QSqlDatabase::database(connectionName_, false).close();
+    version_.reset();
+    if (database_) {
+        database_->close();
+        database_.reset();
         QSqlDatabase::removeDatabase(connectionName_);
     }
     looked_ = false;
 }
 
 bool HistoryFileWatch::changed() {
-    const bool present = QFileInfo::exists(file_);
-    if (!present) {
+    if (!QFileInfo::exists(file_)) {
         const bool gone = !looked_ || present_;
         close();
         looked_ = true;
         present_ = false;
         return gone;
     }
-    const bool opened = QSqlDatabase::contains(connectionName_);
-    QSqlDatabase database =
-        opened ? QSqlDatabase::database(connectionName_, false)
-               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    const bool opened = database_.has_value();
     if (!opened) {
-        database.setDatabaseName(file_);
-        database.setConnectOptions(
+        database_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        database_->setDatabaseName(file_);
+        database_->setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        version_.emplace(*database_);
+        if (!database_->open() || !version_->prepare(QStringLiteral("PRAGMA data_version"))) {
+            close();
+            return true;
+        }
     }
-    if (!database.isOpen() && !database.open())
-        return true;
-    QSqlQuery query(database);
     // Unknown is changed: the check then reads and finds what is wrong.
-    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
+    if (!version_->exec() || !version_->next()) {
         close();
         return true;
     }
-    const qint64 version = query.value(0).toLongLong();
+    const qint64 version = version_->value(0).toLongLong();
+    version_->finish();
     const bool changed = !opened || !looked_ || !present_ || version != dataVersion_;
     looked_ = true;
     present_ = true;
@@ -156,9 +158,9 @@ bool HistoryFileWatch::changed() {
 }
 
 QString HistoryFileWatch::storedCountsProblem() {
-    if (!QSqlDatabase::contains(connectionName_))
+    if (!database_)
         return robustness::storedCountsProblem(file_);
-    return problemIn(QSqlDatabase::database(connectionName_, false));
+    return problemIn(*database_);
 }
 
 QString storedCountsProblem(const QString& historyFile) {

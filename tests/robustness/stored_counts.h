@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <optional>
 
 namespace marvek::robustness {
 
@@ -34,6 +37,8 @@ public:
 private:
     QString file_;
     QString connectionName_;
+    std::optional<QSqlDatabase> database_;
+    std::optional<QSqlQuery> version_;  // PRAGMA data_version, prepared once
     bool looked_ = false;
     bool present_ = false;
     qint64 dataVersion_ = 0;
