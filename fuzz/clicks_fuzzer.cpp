@@ -4,12 +4,14 @@
 // crash (an index outside savdat, hoftab or hofrec stops the program), every file written is
 // whole and reads back as memory holds it (a file never written may stay as fuzzed), the final
 // score is always number text or "", and the campaign history on history.db beside the files
-// agrees with the window after every step (history_agreement.h).
+// agrees with the window after every step (history_agreement.h). "Import from the hall of
+// fame" of the history window imports every campaign of hof.dat the history lacks, and then
+// none is left to import.
 //
 // An input is sav.dat, the separator line, hof.dat, the clicks separator, then one byte a
 // step: below 0xE0 a click on the clickable control of that number (modulo their count),
-// 0xE0 to 0xEF a restart, 0xF0 and above a typed name. The bits of the step bytes answer the
-// questions, Yes for 1.
+// 0xE0 to 0xEE a restart, 0xEF the import, 0xF0 and above a typed name. The bits of the step
+// bytes answer the questions, Yes for 1.
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
 #include "core/form_show.h"
@@ -29,6 +31,7 @@ namespace {
 const QByteArray filesSeparator = QByteArrayLiteral("\n==== hof.dat ====\n");
 const QByteArray clicksSeparator = QByteArrayLiteral("\n==== clicks ====\n");
 constexpr qsizetype maxSteps = 400;
+constexpr unsigned char importStep = 0xEF;
 
 const QString typedNames[] = {
     QStringLiteral("Rommel"),      QStringLiteral(" a, \"b\" "),
@@ -57,14 +60,17 @@ public:
         // As the program does once its window is up.
         store.openIfPresent();
         require(history_.started(*form_), "the history at start-up");
-        sav_ = robustness::fileBytes(file(campaignFileName));
-        hof_ = robustness::fileBytes(file(hallOfFameFileName));
+        sav_ = history_.campaignFile();
+        hof_ = history_.hallOfFameFile();
     }
 
     void step(unsigned char byte) {
         QString action;
         if (byte >= 0xF0) {
             robustness::typeName(*form_, typedNames[byte % std::size(typedNames)]);
+        } else if (byte == importStep) {
+            importHallOfFame();
+            action = QStringLiteral("import");
         } else if (byte >= 0xE0) {
             start();
         } else {
@@ -74,13 +80,30 @@ public:
                 robustness::click(*form_, action);
             }
         }
-        check();
         require(history_.afterStep(*form_, action, nullptr), "the history");
+        check();
     }
 
 private:
-    static QString file(const QString& name) { return DataDirectory::instance().file(name); }
+    // Reads back a file the program wrote.
+    static MarvekCar& reader() {
+        static ReusedForm form;
+        return form.fresh();
+    }
 
+    void importHallOfFame() {
+        history::HistoryStore& store = history_.store();
+        const int missing = store.hallOfFameCampaignsToImport();
+        const int imported = store.importHallOfFame();
+        if (imported != missing)
+            fail(QStringLiteral("the import offered %1 campaigns and imported %2")
+                     .arg(missing)
+                     .arg(imported));
+        if (const int left = store.hallOfFameCampaignsToImport(); left != 0)
+            fail(QStringLiteral("after the import %1 campaigns are still to import").arg(left));
+    }
+
+    // The files as the history's check has just read them.
     void check() {
         const QString& score = form_->FSco.caption();
         if (!score.isEmpty()) {
@@ -88,23 +111,21 @@ private:
             if (!value || numberText(*value) != score)
                 fail(QStringLiteral("FSco holds \"%1\"").arg(score));
         }
-        const QByteArray sav = robustness::fileBytes(file(campaignFileName));
+        const QByteArray& sav = history_.campaignFile();
         if (sav != sav_) {
             sav_ = sav;
             require(robustness::wholeFileProblem(sav, robustness::campaignLineCount), "sav.dat");
-            QuietDialogs quiet;
-            auto reader = createMarvekCar(DataDirectory::instance().path(), quiet);
-            readCampaignFile(*reader);
-            require(robustness::sameTextsProblem(form_->savdat, reader->savdat), "sav.dat");
+            MarvekCar& reader = Run::reader();
+            readCampaignFile(reader);
+            require(robustness::sameTextsProblem(form_->savdat, reader.savdat), "sav.dat");
         }
-        const QByteArray hof = robustness::fileBytes(file(hallOfFameFileName));
+        const QByteArray& hof = history_.hallOfFameFile();
         if (hof != hof_) {
             hof_ = hof;
             require(robustness::wholeFileProblem(hof, robustness::hallOfFameLineCount), "hof.dat");
-            QuietDialogs quiet;
-            auto reader = createMarvekCar(DataDirectory::instance().path(), quiet);
-            readHallOfFameFile(*reader);
-            require(robustness::sameTextsProblem(form_->hoftab.lines(), reader->hoftab.lines()),
+            MarvekCar& reader = Run::reader();
+            readHallOfFameFile(reader);
+            require(robustness::sameTextsProblem(form_->hoftab.lines(), reader.hoftab.lines()),
                     "hof.dat");
         }
     }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/form_setup.h"
+
 namespace marvek::fuzz {
 
 void fail(const QString& why) {
@@ -34,6 +36,23 @@ bool QuietDialogs::ask(const QString& prompt, const QString&) {
     const bool yes = (answers_[next_ / 8] >> (next_ % 8)) & 1;
     ++next_;
     return yes;
+}
+
+void QuietDialogs::reset(QByteArray answers) {
+    answers_ = std::move(answers);
+    next_ = 0;
+    prompts_.clear();
+}
+
+ReusedForm::ReusedForm()
+    : form_(createMarvekCar(DataDirectory::instance().path(), dialogs_)),
+      made_(form_->snapshot()) {}
+
+MarvekCar& ReusedForm::fresh() {
+    form_->restore(made_);
+    form_->knownFiles = KnownDataFiles();
+    dialogs_.reset();
+    return *form_;
 }
 
 DataDirectory& DataDirectory::instance() {

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "form/dialogs.h"
+#include "form/marvek_car.h"
 
 // What every fuzz target shares: one data directory for the run, message boxes nobody
 // answers, and a stop that libFuzzer records as a crash with the input that caused it.
@@ -29,11 +31,29 @@ public:
     void tell(const QString& prompt, const QString& title) override;
     bool ask(const QString& prompt, const QString& title) override;
     const QStringList& prompts() const { return prompts_; }
+    // As new, with `answers` to give.
+    void reset(QByteArray answers = {});
 
 private:
     QByteArray answers_;
     qsizetype next_ = 0;
     QStringList prompts_;
+};
+
+// A form made once for the run on the data directory, with boxes nobody answers, put back
+// before each input as it was made: every control, the text arrays and what it knows of the
+// files. Making a form costs more than reading a data file.
+class ReusedForm {
+public:
+    ReusedForm();
+    // The form as made.
+    MarvekCar& fresh();
+    QuietDialogs& dialogs() { return dialogs_; }
+
+private:
+    QuietDialogs dialogs_;
+    std::unique_ptr<MarvekCar> form_;
+    FormSnapshot made_;
 };
 
 // The run's data directory; each input lays down its own files in it.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as hof.dat: reading and showing either game's rows never crashes, the grid shows
-// the rows read, and writing gives a whole file that reads back to the table held.
+// the rows read, and writing gives a whole file that reads back to the table held. The file
+// is read from memory as loadDataFile reads it, and from disk where the display reads it;
+// what writing would write is checked in memory.
 #include "campaign/campaign_file.h"
-#include "core/form_setup.h"
 #include "form/marvek_car.h"
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"
@@ -28,23 +29,22 @@ void requireGridShows(MarvekCar& form, int offset) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const DataDirectory& dir = DataDirectory::instance();
+    static ReusedForm reading, reader;
     const QByteArray input = inputBytes(data, size);
-    dir.clear();
-    dir.put(hallOfFameFileName, input);
+    // The display reads the file itself.
+    DataDirectory::instance().put(hallOfFameFileName, input);
 
-    QuietDialogs dialogs;
-    auto form = createMarvekCar(dir.path(), dialogs);
-    readHallOfFameFile(*form);
-    showGameRows(*form, 0);
-    requireGridShows(*form, 0);
-    hof_show(*form);
-    next_show(*form);
-    requireGridShows(*form, rowOffset(form->HOFlab.caption()));
-    next_show(*form);
-    requireGridShows(*form, rowOffset(form->HOFlab.caption()));
-    if (!writeHallOfFameFile(*form))
-        fail(QStringLiteral("writing the hall of fame failed"));
-    requireHallOfFameSaved(*form, input);
+    MarvekCar& form = reading.fresh();
+    readInto(form.hoftab.lines(), input, [](int) { return QString(); });
+    showGameRows(form, 0);
+    requireGridShows(form, 0);
+    hof_show(form);
+    next_show(form);
+    requireGridShows(form, rowOffset(form.HOFlab.caption()));
+    next_show(form);
+    requireGridShows(form, rowOffset(form.HOFlab.caption()));
+    requireHallOfFameWritten(form, reader.fresh(), input);
+    if (!reading.dialogs().prompts().isEmpty() || !reader.dialogs().prompts().isEmpty())
+        fail(QStringLiteral("a box appeared while the hall of fame was read"));
     return 0;
 }

@@ -5,7 +5,9 @@
 
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
+#include "form/line_file.h"
 #include "form/marvek_car.h"
+#include "form/text_array.h"
 #include "fuzz_support.h"
 #include "halloffame/hof_file.h"
 #include "robustness/invariants.h"
@@ -44,7 +46,55 @@ QByteArray requireWhole(MarvekCar& form, const QString& name, int lineCount) {
     return bytes;
 }
 
+QString emptyField(int) {
+    return QString();
+}
+
+QByteArray requireWholeBytes(const QByteArray& bytes, const QString& name, int lineCount) {
+    require(robustness::wholeFileProblem(bytes, lineCount), qPrintable(name));
+    return bytes;
+}
+
 }  // namespace
+
+void readInto(TextArray& slots, const QByteArray& bytes, QString (*blank)(int k)) {
+    slots.load(splitLines(bytes, slots.size()), blank);
+}
+
+void requireCampaignWritten(const MarvekCar& form, MarvekCar& reader, const QByteArray& input) {
+    const TextArray held = campaignSlots(form);
+    const QByteArray written =
+        requireWholeBytes(lineFileBytes(held.lines()), campaignFileName, campaignLineCount);
+    readInto(reader.savdat, written, &blankCampaignSlot);
+    require(robustness::sameTextsProblem(held, reader.savdat), "sav.dat read back");
+
+    const QList<QByteArray> in = readLines(input, campaignLineCount);
+    const QList<QByteArray> out = robustness::wholeFileLines(written);
+    for (int slot = 1; slot <= campaignLineCount; ++slot) {
+        if (carried(slot))
+            requireCarried(in, out, slot, "sav.dat");
+    }
+
+    fillFields(reader);
+    if (lineFileBytes(campaignSlots(reader).lines()) != written)
+        fail(QStringLiteral("sav.dat changed when read and saved again"));
+}
+
+void requireHallOfFameWritten(const MarvekCar& form, MarvekCar& reader, const QByteArray& input) {
+    const QByteArray written = requireWholeBytes(lineFileBytes(form.hoftab.lines().lines()),
+                                                 hallOfFameFileName, hallOfFameLineCount);
+    readInto(reader.hoftab.lines(), written, &emptyField);
+    require(robustness::sameTextsProblem(form.hoftab.lines(), reader.hoftab.lines()),
+            "hof.dat read back");
+
+    const QList<QByteArray> in = readLines(input, hallOfFameLineCount);
+    const QList<QByteArray> out = robustness::wholeFileLines(written);
+    for (int line = 1; line <= hallOfFameLineCount; ++line)
+        requireCarried(in, out, line, "hof.dat");
+
+    if (lineFileBytes(reader.hoftab.lines().lines()) != written)
+        fail(QStringLiteral("hof.dat changed when read and written again"));
+}
 
 QList<QByteArray> readLines(const QByteArray& bytes, int maxLines) {
     // The pieces between the LFs; after a final LF, or in an empty file, there is no line.
@@ -61,8 +111,9 @@ QList<QByteArray> readLines(const QByteArray& bytes, int maxLines) {
 void requireCampaignSaved(MarvekCar& form, const QByteArray& input) {
     const QByteArray saved = requireWhole(form, campaignFileName, campaignLineCount);
 
-    QuietDialogs dialogs;
-    auto again = createMarvekCar(form.dataDirectory(), dialogs);
+    static ReusedForm reader;
+    MarvekCar* again = &reader.fresh();
+    const QuietDialogs& dialogs = reader.dialogs();
     readCampaignFile(*again);
     require(robustness::sameTextsProblem(form.savdat, again->savdat), "sav.dat read back");
 
@@ -87,8 +138,9 @@ void requireCampaignSaved(MarvekCar& form, const QByteArray& input) {
 void requireHallOfFameSaved(MarvekCar& form, const QByteArray& input) {
     const QByteArray saved = requireWhole(form, hallOfFameFileName, hallOfFameLineCount);
 
-    QuietDialogs dialogs;
-    auto again = createMarvekCar(form.dataDirectory(), dialogs);
+    static ReusedForm reader;
+    MarvekCar* again = &reader.fresh();
+    const QuietDialogs& dialogs = reader.dialogs();
     readHallOfFameFile(*again);
     require(robustness::sameTextsProblem(form.hoftab.lines(), again->hoftab.lines()),
             "hof.dat read back");

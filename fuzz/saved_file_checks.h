@@ -7,7 +7,8 @@
 // on the first violation.
 namespace marvek {
 class MarvekCar;
-}
+class TextArray;
+}  // namespace marvek
 
 namespace marvek::fuzz {
 
@@ -21,5 +22,13 @@ void requireCampaignSaved(MarvekCar& form, const QByteArray& input);
 // hof.dat, just written from `form`, is 80 CR LF lines that read back to the table held, each
 // line the input's bytes.
 void requireHallOfFameSaved(MarvekCar& form, const QByteArray& input);
+
+// The same checks in memory, for a form that read the input's bytes as its file: what saving
+// would write from `form` is checked, read back on `reader` and written from there again.
+void requireCampaignWritten(const MarvekCar& form, MarvekCar& reader, const QByteArray& input);
+void requireHallOfFameWritten(const MarvekCar& form, MarvekCar& reader, const QByteArray& input);
+
+// The bytes as loadDataFile reads them from a file into `slots`.
+void readInto(TextArray& slots, const QByteArray& bytes, QString (*blank)(int k));
 
 }  // namespace marvek::fuzz

@@ -85,8 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dir.put(hallOfFameFileName + QStringLiteral(".bak"), part(hofBackup));
     const bool yes = savGiven.size() % 2 == 1;
 
-    QuietDialogs dialogs(yes ? QByteArray(2, '\xff') : QByteArray());
-    auto form = createMarvekCar(dir.path(), dialogs);
+    static ReusedForm starting, restarting, again;
+    MarvekCar* form = &starting.fresh();
+    QuietDialogs& dialogs = starting.dialogs();
+    dialogs.reset(yes ? QByteArray(2, '\xff') : QByteArray());
     form_show(*form);
     for (const QString& prompt : dialogs.prompts()) {
         if (!prompt.contains(QStringLiteral("LOAD THE BACKUP?")))
@@ -105,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A restart from what was saved comes up in the same state. A CR inside a line is held in
     // memory but written as a blank, and a number read through it may read otherwise once it is
     // a blank; for such files the window after the first restart is compared with the next.
-    QuietDialogs restartDialogs;
-    auto restarted = createMarvekCar(dir.path(), restartDialogs);
+    MarvekCar* restarted = &restarting.fresh();
     form_show(*restarted);
     bool strayReturn = false;
     for (const QByteArray& line : readLines(sav, robustness::campaignLineCount))
@@ -114,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!strayReturn) {
         requireSameWindow(*form, *restarted);
     } else {
-        auto again = createMarvekCar(dir.path(), restartDialogs);
-        form_show(*again);
-        requireSameWindow(*restarted, *again);
+        MarvekCar& next = again.fresh();
+        form_show(next);
+        requireSameWindow(*restarted, next);
     }
     return 0;
 }

@@ -38,13 +38,18 @@ void fillFields(MarvekCar& form) {
         form.ComLBT.setCaption(noScenarioCaption);
 }
 
-// The slots change only together with the file: a write that fails leaves both as they were.
-bool saveCampaign(MarvekCar& form) {
+TextArray campaignSlots(const MarvekCar& form) {
     TextArray slots = form.savdat;
     for (const CampaignField& field : campaignFields()) {
         if (field.slot != 0)
             slots(field.slot) = field.field.of(form).text();
     }
+    return slots;
+}
+
+// The slots change only together with the file: a write that fails leaves both as they were.
+bool saveCampaign(MarvekCar& form) {
+    const TextArray slots = campaignSlots(form);
     if (!saveDataFile(form, slots, campaignFileName))
         return false;
     form.savdat = slots;

@@ -9,6 +9,7 @@
 namespace marvek {
 
 class MarvekCar;
+class TextArray;
 
 inline const QString campaignFileName = QStringLiteral("sav.dat");
 
@@ -23,6 +24,8 @@ void readCampaignFile(MarvekCar& form);
 // The campaign fields from slots 1-18 and 20-30, change reactions firing; an empty
 // scenario caption becomes "LB".
 void fillFields(MarvekCar& form);
+// savdat with the campaign fields in their slots: what saveCampaign writes.
+TextArray campaignSlots(const MarvekCar& form);
 // The fields into their slots, then the whole file; false (after a warning) when it failed,
 // and then savdat and the file are both left as they were.
 bool saveCampaign(MarvekCar& form);

@@ -273,5 +273,34 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
+// The storms and fuzzers read and recount the history only after a step that committed to it;
+// the watch that tells them must see every commit of another connection, and only those.
+TEST(HistoryFileWatchTest, SeesEveryCommitOfAnotherConnectionAndNothingElse) {
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(history::historyFileName);
+    robustness::HistoryFileWatch watch(file);
+    EXPECT_TRUE(watch.changed()) << "the first look";
+    EXPECT_FALSE(watch.changed()) << "still no file";
+    makeTablesOfVersion(file, history::currentSchemaVersion());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(watch.changed()) << "the file came";
+    EXPECT_FALSE(watch.changed());
+    ASSERT_EQ(runStatements(file, olderRows).toStdString(), "");
+    EXPECT_TRUE(watch.changed()) << "rows inserted";
+    EXPECT_FALSE(watch.changed());
+    ASSERT_EQ(runStatements(file, {QStringLiteral("SELECT count(*) FROM battles")}).toStdString(),
+              "");
+    EXPECT_FALSE(watch.changed()) << "a read commits nothing";
+    ASSERT_EQ(runStatements(file, {QStringLiteral("DELETE FROM battles WHERE campaign = 2")})
+                  .toStdString(),
+              "");
+    EXPECT_TRUE(watch.changed()) << "rows deleted";
+    EXPECT_EQ(watch.storedCountsProblem(), robustness::storedCountsProblem(file));
+    watch.close();
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(watch.changed()) << "the file went";
+    EXPECT_FALSE(watch.changed());
+}
+
 }  // namespace
 }  // namespace marvek::testing

@@ -62,10 +62,20 @@ bool isClickable(const MarvekCar& form, const Control& control) {
 }
 
 std::vector<QString> clickableNames(const MarvekCar& form) {
+    // Which controls have a click reaction is the layout's, alike in every form.
+    static const std::vector<std::size_t> reacting = [&form] {
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < form.controls().size(); ++i) {
+            if (clickReaction(form.controls()[i]->name()))
+                places.push_back(i);
+        }
+        return places;
+    }();
     std::vector<QString> names;
-    for (const auto& control : form.controls()) {
-        if (clickReaction(control->name()) && isClickable(form, *control))
-            names.push_back(control->name());
+    for (const std::size_t i : reacting) {
+        const Control& control = *form.controls()[i];
+        if (isClickable(form, control))
+            names.push_back(control.name());
     }
     return names;
 }

@@ -99,13 +99,19 @@ int counted(const QString& caption) {
 
 }  // namespace
 
-HistoryAgreement::HistoryAgreement(QString directory) : directory_(std::move(directory)) {
+HistoryAgreement::HistoryAgreement(QString directory)
+    : directory_(std::move(directory)),
+      watch_(QDir(directory_).filePath(history::historyFileName)) {
     restart();
 }
 
-HistoryAgreement::~HistoryAgreement() = default;
+HistoryAgreement::~HistoryAgreement() {
+    watch_.close();
+}
 
 history::HistoryStore& HistoryAgreement::restart() {
+    // The program's own connection is the last to close, as when it runs alone.
+    watch_.close();
     store_.reset();
     store_ = std::make_unique<history::HistoryStore>(
         directory_, [this](const QString& message) { warnings_.append(message); });
@@ -113,11 +119,13 @@ history::HistoryStore& HistoryAgreement::restart() {
 }
 
 HistoryAgreement::Rows HistoryAgreement::read() const {
-    Rows rows{store_->campaigns(), store_->allBattles(), {}};
+    Rows rows{store_->campaigns(), store_->allBattles(), {}, store_->runningCampaign(), {}};
     for (const CampaignRecord& campaign : rows.campaigns)
         rows.text << rowText(campaign);
     for (const BattleRecord& battle : rows.battles)
         rows.text << rowText(battle);
+    if (rows.running)
+        rows.runningGaps = store_->gaps(*rows.running);
     return rows;
 }
 
@@ -138,8 +146,10 @@ QString HistoryAgreement::started(const MarvekCar& form) {
     takeFiles();
     if (!warnings_.isEmpty())
         return QStringLiteral("the history warned at start-up: ") + warnings_.join(u'\n');
+    // Read whole, as a restart may have changed the history.
+    watch_.changed();
     rows_ = read();
-    running_ = store_->runningCampaign();
+    running_ = rows_.running;
     shownScores_ = {form.CSco.caption(), form.FSco.caption()};
     // Retreats cleared by a click on ret are cleared in the window only (undo brings such a
     // window back too): sav.dat has them, and so the window after a start.
@@ -148,7 +158,7 @@ QString HistoryAgreement::started(const MarvekCar& form) {
     retBlank_ = form.ret.caption().isEmpty();
     if (QString problem = runningProblem(form, rows_); !problem.isEmpty())
         return problem;
-    return storedCountsProblem(store_->databasePath());
+    return watch_.storedCountsProblem();
 }
 
 QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action,
@@ -159,7 +169,10 @@ QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action
     // A folder the storm writes in is always writable: the history must be recording.
     if (QFileInfo::exists(store_->databasePath()) && !store_->openIfPresent())
         return QStringLiteral("the history stopped recording");
-    const Rows rows = read();
+    // A history nobody committed to since the last step reads as it did then, and its
+    // counts were recounted then.
+    const bool committed = watch_.changed();
+    const Rows rows = committed ? read() : rows_;
     // The campaign is ended from the moment END CAMPAIGN has shown its final score until a
     // battle is recorded after all, or the window is cleared.
     // Ended by this step, not before it: the war outcome can be clicked on after the ending,
@@ -176,7 +189,7 @@ QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action
     if (problem.isEmpty())
         problem = endingProblem(form, action, endsNow, rows);
     rows_ = rows;
-    running_ = store_->runningCampaign();
+    running_ = rows.running;
     if (problem.isEmpty() && action == u"ComSBAT" && savChanged_ && !running_)
         problem = QStringLiteral("a battle reached sav.dat and no campaign runs in the history");
     // A click on ret clears the retreat counter without a battle, and undo and redo put Bat and
@@ -189,8 +202,8 @@ QString HistoryAgreement::afterStep(const MarvekCar& form, const QString& action
     retBlank_ = form.ret.caption().isEmpty();
     if (problem.isEmpty())
         problem = runningProblem(form, rows);
-    if (problem.isEmpty())
-        problem = storedCountsProblem(store_->databasePath());
+    if (problem.isEmpty() && committed)
+        problem = watch_.storedCountsProblem();
     return problem;
 }
 
@@ -205,7 +218,7 @@ QString HistoryAgreement::runningProblem(const MarvekCar& form, const Rows& rows
     // holds the campaign score the window shows.
     int recorded = static_cast<int>(battles.size());
     bool missedLast = false;
-    for (const history::GapRecord& gap : store_->gaps(campaign->id)) {
+    for (const history::GapRecord& gap : rows.runningGaps) {
         recorded += std::max(0, gap.battlesTo - gap.battlesFrom + 1) + gap.retreats;
         missedLast = missedLast || gap.beforeOrder > (battles.empty() ? 0 : battles.back()->order);
     }
@@ -251,7 +264,7 @@ QString HistoryAgreement::endingProblem(const MarvekCar& form, const QString& ac
         if (campaign->state != state)
             return QStringLiteral("after %1 the campaign is %2, not %3")
                 .arg(QLatin1String(what), name(campaign->state), name(state));
-        if (store_->runningCampaign())
+        if (rows.running)
             return QStringLiteral("after %1 a campaign still runs").arg(QLatin1String(what));
         return {};
     };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "history/history_store.h"
+#include "robustness/stored_counts.h"
 
 // Whether the campaign history agrees with the window, checked after every step of a storm, a
 // fuzzed run or a crash test's restart. The window and its files are the authority; the
@@ -45,6 +46,9 @@ public:
     history::HistoryStore& restart();
     history::HistoryStore& store() { return *store_; }
     const QStringList& warnings() const { return warnings_; }
+    // sav.dat and hof.dat as the last check read them (null for a missing file).
+    const QByteArray& campaignFile() const { return sav_; }
+    const QByteArray& hallOfFameFile() const { return hof_; }
 
     // After the form's start-up (and any restart): takes the history as it stands.
     QString started(const MarvekCar& form);
@@ -60,6 +64,8 @@ private:
         std::vector<history::CampaignRecord> campaigns;
         std::vector<history::BattleRecord> battles;
         QStringList text;  // every row whole, to compare and to show
+        std::optional<qint64> running;
+        std::vector<history::GapRecord> runningGaps;
     };
     struct Sides {
         Rows before, after;
@@ -75,6 +81,7 @@ private:
 
     QString directory_;
     QStringList warnings_;
+    HistoryFileWatch watch_;
     std::unique_ptr<history::HistoryStore> store_;
     Rows rows_;  // as the last step left them
     std::optional<qint64> running_;

@@ -105,6 +105,64 @@ QString problemIn(const QSqlDatabase& database) {
 
 }  // namespace
 
+HistoryFileWatch::HistoryFileWatch(QString historyFile)
+    : file_(std::move(historyFile)),
+      connectionName_(QStringLiteral("history-watch-%1").arg(nextConnection++)) {}
+
+HistoryFileWatch::~HistoryFileWatch() {
+    close();
+}
+
+void HistoryFileWatch::close() {
+    version_.reset();
+    if (database_) {
+        database_->close();
+        database_.reset();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    looked_ = false;
+}
+
+bool HistoryFileWatch::changed() {
+    if (!QFileInfo::exists(file_)) {
+        const bool gone = !looked_ || present_;
+        close();
+        looked_ = true;
+        present_ = false;
+        return gone;
+    }
+    const bool opened = database_.has_value();
+    if (!opened) {
+        database_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        database_->setDatabaseName(file_);
+        database_->setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        version_.emplace(*database_);
+        if (!database_->open() || !version_->prepare(QStringLiteral("PRAGMA data_version"))) {
+            close();
+            return true;
+        }
+    }
+    // Unknown is changed: the check then reads and finds what is wrong.
+    if (!version_->exec() || !version_->next()) {
+        close();
+        return true;
+    }
+    const qint64 version = version_->value(0).toLongLong();
+    version_->finish();
+    const bool changed = !opened || !looked_ || !present_ || version != dataVersion_;
+    looked_ = true;
+    present_ = true;
+    dataVersion_ = version;
+    return changed;
+}
+
+QString HistoryFileWatch::storedCountsProblem() {
+    if (!database_)
+        return robustness::storedCountsProblem(file_);
+    return problemIn(*database_);
+}
+
 QString storedCountsProblem(const QString& historyFile) {
     if (!QFileInfo::exists(historyFile))
         return {};
