@@ -91,16 +91,22 @@ private:
         return form.fresh();
     }
 
+    // A row whose counts no count can hold is left out, and stays offered until hof.dat is put
+    // right; every other row offered comes in.
     void importHallOfFame() {
         history::HistoryStore& store = history_.store();
         const int missing = store.hallOfFameCampaignsToImport();
-        const int imported = store.importHallOfFame();
-        if (imported != missing)
-            fail(QStringLiteral("the import offered %1 campaigns and imported %2")
+        const history::HallOfFameImport result = store.importHallOfFame();
+        const auto refused = static_cast<int>(result.refused.size());
+        if (!result.written || result.imported + refused != missing)
+            fail(QStringLiteral("the import offered %1 campaigns and imported %2, refusing %3")
                      .arg(missing)
-                     .arg(imported));
-        if (const int left = store.hallOfFameCampaignsToImport(); left != 0)
-            fail(QStringLiteral("after the import %1 campaigns are still to import").arg(left));
+                     .arg(result.imported)
+                     .arg(refused));
+        if (const int left = store.hallOfFameCampaignsToImport(); left != refused)
+            fail(QStringLiteral("after the import %1 campaigns are still to import, %2 refused")
+                     .arg(left)
+                     .arg(refused));
     }
 
     // The files as the history's check has just read them.
