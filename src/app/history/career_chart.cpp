@@ -112,7 +112,7 @@ CareerChart::CareerChart(QWidget* parent) : QWidget(parent) {
 }
 
 void CareerChart::setCampaigns(const std::vector<history::CampaignRecord>& campaigns,
-                               const CampaignFilter& filter) {
+                               const history::CampaignShown& shown) {
     markers_.clear();
     lines_.clear();
     outcomeColours_.clear();
@@ -124,7 +124,7 @@ void CareerChart::setCampaigns(const std::vector<history::CampaignRecord>& campa
     };
     std::map<QString, Sum> sums;
     for (const history::CampaignRecord& campaign : campaigns) {
-        if (!campaign.finalScore || !filter.shows(campaign))
+        if (!campaign.finalScore || !shown(campaign))
             continue;
         // The best and average of every campaign shown with a final score, as the line under
         // the campaign table counts them, also where no date says when it ended.

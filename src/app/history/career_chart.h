@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/history/campaign_filter.h"
 #include "history/history_records.h"
 
 // The career view: every campaign the filter shows that has a final score, at the date it
@@ -25,8 +24,9 @@ class CareerChart final : public QWidget {
 public:
     explicit CareerChart(QWidget* parent);
 
+    // The campaigns of `campaigns` that `shown` accepts: the filter's, as the table's rows.
     void setCampaigns(const std::vector<history::CampaignRecord>& campaigns,
-                      const CampaignFilter& filter);
+                      const history::CampaignShown& shown);
     // The campaign drawn ringed: the one the window shows.
     void setSelected(std::optional<qint64> campaign);
     // Called with the campaign of the marker the player clicked.

@@ -688,7 +688,10 @@ void HistoryWindow::showCareer() {
     if (!careerStale_)
         return;
     careerStale_ = false;
-    careerChart_->setCampaigns(campaigns_->records(), sortedCampaigns_->filter());
+    careerChart_->setCampaigns(campaigns_->records(),
+                               [&filter = sortedCampaigns_->filter()](const CampaignRecord& c) {
+                                   return filter.shows(c);
+                               });
     careerChart_->setSelected(shown_);
 }
 
