@@ -84,8 +84,16 @@ QPainterPath shapePath(int shape, double size) {
     return path;
 }
 
-QString dateText(qint64 milliseconds) {
-    return QDateTime::fromMSecsSinceEpoch(milliseconds).date().toString(Qt::ISODate);
+// The day along the time axis; the hour too where the whole career spans a few days, and the
+// seconds where it spans minutes (campaigns imported or played through in one sitting).
+QString dateText(qint64 milliseconds, qint64 span) {
+    constexpr qint64 fewMinutes = 10LL * 60 * 1000;
+    constexpr qint64 fewDays = 3LL * 24 * 60 * 60 * 1000;
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(milliseconds);
+    if (span < fewMinutes)
+        return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return span < fewDays ? when.toString(QStringLiteral("yyyy-MM-dd hh:mm"))
+                          : when.date().toString(Qt::ISODate);
 }
 
 }  // namespace
@@ -191,7 +199,8 @@ QRectF CareerChart::plotArea() const {
     const double left = metrics.horizontalAdvance(QStringLiteral("-000000")) + 8;
     const double top = 2.5 * metrics.height();  // the legend's two lines
     const double bottom = 1.6 * metrics.height();
-    return QRectF(left, top, std::max(10.0, width() - left - 12),
+    // On the right, room for the games' markers at the end of their lines.
+    return QRectF(left, top, std::max(10.0, width() - left - markerSize - 10),
                   std::max(10.0, height() - top - bottom));
 }
 
@@ -200,7 +209,10 @@ QPointF CareerChart::placeOf(const Marker& marker) const {
     const double span = static_cast<double>(latest_ - earliest_);
     const double across = span > 0 ? static_cast<double>(marker.ended - earliest_) / span : 0.5;
     const double up = (marker.score - low_) / (high_ - low_);
-    return {area.left() + across * area.width(), area.bottom() - up * area.height()};
+    // The first and last campaigns' markers drawn whole, inside the axes.
+    const double inset = markerSize;
+    return {area.left() + inset + across * (area.width() - 2 * inset),
+            area.bottom() - up * area.height()};
 }
 
 std::optional<QPointF> CareerChart::markerPlace(qint64 campaign) const {
@@ -249,7 +261,7 @@ void CareerChart::paintEvent(QPaintEvent*) {
         x += metrics.horizontalAdvance(label) + 14;
     };
     for (const GameLine& line : lines_)
-        legendEntry(firstLine, line.shape, unknownOutcome, shownGame(line.game));
+        legendEntry(firstLine, line.shape, text.rgb(), shownGame(line.game));
     painter.setPen(QPen(text, 1.5));
     painter.drawLine(QPointF(x, firstLine - metrics.ascent() / 2.0),
                      QPointF(x + 18, firstLine - metrics.ascent() / 2.0));
@@ -282,11 +294,18 @@ void CareerChart::paintEvent(QPaintEvent*) {
         return;
     }
     // The dates along the bottom.
-    const int labels = latest_ > earliest_ ? dateLabels : 0;
+    const double labelWidth =
+        metrics.horizontalAdvance(dateText(earliest_, latest_ - earliest_)) + 24;
+    const int labels =
+        latest_ > earliest_
+            ? std::clamp(static_cast<int>(area.width() / labelWidth) - 1, 1, dateLabels)
+            : 0;
     for (int i = 0; i <= labels; ++i) {
         const qint64 when = earliest_ + (latest_ - earliest_) * i / std::max(labels, 1);
-        const QString label = dateText(when);
-        const double at = labels == 0 ? area.center().x() : area.left() + area.width() * i / labels;
+        const QString label = dateText(when, latest_ - earliest_);
+        const double at =
+            labels == 0 ? area.center().x()
+                        : area.left() + markerSize + (area.width() - 2 * markerSize) * i / labels;
         const double width = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(std::clamp(at - width / 2, 0.0, this->width() - width),
                                  area.bottom() + metrics.height()),
@@ -302,8 +321,8 @@ void CareerChart::paintEvent(QPaintEvent*) {
             const double y = area.bottom() - (value - low_) / (high_ - low_) * area.height();
             painter.setPen(QPen(text, 1.2, style));
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-            painter.drawPixmap(QPointF(area.right() - markerSize - 2, y - (markerSize + 2) / 2.0),
-                               markerPicture(line.shape, unknownOutcome));
+            painter.drawPixmap(QPointF(area.right() + 4, y - (markerSize + 2) / 2.0),
+                               markerPicture(line.shape, text.rgb()));
         }
     }
     const double half = (markerSize + 2) / 2.0;
