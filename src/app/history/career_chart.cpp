@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -150,7 +151,7 @@ void CareerChart::setCampaigns(const std::vector<history::CampaignRecord>& campa
                                                             : campaign.warOutcome);
         }
         markers_.push_back({campaign.id, campaign.ended.toMSecsSinceEpoch(), *campaign.finalScore,
-                            shapeOf(campaign.game), colour});
+                            shapeOf(campaign.game), colour, campaign.player});
     }
     for (const auto& [game, sum] : sums)
         lines_.push_back({game, shapeOf(game), sum.best, sum.sum / sum.count});
@@ -342,10 +343,7 @@ void CareerChart::pick(qint64 campaign) {
         picked_(campaign);
 }
 
-void CareerChart::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    const QPointF at = event->position();
+const CareerChart::Marker* CareerChart::markerAt(QPointF at) const {
     const Marker* nearest = nullptr;
     double nearestDistance = pickDistance * pickDistance;
     // The newest of markers drawn over each other, as it is the one on top.
@@ -357,8 +355,32 @@ void CareerChart::mousePressEvent(QMouseEvent* event) {
             nearestDistance = distance;
         }
     }
-    if (nearest)
-        pick(nearest->campaign);
+    return nearest;
+}
+
+void CareerChart::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    if (const Marker* marker = markerAt(event->position()))
+        pick(marker->campaign);
+}
+
+// Whose campaign a marker is, its score and when it ended.
+bool CareerChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const Marker* marker = markerAt(help->pos())) {
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("%1: %2, %3")
+                               .arg(marker->name, shownNumber(marker->score),
+                                    dateText(marker->ended, latest_ - earliest_)),
+                           this);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void CareerChart::keyPressEvent(QKeyEvent* event) {

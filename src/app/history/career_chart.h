@@ -44,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Marker {
@@ -52,6 +53,7 @@ private:
         double score;
         int shape;  // the game's
         QRgb colour;
+        QString name;  // the player's, for the tooltip
     };
     struct GameLine {
         QString game;
@@ -63,6 +65,7 @@ private:
     QPointF placeOf(const Marker& marker) const;
     const QPixmap& markerPicture(int shape, QRgb colour) const;
     void pick(qint64 campaign);
+    const Marker* markerAt(QPointF at) const;
 
     std::vector<Marker> markers_;
     std::vector<GameLine> lines_;

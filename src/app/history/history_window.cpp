@@ -259,7 +259,10 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         new QLabel(QStringLiteral("Counting the battles…"), statisticsTable_->viewport());
     countingLine_->setObjectName(QStringLiteral("statisticsCounting"));
     countingLine_->setAlignment(Qt::AlignCenter);
+    countingLine_->setAutoFillBackground(true);
     countingLine_->hide();
+    // Over the whole of the table's rows, whatever its size.
+    (new QVBoxLayout(statisticsTable_->viewport()))->addWidget(countingLine_);
     // Every campaign shown over time.
     careerChart_ = new CareerChart(listTabs_);
     careerChart_->onPicked([this](qint64 campaign) { chooseCampaign(campaign); });
@@ -656,9 +659,7 @@ bool HistoryWindow::countApart() {
     }
     counting_->start({historyChanges_, reader_.scenarioTalliesApart, tallies_,
                       campaigns_->records(), sortedCampaigns_->filter()});
-    countingLine_->setGeometry(statisticsTable_->viewport()->rect());
     countingLine_->show();
-    countingLine_->raise();
     statisticsTable_->setAccessibleDescription(countingLine_->text());
     return true;
 }

@@ -3,7 +3,10 @@
 // of each game's best and average, and the campaign a click or an arrow key picks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <optional>
 #include <vector>
 
@@ -98,6 +101,17 @@ TEST_F(CareerChartTest, AClickOnAMarkerOrAnArrowKeyPicksItsCampaign) {
     QTest::keyClick(&chart_, Qt::Key_Right);
     QTest::keyClick(&chart_, Qt::Key_Right);
     EXPECT_EQ(picked_, (std::vector<qint64>{2, 3, 2, 2}));
+}
+
+TEST_F(CareerChartTest, AMarkersTooltipSaysWhoseCampaignItIs) {
+    chart_.setCampaigns(career, endedOnly);
+    const QPoint at = chart_.markerPlace(2)->toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, chart_.mapToGlobal(at));
+    QApplication::sendEvent(&chart_, &help);
+    EXPECT_EQ(QToolTip::text(), u"P2: 4385, 2026-03-09");
+    QHelpEvent beside(QEvent::ToolTip, at + QPoint(0, 40), chart_.mapToGlobal(at + QPoint(0, 40)));
+    QApplication::sendEvent(&chart_, &beside);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 TEST_F(CareerChartTest, NoCampaignWithAScoreDrawsNoMarker) {

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <atomic>
 
+#include "app/history/history_window_host.h"
 #include "history/scenario_tallies.h"
 #include "history_view_fixture.h"
 
@@ -228,6 +229,19 @@ TEST_F(CareerViewTest, CtrlClickOnASecondCampaignDrawsItsScoreBesideLighter) {
     EXPECT_EQ(campaigns->selectionModel()->selectedRows().size(), 1);
 }
 
+// Every heading and cell of a table, as shown.
+QStringList cells(QTableView* table) {
+    QAbstractItemModel* model = table->model();
+    QStringList texts;
+    for (int c = 0; c < model->columnCount(); ++c)
+        texts << model->headerData(c, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->index(row, c).data().toString();
+    }
+    return texts;
+}
+
 TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {
     Rows rows;
     HistoryReader reader = rows.reader();
@@ -270,6 +284,15 @@ TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {
                           statistics->index(row, 3).data().toString();
     }
     EXPECT_EQ(fought, (QStringList{"MARVEK I 0", "MARVEK II 1"}));
+
+    // Cell for cell what a window shows that reads and counts them on its own thread.
+    HistoryWindowHost counter(&window());
+    counter.setReader(rows.reader());
+    ASSERT_TRUE(counter.open(nullptr));
+    part<QTabWidget>(counter.window(), "campaignTabs")->setCurrentIndex(1);
+    EXPECT_TRUE(part<QLabel>(counter.window(), "statisticsCounting")->isHidden());
+    EXPECT_EQ(cells(part<QTableView>(shown, "scenarioStatistics")),
+              cells(part<QTableView>(counter.window(), "scenarioStatistics")));
 }
 
 }  // namespace
