@@ -512,7 +512,9 @@ void HistoryWindow::reload() {
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
         campaignTable_->resizeColumnsToContents();
-    if (whole || shown != shown_ || (shown && *shown >= *from))
+    // The campaign drawn beside the shown one follows as it does.
+    if (whole || shown != shown_ || (shown && *shown >= *from) ||
+        (compared_ && *compared_ >= *from))
         showCampaign(shown);
     selectCampaignRow(shown);
     // The tallies follow as the campaigns do, once the statistics are shown.

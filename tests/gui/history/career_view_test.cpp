@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <atomic>
+#include <utility>
 
 #include "app/history/history_window_host.h"
 #include "history/scenario_tallies.h"
@@ -72,6 +73,7 @@ struct Rows {
         campaign(2, "W.MODEL", "MARVEK I", 2, 4385, "DEFEAT", CampaignState::Ended),
         campaign(3, "E.ROMMEL", "MARVEK II", 3, 3675, "MAJ. VICTORY", CampaignState::Entered),
         campaign(4, "H.HOTH", "MARVEK II", 4, std::nullopt, "", CampaignState::Open)};
+    std::optional<qint64> changed = HistoryReader::anyCampaign;
     std::vector<BattleRecord> battles{battle(1, 1, 300, 300), battle(1, 2, 200, 500),
                                       battle(2, 1, 100, 100), battle(4, 1, 400, 400),
                                       battle(4, 2, 150, 550), battle(4, 3, 250, 800)};
@@ -95,6 +97,16 @@ struct Rows {
             return of;
         };
         r.runningCampaign = [] { return std::optional<qint64>(4); };
+        // What changed, as the program's history says: the window reads those again only.
+        r.changedFrom = [this] { return std::exchange(changed, std::nullopt); };
+        r.campaignsFrom = [this](qint64 from) {
+            std::vector<CampaignRecord> newer;
+            for (const CampaignRecord& c : campaigns) {
+                if (c.id >= from)
+                    newer.push_back(c);
+            }
+            return newer;
+        };
         r.scenarioTallies = [this] { return tallies(); };
         return r;
     }
@@ -216,6 +228,7 @@ TEST_F(CareerViewTest, CtrlClickOnASecondCampaignDrawsItsScoreBesideLighter) {
 
     // Both stay drawn as the running one goes on.
     rows.battles.push_back(battle(4, 4, 100, 900));
+    rows.changed = 4;
     window().historyChanged();
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QLineSeries* line = lineNamed(view->chart(), second);
@@ -271,6 +284,7 @@ TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {
     EXPECT_TRUE(counting->isVisible());
 
     rows.battles.push_back(battle(4, 4, 100, 900));
+    rows.changed = HistoryReader::anyCampaign;
     window().historyChanged();
     goOn.release();
     ASSERT_TRUE(QTest::qWaitFor([counting] { return counting->isHidden(); }));
