@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSqlDatabase>
@@ -420,7 +421,10 @@ BENCHMARK(BM_VeryLongHistory)
 // the longest the window stood without answering meanwhile (longest_wait_ms, taken by a timer
 // every 10 ms); against the bare SELECT of the values the tallies are counted from
 // (bare_select_ms; counting_ratio) and the same count on the window's own thread, as it was
-// made before (frozen_ms). Then the career view opened on the same window, until painted
+// made before (frozen_ms); another game chosen in the filter, counted apart over the tallies
+// kept, until the window answers (filter_answer_ms) and until shown (filter_counting_ms), the
+// longest wait taking these in too, against the same choice on the campaign table
+// (filter_on_table_ms). Then the career view opened on the same window, until painted
 // (career_ms), against the bare read of every campaign (bare_campaigns_ms; career_ratio).
 void BM_LongHistoryStaysResponsive(benchmark::State& state) {
     constexpr int campaigns = 20000;
@@ -437,7 +441,10 @@ void BM_LongHistoryStaysResponsive(benchmark::State& state) {
         ClickMeter bareCampaigns;
         ClickMeter frozen;
         std::vector<double> answers;
+        std::vector<double> filterAnswers;
         ClickMeter counting;
+        ClickMeter refilter;
+        ClickMeter tableRefilter;
         ClickMeter career;
         double longestWait = 0;
         for (auto _ : state) {
@@ -489,16 +496,45 @@ void BM_LongHistoryStaysResponsive(benchmark::State& state) {
             });
             answers.push_back(answered);
             state.SetIterationTime(answered);
+            // The first game only, and every game again: each counted apart over the kept
+            // tallies.
+            auto* game = host.window()->findChild<QComboBox*>(QStringLiteral("gameFilter"));
+            if (!game)
+                qFatal("no game filter");
+            for (const QString& choice : {QStringLiteral("MARVEK I"), game->itemText(0)}) {
+                refilter.measure([&] {
+                    QElapsedTimer chosen;
+                    chosen.start();
+                    game->setCurrentIndex(game->findText(choice));
+                    Q_EMIT game->activated(game->currentIndex());
+                    host.window()->repaint();
+                    filterAnswers.push_back(chosen.nsecsElapsed() / 1e9);
+                    sinceTick.restart();
+                    ticks.start();
+                    while (!countingLine->isHidden())
+                        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                    ticks.stop();
+                });
+            }
             longestWait = std::max(longestWait, longest);
             career.measure([&] {
                 tabs->setCurrentIndex(2);
                 host.window()->repaint();
             });
             tabs->setCurrentIndex(0);
+            // The same choices on the campaign table, for what the filter costs itself.
+            for (const QString& choice : {QStringLiteral("MARVEK I"), game->itemText(0)}) {
+                tableRefilter.measure([&] {
+                    game->setCurrentIndex(game->findText(choice));
+                    Q_EMIT game->activated(game->currentIndex());
+                    host.window()->repaint();
+                });
+            }
         }
         bareSelect.report(state, "bare_select_");
         counting.report(state, "counting_");
         std::sort(answers.begin(), answers.end());
+        std::sort(filterAnswers.begin(), filterAnswers.end());
         state.counters["bare_select_ms"] = bareSelect.median() * 1e3;
         state.counters["bare_campaigns_ms"] = bareCampaigns.median() * 1e3;
         state.counters["frozen_ms"] = frozen.median() * 1e3;
@@ -506,6 +542,9 @@ void BM_LongHistoryStaysResponsive(benchmark::State& state) {
         state.counters["counting_ms"] = counting.median() * 1e3;
         state.counters["counting_ratio"] = counting.median() / bareSelect.median();
         state.counters["longest_wait_ms"] = longestWait;
+        state.counters["filter_answer_ms"] = filterAnswers[filterAnswers.size() / 2] * 1e3;
+        state.counters["filter_counting_ms"] = refilter.median() * 1e3;
+        state.counters["filter_on_table_ms"] = tableRefilter.median() * 1e3;
         state.counters["career_ms"] = career.median() * 1e3;
         state.counters["career_ratio"] = career.median() / bareCampaigns.median();
     }
