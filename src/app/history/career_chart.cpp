@@ -226,9 +226,9 @@ std::optional<QPointF> CareerChart::markerPlace(qint64 campaign) const {
 
 // Drawn once per shape and colour, then copied: far quicker than a path per marker.
 const QPixmap& CareerChart::markerPicture(int shape, QRgb colour) const {
-    auto [found, added] = pictures_.try_emplace({shape, colour});
+    const qreal ratio = devicePixelRatioF();
+    auto [found, added] = pictures_.try_emplace({shape, colour, ratio});
     if (added) {
-        const qreal ratio = devicePixelRatioF();
         QPixmap picture(QSize(markerSize + 2, markerSize + 2) * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);

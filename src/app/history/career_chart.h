@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "history/history_records.h"
@@ -78,7 +79,8 @@ private:
     double scoreStep_ = 1;
     std::optional<qint64> selected_;
     std::function<void(qint64)> picked_;
-    mutable std::map<std::pair<int, QRgb>, QPixmap> pictures_;
+    // By shape, colour and the screen's pixel ratio (the window may move to another screen).
+    mutable std::map<std::tuple<int, QRgb, qreal>, QPixmap> pictures_;
 };
 
 }  // namespace marvek::history_view
