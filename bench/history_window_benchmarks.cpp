@@ -9,14 +9,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/history/history_window_host.h"
 #include "app/history/store_reader.h"
@@ -308,9 +314,9 @@ BENCHMARK(BM_ScenarioStatistics)
 // openings after, which read what changed since (open_ms), and an "OK" recorded in the running
 // campaign while the window is open and follows it (ok_open_ms, until the window has taken the
 // change and painted it), against the same "OK" with the window closed in the same run
-// (ok_closed_ms; ratio); the scenario statistics shown for the first time, which read every
-// battle's tally (first_statistics_ms); and the same "OK" with the window open on them, which
-// follow it too (ok_statistics_ms).
+// (ok_closed_ms; ratio); the scenario statistics shown for the first time, until the window
+// answers again while it reads every battle's tally apart (first_statistics_ms); and the same
+// "OK" with the window open on them once counted, which follow it too (ok_statistics_ms).
 void BM_VeryLongHistory(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
@@ -378,6 +384,10 @@ void BM_VeryLongHistory(benchmark::State& state) {
         else
             firstStatistics.measure(showStatistics);
         statisticsShown = true;
+        // Counted apart: the "OK" below is one on the statistics shown.
+        auto* counting = host.window()->findChild<QLabel*>(QStringLiteral("statisticsCounting"));
+        while (counting && !counting->isHidden())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         okStatistics.measure([&] {
             recordBattle();
             host.window()->repaint();
@@ -404,6 +414,147 @@ BENCHMARK(BM_VeryLongHistory)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);
+
+// The same very long history, 20,000 campaigns of 60 battles, in a window opened afresh each
+// time: the scenario statistics' first look, counted apart, from the click on its tab to the
+// window's next answer (statistics_answer_ms) and to the statistics shown (counting_ms), with
+// the longest the window stood without answering meanwhile (longest_wait_ms, taken by a timer
+// every 10 ms); against the bare SELECT of the values the tallies are counted from
+// (bare_select_ms; counting_ratio) and the same count on the window's own thread, as it was
+// made before (frozen_ms); another game chosen in the filter, counted apart over the tallies
+// kept, until the window answers (filter_answer_ms) and until shown (filter_counting_ms), the
+// longest wait taking these in too, against the same choice on the campaign table
+// (filter_on_table_ms). Then the career view opened on the same window, until painted
+// (career_ms), against the bare read of every campaign (bare_campaigns_ms; career_ratio).
+void BM_LongHistoryStaysResponsive(benchmark::State& state) {
+    constexpr int campaigns = 20000;
+    constexpr int length = 60;
+    LongHistory history(campaigns, length);
+    const HistoryReader reader = storeReader(*history.store);
+    QWidget mainWindow;
+    const QString connection = QStringLiteral("bare-responsive");
+    {
+        QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        bare.setDatabaseName(history.folder.filePath(history::historyFileName));
+        bare.open();
+        ClickMeter bareSelect;
+        ClickMeter bareCampaigns;
+        ClickMeter frozen;
+        std::vector<double> answers;
+        std::vector<double> filterAnswers;
+        ClickMeter counting;
+        ClickMeter refilter;
+        ClickMeter tableRefilter;
+        ClickMeter career;
+        double longestWait = 0;
+        for (auto _ : state) {
+            bareSelect.measure([&] {
+                benchmark::DoNotOptimize(everyValue(
+                    bare, QStringLiteral("SELECT campaign, scenario_number, scenario, outcome, "
+                                         "points FROM battles")));
+            });
+            bareCampaigns.measure([&] {
+                benchmark::DoNotOptimize(
+                    everyValue(bare, QStringLiteral("SELECT * FROM campaigns ORDER BY id")));
+            });
+            frozen.measure([&] {
+                benchmark::DoNotOptimize(history::scenarioStatistics(
+                    history.store->scenarioTallies(), history.store->campaigns()));
+            });
+            HistoryWindowHost host(&mainWindow);
+            host.setReader(reader);
+            if (!host.open(nullptr))
+                qFatal("the history window did not open");
+            host.window()->repaint();
+            QApplication::processEvents();
+            auto* tabs = host.window()->findChild<QTabWidget*>(QStringLiteral("campaignTabs"));
+            auto* countingLine =
+                host.window()->findChild<QLabel*>(QStringLiteral("statisticsCounting"));
+            if (!tabs || !countingLine)
+                qFatal("no statistics tab");
+            // The window's answers: the gaps between the ticks of a timer it serves.
+            QElapsedTimer sinceTick;
+            double longest = 0;
+            QTimer ticks;
+            ticks.setInterval(10);
+            QObject::connect(&ticks, &QTimer::timeout, [&] {
+                longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+                sinceTick.restart();
+            });
+            double answered = 0;
+            counting.measure([&] {
+                QElapsedTimer clicked;
+                clicked.start();
+                tabs->setCurrentIndex(1);
+                host.window()->repaint();
+                answered = clicked.nsecsElapsed() / 1e9;
+                sinceTick.start();
+                ticks.start();
+                while (!countingLine->isHidden())
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                ticks.stop();
+            });
+            answers.push_back(answered);
+            state.SetIterationTime(answered);
+            // The first game only, and every game again: each counted apart over the kept
+            // tallies.
+            auto* game = host.window()->findChild<QComboBox*>(QStringLiteral("gameFilter"));
+            if (!game)
+                qFatal("no game filter");
+            for (const QString& choice : {QStringLiteral("MARVEK I"), game->itemText(0)}) {
+                refilter.measure([&] {
+                    QElapsedTimer chosen;
+                    chosen.start();
+                    game->setCurrentIndex(game->findText(choice));
+                    Q_EMIT game->activated(game->currentIndex());
+                    host.window()->repaint();
+                    filterAnswers.push_back(chosen.nsecsElapsed() / 1e9);
+                    sinceTick.restart();
+                    ticks.start();
+                    while (!countingLine->isHidden())
+                        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                    ticks.stop();
+                });
+            }
+            longestWait = std::max(longestWait, longest);
+            career.measure([&] {
+                tabs->setCurrentIndex(2);
+                host.window()->repaint();
+            });
+            tabs->setCurrentIndex(0);
+            // The same choices on the campaign table, for what the filter costs itself.
+            for (const QString& choice : {QStringLiteral("MARVEK I"), game->itemText(0)}) {
+                tableRefilter.measure([&] {
+                    game->setCurrentIndex(game->findText(choice));
+                    Q_EMIT game->activated(game->currentIndex());
+                    host.window()->repaint();
+                });
+            }
+        }
+        bareSelect.report(state, "bare_select_");
+        counting.report(state, "counting_");
+        std::sort(answers.begin(), answers.end());
+        std::sort(filterAnswers.begin(), filterAnswers.end());
+        state.counters["bare_select_ms"] = bareSelect.median() * 1e3;
+        state.counters["bare_campaigns_ms"] = bareCampaigns.median() * 1e3;
+        state.counters["frozen_ms"] = frozen.median() * 1e3;
+        state.counters["statistics_answer_ms"] = answers[answers.size() / 2] * 1e3;
+        state.counters["counting_ms"] = counting.median() * 1e3;
+        state.counters["counting_ratio"] = counting.median() / bareSelect.median();
+        state.counters["longest_wait_ms"] = longestWait;
+        state.counters["filter_answer_ms"] = filterAnswers[filterAnswers.size() / 2] * 1e3;
+        state.counters["filter_counting_ms"] = refilter.median() * 1e3;
+        state.counters["filter_on_table_ms"] = tableRefilter.median() * 1e3;
+        state.counters["career_ms"] = career.median() * 1e3;
+        state.counters["career_ratio"] = career.median() / bareCampaigns.median();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+BENCHMARK(BM_LongHistoryStaysResponsive)
+    ->Name("history_window/stays_responsive_on_20000_campaigns_of_60_battles")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

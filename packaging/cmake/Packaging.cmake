@@ -19,8 +19,9 @@ if(TARGET ${MARVEK_PROGRAM_NAME})
     BUNDLE DESTINATION .)
 endif()
 
-# With the picture the guide shows of the history window.
+# With the pictures the guide shows of the history window.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html ${PROJECT_SOURCE_DIR}/docs/screenshot-history.png
+  ${PROJECT_SOURCE_DIR}/docs/screenshot-history-career.png
   DESTINATION ${MARVEK_INSTALL_DATADIR})
 
 if(UNIX AND NOT APPLE)

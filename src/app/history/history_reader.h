@@ -38,6 +38,9 @@ struct HistoryReader {
     // on, with which the statistics follow a change as the campaigns do.
     std::function<history::ScenarioTallies()> scenarioTallies;
     std::function<history::ScenarioTallies(qint64 from)> scenarioTalliesFrom;
+    // Every scenario tally read on a connection of its own, to be called on a thread of the
+    // window's while the history goes on being written; none when it could not be read so.
+    std::function<std::optional<history::ScenarioTallies>()> scenarioTalliesApart;
     // Writes campaigns.csv, battles.csv and scenarios.csv into the folder, the statistics over
     // the campaigns `shown` accepts; the reason when it could not, empty when all were written.
     std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;

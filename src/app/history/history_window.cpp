@@ -28,6 +28,7 @@
 #include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
+#include "app/history/career_chart.h"
 #include "app/history/elided_label.h"
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
@@ -252,6 +253,20 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     statisticsTable_->setSortingEnabled(true);
     statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
     listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
+    counting_ = new StatisticsCounting(
+        [this](StatisticsCounting::Counted counted) { this->counted(std::move(counted)); }, this);
+    countingLine_ =
+        new QLabel(QStringLiteral("Counting the battles…"), statisticsTable_->viewport());
+    countingLine_->setObjectName(QStringLiteral("statisticsCounting"));
+    countingLine_->setAlignment(Qt::AlignCenter);
+    countingLine_->setAutoFillBackground(true);
+    countingLine_->hide();
+    // Over the whole of the table's rows, whatever its size.
+    (new QVBoxLayout(statisticsTable_->viewport()))->addWidget(countingLine_);
+    // Every campaign shown over time.
+    careerChart_ = new CareerChart(listTabs_);
+    careerChart_->onPicked([this](qint64 campaign) { chooseCampaign(campaign); });
+    listTabs_->addTab(careerChart_, QStringLiteral("Career &view"));
     new FocusPageOnShortcut(listTabs_);
 
     auto* listColumn = new QVBoxLayout(listPart);
@@ -320,7 +335,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         previous = next;
     }
     setTabOrder(previous, statisticsTable_);
-    setTabOrder(statisticsTable_, chartView_);
+    setTabOrder(statisticsTable_, careerChart_);
+    setTabOrder(careerChart_, chartView_);
     setTabOrder(chartView_, battleTable_);
     setTabOrder(battleTable_, automaticBackups);
     setTabOrder(automaticBackups, recordBook_->backUpButton());
@@ -331,6 +347,10 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
+    // Ctrl+click selects a second campaign, whose score the chart draws beside.
+    campaignTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(campaignTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoryWindow::comparisonChosen);
     connect(battleTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { battleChosen(current); });
     connect(campaignTable_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -350,9 +370,9 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     std::vector<QWidget*> stops{campaignTable_, sortChoice_};
     std::vector<QWidget*> bookStops = recordBook_->focusOrder();
     stops.insert(stops.end(), bookStops.begin(), bookStops.end());
-    stops.insert(stops.end(), {statisticsTable_, chartView_, battleTable_, automaticBackups,
-                               recordBook_->backUpButton(), recordBook_->restoreButton(),
-                               exportButton, pngButton, closeButton});
+    stops.insert(stops.end(), {statisticsTable_, careerChart_, chartView_, battleTable_,
+                               automaticBackups, recordBook_->backUpButton(),
+                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
     for (QWidget* stop : stops)
         ring->watch(stop);
 
@@ -367,6 +387,7 @@ HistoryWindow::~HistoryWindow() {
 }
 
 void HistoryWindow::refresh() {
+    ++historyChanges_;
     // A change the window did not make itself is an action of the main window, newer than
     // the window's own hides and shows.
     if (!recordBook_->writing())
@@ -461,6 +482,7 @@ void HistoryWindow::keepSelectedInView() {
 
 void HistoryWindow::reload() {
     stale_ = false;
+    ++historyChanges_;
     // After an action only its campaigns are read again, the newest ones: a history of
     // thousands of campaigns is read whole only when the window first shows it.
     const std::optional<qint64> from =
@@ -490,7 +512,9 @@ void HistoryWindow::reload() {
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
         campaignTable_->resizeColumnsToContents();
-    if (whole || shown != shown_ || (shown && *shown >= *from))
+    // The campaign drawn beside the shown one follows as it does.
+    if (whole || shown != shown_ || (shown && *shown >= *from) ||
+        (compared_ && *compared_ >= *from))
         showCampaign(shown);
     selectCampaignRow(shown);
     // The tallies follow as the campaigns do, once the statistics are shown.
@@ -502,8 +526,8 @@ void HistoryWindow::reload() {
         talliesFrom_ = std::min(talliesFrom_.value_or(*from), *from);
     }
     statisticsStale_ = true;
-    if (listTabs_->currentWidget() == statisticsTable_)
-        showStatistics();
+    careerStale_ = true;
+    tabChosen();
 }
 
 // The campaign followed or chosen while the filter shows it; else the running one, else the
@@ -542,13 +566,15 @@ void HistoryWindow::filterChosen() {
     selectCampaignRow(shown);
     olderCount_.reset();
     statisticsStale_ = true;
-    if (listTabs_->currentWidget() == statisticsTable_)
-        showStatistics();
+    careerStale_ = true;
+    tabChosen();
 }
 
 void HistoryWindow::tabChosen() {
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();
+    else if (listTabs_->currentWidget() == careerChart_)
+        showCareer();
 }
 
 namespace {
@@ -567,6 +593,8 @@ std::vector<history::ScenarioTally>::iterator talliesFrom(
 void HistoryWindow::takeNewerTallies() {
     if (!talliesFrom_)
         return;
+    if (tallies_.use_count() > 1)
+        tallies_ = std::make_shared<history::ScenarioTallies>(*tallies_);
     std::vector<history::ScenarioTally>& kept = tallies_->tallies;
     kept.erase(talliesFrom(kept, *talliesFrom_), kept.end());
     history::ScenarioTallies newer = reader_.scenarioTalliesFrom(*talliesFrom_);
@@ -579,13 +607,18 @@ void HistoryWindow::takeNewerTallies() {
 
 // The statistics of the campaigns the filter shows, counted again when the history or the
 // filter changed since: the older campaigns' count is kept, and the newest campaigns' tallies
-// are counted on after it, in the order a count of all of them takes.
-const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
-    if (!statisticsStale_)
-        return statistics_->statistics();
+// are counted on after it, in the order a count of all of them takes. Reading every tally and
+// counting them all is done apart, and shown when it is done; the window answers meanwhile.
+// Only while they are shown: the window opens and follows the history without them.
+void HistoryWindow::showStatistics() {
+    if (!statisticsStale_ || counting_->counting())
+        return;
+    if ((!tallies_ || !olderCount_) && countApart())
+        return;
     statisticsStale_ = false;
     if (!tallies_) {
-        tallies_ = reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{};
+        tallies_ = std::make_shared<history::ScenarioTallies>(
+            reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{});
         talliesFrom_.reset();
         olderCount_.reset();
     }
@@ -595,24 +628,87 @@ const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
     std::vector<history::ScenarioTally>& tallies = tallies_->tallies;
     if (!olderCount_) {
         countedUpTo_ = campaigns.empty() ? HistoryReader::anyCampaign : campaigns.back().id;
-        olderCount_.emplace(*tallies_);
-        olderCount_->add(
-            std::span(tallies.begin(), talliesFrom(tallies, countedUpTo_)),
-            shownCampaigns(std::span(campaigns.begin(), campaignsFrom(campaigns, countedUpTo_)),
-                           filter));
+        olderCount_ = olderScenarioCount(*tallies_, campaigns, filter, countedUpTo_);
     }
     history::ScenarioCount count = *olderCount_;
     count.add(
         std::span(talliesFrom(tallies, countedUpTo_), tallies.end()),
         shownCampaigns(std::span(campaignsFrom(campaigns, countedUpTo_), campaigns.end()), filter));
     statistics_->setStatistics(count.table());
-    return statistics_->statistics();
+    statisticsTable_->resizeColumnsToContents();
+    countingLine_->hide();
+    statisticsTable_->setAccessibleDescription(QString());
 }
 
-// Only while they are shown: the window opens and follows the history without them.
-void HistoryWindow::showStatistics() {
-    statisticsShown();
-    statisticsTable_->resizeColumnsToContents();
+namespace {
+
+// A count of fewer tallies than this is quicker done at once than handed to a thread.
+constexpr std::size_t talliesCountedAtOnce = 20000;
+
+}  // namespace
+
+// True when the count was begun apart; the tab says it is counting until it is done.
+bool HistoryWindow::countApart() {
+    if (!countsApart_ || !reader_.scenarioTalliesApart)
+        return false;
+    if (tallies_) {
+        if (tallies_->tallies.size() < talliesCountedAtOnce)
+            return false;
+        takeNewerTallies();
+    } else {
+        talliesFrom_.reset();
+        olderCount_.reset();
+    }
+    counting_->start({historyChanges_, reader_.scenarioTalliesApart, tallies_,
+                      campaigns_->records(), sortedCampaigns_->filter()});
+    countingLine_->show();
+    statisticsTable_->setAccessibleDescription(countingLine_->text());
+    return true;
+}
+
+// A count made apart: taken where the history has not changed since it began, the count too
+// where the filter has not; then shown, or begun again.
+void HistoryWindow::counted(StatisticsCounting::Counted result) {
+    if (!result.tallies) {
+        countsApart_ = false;
+    } else if (result.history == historyChanges_) {
+        if (!tallies_) {
+            tallies_ = std::move(result.tallies);
+            talliesFrom_.reset();
+        }
+        if (result.filter == sortedCampaigns_->filter() && !olderCount_ && result.olderCount) {
+            olderCount_ = std::move(result.olderCount);
+            countedUpTo_ = result.countedUpTo;
+        }
+    }
+    if (listTabs_->currentWidget() == statisticsTable_)
+        showStatistics();
+    else
+        countingLine_->hide();
+}
+
+void HistoryWindow::showCareer() {
+    if (!careerStale_)
+        return;
+    careerStale_ = false;
+    careerChart_->setCampaigns(campaigns_->records(),
+                               [&filter = sortedCampaigns_->filter()](const CampaignRecord& c) {
+                                   return filter.shows(c);
+                               });
+    careerChart_->setSelected(shown_);
+}
+
+// A campaign picked in the career view, selected in the table as a click there selects it.
+void HistoryWindow::chooseCampaign(qint64 campaign) {
+    const auto& records = campaigns_->records();
+    const CampaignRecord* record = campaignOf(records, campaign);
+    if (!record)
+        return;
+    const QModelIndex index = sortedCampaigns_->mapFromSource(
+        campaigns_->index(static_cast<int>(record - records.data()), 0));
+    if (index.isValid())
+        campaignTable_->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
@@ -626,12 +722,24 @@ void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         campaignTable_->scrollTo(index);
     }
+    // The campaign drawn beside it stays selected while the filter shows it.
+    const CampaignRecord* compared = compared_ ? campaignOf(records, *compared_) : nullptr;
+    const QModelIndex comparedIndex = compared
+                                          ? sortedCampaigns_->mapFromSource(campaigns_->index(
+                                                static_cast<int>(compared - records.data()), 0))
+                                          : QModelIndex();
+    if (comparedIndex.isValid() && compared_ != campaign)
+        campaignTable_->selectionModel()->select(
+            comparedIndex, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    else
+        compared_.reset();
     selecting_ = false;
 }
 
 void HistoryWindow::campaignChosen(const QModelIndex& current) {
     if (selecting_ || !current.isValid())
         return;
+    previousShown_ = shown_;
     const int row = sortedCampaigns_->mapToSource(current).row();
     const qint64 id = campaigns_->records()[static_cast<size_t>(row)].id;
     const std::optional<qint64> running =
@@ -640,8 +748,39 @@ void HistoryWindow::campaignChosen(const QModelIndex& current) {
     showCampaign(id);
 }
 
+// Two campaigns selected: the one shown first, and the one Ctrl+click added, drawn beside it.
+void HistoryWindow::comparisonChosen() {
+    if (selecting_)
+        return;
+    std::vector<qint64> selected;
+    for (const QModelIndex& row : campaignTable_->selectionModel()->selectedRows())
+        selected.push_back(
+            campaigns_->records()[static_cast<size_t>(sortedCampaigns_->mapToSource(row).row())]
+                .id);
+    std::optional<qint64> shown = shown_;
+    std::optional<qint64> compared;
+    if (selected.size() == 2 && shown_ &&
+        std::find(selected.begin(), selected.end(), *shown_) != selected.end()) {
+        const qint64 other = selected[0] == *shown_ ? selected[1] : selected[0];
+        if (previousShown_ == other) {
+            compared = shown_;
+            shown = other;
+        } else {
+            compared = other;
+        }
+    }
+    if (shown == shown_ && compared == compared_)
+        return;
+    compared_ = compared;
+    const std::optional<qint64> running =
+        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    followsRunning_ = shown && running == shown;
+    showCampaign(shown);
+}
+
 void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     shown_ = campaign;
+    careerChart_->setSelected(campaign);
     std::vector<BattleRecord> battles;
     QStringList notRecorded;
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
@@ -668,6 +807,17 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
         chartView_->setChart(history_view::scoreChart(battles, title));
         delete old;
     }
+    std::vector<BattleRecord> comparedBattles;
+    QString comparedTitle;
+    const CampaignRecord* compared = compared_ && compared_ != campaign
+                                         ? campaignOf(campaigns_->records(), *compared_)
+                                         : nullptr;
+    if (compared && sortedCampaigns_->filter().shows(*compared) && reader_.battles) {
+        comparedBattles = reader_.battles(compared->id);
+        comparedTitle = campaignTitle(*compared);
+    }
+    history_view::compareScores(chartView_->chart(), battles, title, comparedBattles,
+                                comparedTitle);
     chartView_->setAccessibleDescription(
         QStringLiteral("%1; its battles are in the Battles table, next in the tab order")
             .arg(title));

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "app/history/history_columns.h"
 #include "app/history/history_view.h"
 #include "app/history/sorted_records.h"
+#include "app/history/statistics_counting.h"
 #include "history/scenario_statistics.h"
 
 class QChartView;
@@ -24,6 +26,7 @@ class RecordBookPanel;
 
 namespace history_view {
 class CampaignFilterBar;
+class CareerChart;
 class CampaignFilterModel;
 class ScenarioStatisticsModel;
 }  // namespace history_view
@@ -65,8 +68,12 @@ private:
     void filterChosen();
     void tabChosen();
     void showStatistics();
-    const history::ScenarioStatisticsTable& statisticsShown();
+    bool countApart();
+    void counted(history_view::StatisticsCounting::Counted counted);
     void takeNewerTallies();
+    void showCareer();
+    void comparisonChosen();
+    void chooseCampaign(qint64 campaign);
     std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
                                          std::optional<qint64> running) const;
     void exportCsv();
@@ -90,7 +97,9 @@ private:
     QTableView* statisticsTable_;
     // Read when the statistics are first shown, in campaign order; after a change only the
     // tallies of the campaigns from the first that changed (talliesFrom_) are read again.
-    std::optional<history::ScenarioTallies> tallies_;
+    // Shared with a count under way on its own thread (statistics_counting.h), copied
+    // before a change while it is.
+    std::shared_ptr<history::ScenarioTallies> tallies_;
     std::optional<qint64> talliesFrom_;
     // The count of the campaigns the filter shows before countedUpTo_, the newest campaign
     // when it was made: a change of the newest campaigns counts only those again. Made anew
@@ -98,6 +107,16 @@ private:
     std::optional<history::ScenarioCount> olderCount_;
     qint64 countedUpTo_ = 0;
     bool statisticsStale_ = true;
+    history_view::StatisticsCounting* counting_;
+    // Counts the changes of the history: a count begun before one is not shown.
+    quint64 historyChanges_ = 0;
+    bool countsApart_ = true;  // false once the history could not be read apart
+    QLabel* countingLine_;
+    history_view::CareerChart* careerChart_;
+    bool careerStale_ = true;
+    // The second campaign selected in the table, drawn beside the shown one.
+    std::optional<qint64> compared_;
+    std::optional<qint64> previousShown_;  // the one shown before the last choice in the table
     QTableView* campaignTable_;
     QTableView* battleTable_;
     QChartView* chartView_;

@@ -373,4 +373,50 @@ bool bringScoreChart(QChart* chart, const std::vector<history::BattleRecord>& ba
     return true;
 }
 
+namespace {
+
+const QString comparedSeries = QStringLiteral("comparedScores");
+const QString shownScoresName = QStringLiteral("Campaign score");
+
+}  // namespace
+
+void compareScores(QChart* chart, const std::vector<history::BattleRecord>& shown,
+                   const QString& shownName, const std::vector<history::BattleRecord>& compared,
+                   const QString& comparedName) {
+    for (QAbstractSeries* series : chart->series()) {
+        if (series->objectName() == comparedSeries) {
+            chart->removeSeries(series);
+            delete series;
+        }
+    }
+    const std::optional<ChartParts> parts = partsOf(*chart);
+    if (!parts || shown.empty())
+        return;
+    if (compared.empty()) {
+        parts->scores->setName(shownScoresName);
+        return;
+    }
+    const ChartContent ours = contentOf(shown);
+    const ChartContent theirs = contentOf(compared);
+    auto* line = new QLineSeries(chart);
+    line->setObjectName(comparedSeries);
+    line->setName(comparedName);
+    line->setPointsVisible(true);
+    line->setPen(QPen(scoreColour.lighter(170), 2));
+    line->replace(theirs.scores);
+    chart->addSeries(line);
+    line->attachAxis(parts->battleAxis);
+    line->attachAxis(parts->scoreAxis);
+    parts->scores->setName(shownName);
+    // The battles of both along the axis, labelled as the longer campaign's are.
+    const ChartContent& longer = theirs.lastSlot > ours.lastSlot ? theirs : ours;
+    parts->battleAxis->setRange(std::min(ours.firstSlot, theirs.firstSlot) - 1,
+                                std::max(ours.lastSlot, theirs.lastSlot) + 1);
+    bringBattleLabels(parts->battleAxis, longer.battleLabels);
+    fitAxes(parts->scoreAxis,
+            {std::min(ours.scoreExtent.low, theirs.scoreExtent.low),
+             std::max(ours.scoreExtent.high, theirs.scoreExtent.high)},
+            parts->pointsAxis, ours.pointsExtent);
+}
+
 }  // namespace marvek::history_view

@@ -27,4 +27,12 @@ QChart* scoreChart(const std::vector<history::BattleRecord>& battles, const QStr
 bool bringScoreChart(QChart* chart, const std::vector<history::BattleRecord>& battles,
                      const QString& title);
 
+// Over a chart of the battles `shown` (one scoreChart or bringScoreChart made), the score of a
+// second campaign after each of its battles, `compared`, as a lighter line; the legend names
+// both lines, `shownName` and `comparedName`, and the axes take in both. With no `compared`
+// battles, the chart is as scoreChart made it again.
+void compareScores(QChart* chart, const std::vector<history::BattleRecord>& shown,
+                   const QString& shownName, const std::vector<history::BattleRecord>& compared,
+                   const QString& comparedName);
+
 }  // namespace marvek::history_view

@@ -5,7 +5,10 @@
 
 #include "history/backup_folder.h"
 #include "history/history_copy.h"
+#include "history/history_problem.h"
 #include "history/history_store.h"
+#include "history/own_connection.h"
+#include "history/scenario_tallies.h"
 
 namespace marvek {
 
@@ -29,6 +32,25 @@ HistoryReader storeReader(history::HistoryStore& store) {
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
     reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
     reader.scenarioTalliesFrom = [&store](qint64 from) { return store.scenarioTallies(from); };
+    // Only the file's name is taken along: the store is the window's thread's alone.
+    reader.scenarioTalliesApart =
+        [file = store.databasePath()]() -> std::optional<history::ScenarioTallies> {
+        if (!QFileInfo::exists(file))
+            return std::nullopt;
+        // A reader of its own waits for a write under way rather than failing; where the
+        // folder cannot be written (no -shm beside a read-only copy) it fails, and the window
+        // reads through the store instead.
+        const history::OwnConnection connection(
+            file, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"),
+            history::OwnConnection::Leaves::Nothing);
+        if (!connection.problem().isEmpty())
+            return std::nullopt;
+        try {
+            return history::readScenarioTallies(connection.database());
+        } catch (const history::HistoryProblem&) {
+            return std::nullopt;
+        }
+    };
     reader.exportCsv = [&store](const QString& folder, const history::CampaignShown& shown) {
         return store.exportCsv(folder, shown).problem;
     };

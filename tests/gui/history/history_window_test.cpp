@@ -902,6 +902,13 @@ TEST_F(HistoryWindowTest, ScenarioStatisticsFollowTheHistoryAndTheFilterAndAreEx
     QTest::keyClick(shown, Qt::Key_I, Qt::AltModifier);
     ASSERT_TRUE(statistics->isVisible());
     EXPECT_TRUE(statistics->hasFocus());
+    // Counted apart: the tab says so until the count is shown.
+    auto* counting = part<QLabel>(shown, "statisticsCounting");
+    EXPECT_TRUE(counting->isVisible());
+    EXPECT_EQ(counting->text(), u"Counting the battles…");
+    EXPECT_EQ(statistics->accessibleDescription(), u"Counting the battles…");
+    ASSERT_TRUE(QTest::qWaitFor([counting] { return counting->isHidden(); }));
+    EXPECT_EQ(statistics->accessibleDescription(), QString());
     QStringList headings;
     for (int c = 0; c < statistics->model()->columnCount(); ++c)
         headings << statistics->model()->headerData(c, Qt::Horizontal).toString();

@@ -442,6 +442,8 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFres
         fresh.setReader(storeReader(*store_));
         EXPECT_TRUE(fresh.open(nullptr));
         part<QTabWidget>(fresh.window(), "campaignTabs")->setCurrentIndex(1);
+        auto* counting = part<QLabel>(fresh.window(), "statisticsCounting");
+        EXPECT_TRUE(QTest::qWaitFor([counting] { return counting->isHidden(); }));
         return shownCounts(fresh.window());
     };
     const auto battle = [this](const char* outcome) {
