@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/keyboard_order.h"
 #include "app/history/record_book_panel.h"
 #include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
@@ -85,17 +87,20 @@ QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-// A tab's Alt key goes on to the table on it, also when the tab is the one shown already.
+// A tab's Alt key goes on to the table on it, also when the tab is the one shown already: the
+// page itself, or the control named for it. (Not a focus proxy of the page's: Tab would stop at
+// the page wherever it lies in the focus chain and go back to the table.)
 class FocusPageOnShortcut final : public QObject {
 public:
     explicit FocusPageOnShortcut(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
         tabs->tabBar()->installEventFilter(this);
     }
+    void focusOn(QWidget* page, QWidget* control) { controls_.insert(page, control); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Shortcut) {
             watched->event(event);
             if (QWidget* page = tabs_->currentWidget())
-                page->setFocus(Qt::ShortcutFocusReason);
+                controls_.value(page, page)->setFocus(Qt::ShortcutFocusReason);
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -103,6 +108,7 @@ public:
 
 private:
     QTabWidget* tabs_;
+    QHash<QWidget*, QWidget*> controls_;
 };
 
 // "a", "a and b", "a, b and c".
@@ -223,8 +229,11 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     summary_->setWordWrap(true);
     listTabs_ = new QTabWidget(listPart);
     listTabs_->setObjectName(QStringLiteral("campaignTabs"));
+    // The tab bar is a stop of the keyboard order of its own, not the tabs' focus proxy, which
+    // Tab would stop at too.
+    listTabs_->setFocusProxy(nullptr);
+    listTabs_->setFocusPolicy(Qt::NoFocus);
     auto* campaignsPage = new QWidget(listTabs_);
-    campaignsPage->setFocusProxy(campaignTable_);
     recordBook_ = new RecordBookPanel(
         reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
         campaignsPage);
@@ -252,7 +261,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     statisticsTable_->setSortingEnabled(true);
     statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
     listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
-    new FocusPageOnShortcut(listTabs_);
+    (new FocusPageOnShortcut(listTabs_))->focusOn(campaignsPage, campaignTable_);
 
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
@@ -310,24 +319,15 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         layout->addLayout(statusLine);
     layout->addLayout(buttons);
 
-    // The chart comes before the battles it draws, so that a screen reader goes on to its
-    // data; its description says so.
-    setTabOrder(campaignTable_, sortChoice_);
-    setTabOrder(sortChoice_, filterBar_->gameChoice());
-    QWidget* previous = filterBar_->setAsideChoice();
-    for (QWidget* next : recordBook_->focusOrder()) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, statisticsTable_);
-    setTabOrder(statisticsTable_, chartView_);
-    setTabOrder(chartView_, battleTable_);
-    setTabOrder(battleTable_, automaticBackups);
-    setTabOrder(automaticBackups, recordBook_->backUpButton());
-    setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
-    setTabOrder(recordBook_->restoreButton(), exportButton);
-    setTabOrder(exportButton, pngButton);
-    setTabOrder(pngButton, closeButton);
+    // The order of the guide. The chart comes before the battles it draws, so that a screen
+    // reader goes on to its data; its description says so.
+    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
+    for (const auto& part : {filterBar_->focusOrder(), recordBook_->focusOrder()})
+        stops.insert(stops.end(), part.begin(), part.end());
+    stops.insert(stops.end(), {listTabs_->tabBar(), statisticsTable_, chartView_, battleTable_,
+                               automaticBackups, recordBook_->backUpButton(),
+                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
+    history_view::setKeyboardOrder(stops);
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
@@ -347,12 +347,6 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
 
     auto* ring = new FocusRing(this);
     ring->setObjectName(QStringLiteral("focusRing"));
-    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
-    std::vector<QWidget*> bookStops = recordBook_->focusOrder();
-    stops.insert(stops.end(), bookStops.begin(), bookStops.end());
-    stops.insert(stops.end(), {statisticsTable_, chartView_, battleTable_, automaticBackups,
-                               recordBook_->backUpButton(), recordBook_->restoreButton(),
-                               exportButton, pngButton, closeButton});
     for (QWidget* stop : stops)
         ring->watch(stop);
 
