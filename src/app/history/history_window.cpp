@@ -237,6 +237,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     recordBook_ = new RecordBookPanel(
         reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
         campaignsPage);
+    recordBook_->focusAfterHiding(campaignTable_);
     // The shown campaign's note stands under its battles; its buttons share the line of the
     // sort, which adds no height to a window that has to fit a small screen.
     battleColumn->addWidget(recordBook_->noteLine());
@@ -641,12 +642,13 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
     QString wholeName;
-    recordBook_->showCampaign(nullptr);
-    if (const CampaignRecord* record =
-            campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr) {
+    const CampaignRecord* record =
+        campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr;
+    // Told once: a focused button turned off on the way would hand the focus to the next one.
+    recordBook_->showCampaign(record);
+    if (record) {
         title = campaignTitle(*record);
         wholeName = wholeNameTip(record->player);
-        recordBook_->showCampaign(record);
         if (reader_.battles)
             battles = reader_.battles(record->id);
         if (reader_.notRecorded)
