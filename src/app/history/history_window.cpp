@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
@@ -438,14 +439,27 @@ void HistoryWindow::takePlace() {
     if (settings.contains(positionKey)) {
         place = history_view::onScreen(QRect(settings.value(positionKey).toPoint(), wanted), area);
     } else if (mainWindow) {
-        const QRect used = mainWindow->childrenRect();
-        place = history_view::besideMainWindow(
-            QRect(mainWindow->mapToGlobal(used.topLeft()), used.size()), wanted, area);
+        place = firstPlaceBeside(*mainWindow, wanted, area);
     } else {
         place = history_view::onScreen(QRect(area.topLeft(), wanted), area);
     }
     resize(place.size());
     move(place.topLeft());
+}
+
+// Clear of the main window's controls that the player keeps using while the history is open,
+// with this window's frame as large as the main window's (not known before it is shown).
+QRect HistoryWindow::firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const {
+    const QSize frame = mainWindow.frameGeometry().size() - mainWindow.size();
+    std::vector<QRect> controls;
+    // NAME, LB, BAT and OK.
+    for (const char* name : {"Namtext", "ComLBT", "ComOUT", "ComSBAT"}) {
+        if (const auto* control = mainWindow.findChild<QWidget*>(QString::fromLatin1(name)))
+            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    const QRect place = history_view::firstPlace(
+        {area, mainWindow.frameGeometry(), controls, wanted + frame, minimumSizeHint() + frame});
+    return {place.topLeft(), place.size() - frame};
 }
 
 void HistoryWindow::keepSelectedInView() {

@@ -77,6 +77,7 @@ private:
     void battleChosen(const QModelIndex& current);
     void keepPlace() const;
     void takePlace();
+    QRect firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const;
     void keepSelectedInView();
 
     const HistoryReader& reader_;
