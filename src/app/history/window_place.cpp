@@ -128,17 +128,15 @@ QRect firstPlace(const PlaceRequest& request) {
     if (best)
         return best->place;
 
-    // No room clear of the controls: the place that covers least of them, as large as it can.
+    // No room clear of the controls: at the wanted size, where it covers least of them.
     std::optional<QRect> least;
     qint64 leastCovered = 0;
-    for (const QSize size : {wanted, minimum}) {
-        for (const Side side : sides) {
-            const QRect place = onScreen(against(controls, side, size, request.mainWindow), screen);
-            const qint64 covered = coveredBy(place, request.controls);
-            if (!least || covered < leastCovered) {
-                least = place;
-                leastCovered = covered;
-            }
+    for (const Side side : sides) {
+        const QRect place = onScreen(against(controls, side, wanted, request.mainWindow), screen);
+        const qint64 covered = coveredBy(place, request.controls);
+        if (!least || covered < leastCovered) {
+            least = place;
+            leastCovered = covered;
         }
     }
     return *least;

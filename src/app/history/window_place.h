@@ -21,7 +21,8 @@ struct PlaceRequest {
 
 // Beside or below the whole main window where the wanted size fits there; else beside, below
 // or above the controls, at the wanted size where it fits and else as large as the room there
-// allows, never under the smallest size; else where it covers the least of the controls. It
+// allows, never under the smallest size; else at the wanted size where it covers the least of
+// the controls. It
 // stands against the main window's top beside it, against its left edge below or above it;
 // never larger than the screen, and always whole on it. The larger place wins, and of two as
 // large the one clear of the main window, then the first of right, left, below and above.

@@ -27,10 +27,10 @@ struct Case {
     QRect screen;
     QPoint mainWindowAt;
     QRect expected;
+    QSize wanted = {1100, 760};
 };
 
 TEST(WindowPlace, ClearOfTheControlsWhereThereIsRoomElseCoveringLeast) {
-    const QSize wanted(1100, 760);
     const QSize minimum(600, 480);
     const Case cases[] = {
         {"a wide screen: beside the main window", {0, 0, 1920, 1080}, {0, 0}, {809, 0, 1100, 760}},
@@ -44,16 +44,18 @@ TEST(WindowPlace, ClearOfTheControlsWhereThereIsRoomElseCoveringLeast) {
          {0, 0},
          {729, 0, 951, 700}},
         {"a second screen", {1280, 0, 1920, 1080}, {1400, 100}, {1400, 250, 1100, 760}},
-        {"too small a screen: at the smallest size, over the name only",
-         {0, 0, 640, 512},
+        {"no room clear of them: where it covers least, over LB and BAT and part of OK",
+         {0, 0, 1280, 600},
          {0, 0},
-         {0, 0, 600, 480}},
+         {680, 0, 600, 560},
+         {600, 560}},
+        {"too small a screen: the whole of it", {0, 0, 640, 512}, {0, 0}, {0, 0, 640, 512}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<QRect> controls = controlsAt(c.mainWindowAt);
         const QRect place = firstPlace(
-            {c.screen, QRect(c.mainWindowAt, mainWindowSize), controls, wanted, minimum});
+            {c.screen, QRect(c.mainWindowAt, mainWindowSize), controls, c.wanted, minimum});
         EXPECT_EQ(place, c.expected);
         EXPECT_TRUE(c.screen.contains(place));
     }
