@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/focus_ring.h"
@@ -34,8 +35,10 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/kept_column_widths.h"
 #include "app/history/keyboard_order.h"
 #include "app/history/record_book_panel.h"
+#include "app/history/room_for_rows.h"
 #include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
@@ -56,7 +59,13 @@ const QString sizeKey = QStringLiteral("historyWindow/size");
 const QString positionKey = QStringLiteral("historyWindow/position");
 const QString sortColumnKey = QStringLiteral("historyWindow/sortColumn");
 const QString sortOrderKey = QStringLiteral("historyWindow/sortOrder");
+const QString splitKey = QStringLiteral("historyWindow/split");
+// How many campaigns the table has room for at the first opening, where the chart can give it.
+constexpr int campaignRowsShown = 5;
 const QSize defaultSize(1100, 760);
+// Small enough that the window fits a small screen (or a large scale) whole with a few
+// campaigns in view.
+const QSize chartSmallest(200, 90);
 
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -71,6 +80,9 @@ QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget*
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as their line of text needs, not the style's taller default: at a large
+    // scale the window still shows a few campaigns under the chart.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
     // Columns are fitted to the rows in view and a few more, not to every row of a long
@@ -163,6 +175,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("historySplit"));
     split->setChildrenCollapsible(false);
+    split_ = split;
 
     // The shown campaign: its chart and its battles.
     auto* campaignPart = new QWidget(split);
@@ -170,8 +183,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     chartView_->setObjectName(QStringLiteral("scoreChart"));
     chartView_->setAccessibleName(QStringLiteral("Score chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    // Small enough that the window fits a small screen (or a large scale) whole.
-    chartView_->setMinimumSize(200, 140);
+    chartView_->setMinimumSize(chartSmallest);
     chartView_->setFocusPolicy(Qt::StrongFocus);
     noBattles_ = new QLabel(campaignPart);
     noBattles_->setObjectName(QStringLiteral("noBattles"));
@@ -264,6 +276,12 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
     listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
     (new FocusPageOnShortcut(listTabs_))->focusOn(campaignsPage, campaignTable_);
+    campaignWidths_ =
+        new KeptColumnWidths(campaignTable_, QStringLiteral("historyWindow/columns/campaigns"));
+    battleWidths_ =
+        new KeptColumnWidths(battleTable_, QStringLiteral("historyWindow/columns/battles"));
+    statisticsWidths_ =
+        new KeptColumnWidths(statisticsTable_, QStringLiteral("historyWindow/columns/statistics"));
 
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
@@ -402,6 +420,8 @@ void HistoryWindow::showEvent(QShowEvent* event) {
             resize(size() - (frame.size() - fitted.size()));
             move(fitted.topLeft());
         }
+        if (std::exchange(roomForRows_, false))
+            history_view::giveRowsRoom(*split_, *campaignTable_, campaignRowsShown);
         keepSelectedInView();
     });
 }
@@ -420,6 +440,7 @@ void HistoryWindow::keepPlace() const {
     ProgramSettings settings;
     settings.setValue(sizeKey, size());
     settings.setValue(positionKey, pos());
+    settings.setValue(splitKey, split_->saveState());
     const QHeaderView* header = campaignTable_->horizontalHeader();
     settings.setValue(sortColumnKey, header->sortIndicatorSection());
     settings.setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
@@ -433,6 +454,7 @@ void HistoryWindow::takePlace() {
         return;
     const QRect area = shownOn->availableGeometry();
     const ProgramSettings settings;
+    roomForRows_ = !split_->restoreState(settings.value(splitKey).toByteArray());
     const QSize wanted =
         settings.value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
     QRect place;
@@ -498,7 +520,7 @@ void HistoryWindow::reload() {
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
-        campaignTable_->resizeColumnsToContents();
+        campaignWidths_->fit();
     if (whole || shown != shown_ || (shown && *shown >= *from))
         showCampaign(shown);
     selectCampaignRow(shown);
@@ -621,7 +643,7 @@ const history::ScenarioStatisticsTable& HistoryWindow::statisticsShown() {
 // Only while they are shown: the window opens and follows the history without them.
 void HistoryWindow::showStatistics() {
     statisticsShown();
-    statisticsTable_->resizeColumnsToContents();
+    statisticsWidths_->fit();
 }
 
 void HistoryWindow::selectCampaignRow(std::optional<qint64> campaign) {
@@ -675,7 +697,12 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     // bars deleted one by one, which would cost the most of an OK.
     if (!history_view::bringScoreChart(chartView_->chart(), battles, title)) {
         QChart* old = chartView_->chart();
-        chartView_->setChart(history_view::scoreChart(battles, title));
+        QChart* chart = history_view::scoreChart(battles, title);
+        // Not as high as its title, axes and legend would have it: at a large scale on a small
+        // screen the campaigns below come first. Before the view takes it, which never lowers
+        // its own smallest size again.
+        chart->setMinimumSize(chartSmallest);
+        chartView_->setChart(chart);
         delete old;
     }
     chartView_->setAccessibleDescription(
@@ -694,7 +721,7 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     // in view first. Then again, for a scroll bar the new widths bring takes a row's height.
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();
-    battleTable_->resizeColumnsToContents();
+    battleWidths_->fit();
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();
 }
