@@ -56,6 +56,8 @@ done
 press alt+i scenarioStatistics
 for stop in qt_tabwidget_tabbar showSetAside; do press shift+Tab "$stop"; done
 for stop in qt_tabwidget_tabbar scenarioStatistics scoreChart; do press Tab "$stop"; done
+# Alt+C goes back to the campaigns' tab and on to their table.
+press alt+c campaignTable
 
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
