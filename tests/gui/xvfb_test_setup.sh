@@ -16,12 +16,12 @@ cp "$(dirname "${BASH_SOURCE[0]}")/xvfb_session_steps.sh" "$work/steps.sh"
 # server picks a free display itself (-displayfd): tests running side by side never race for
 # one, as they did through xvfb-run's search. A session that does not end within
 # `session_seconds` (90 unless set) fails with the last steps it took, before the test's own
-# time-out would end it without a word.
+# time-out would end it without a word. The screen is `screen_size` (1024x768 unless set).
 run_on_xvfb() {
   local status=0 server display="" number line
   # A file of this start's own: a session run before must not lend it its display.
   number=$(mktemp "$work/display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$number" 2>"$work/xvfb.log" &
   server=$!
   for _ in $(seq 100); do
     # The server writes the number and a line end once it takes clients.

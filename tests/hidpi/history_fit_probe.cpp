@@ -4,17 +4,24 @@
 // CAMPAIGN HISTORY window from the main window as the program does, and prints as JSON, in
 // logical pixels: the screen's free area, the window's minimum size and its frame as it first
 // opens, and the controls of its lines of choices and buttons, as opened and again with the
-// window at its smallest. The fit test runs it on a small screen at a large scale.
+// window at its smallest; how many rows the campaign table has room for as it opens, and at
+// that size again, with the hall of fame imported (both games' outcomes), how wide the
+// scenario statistics' columns are against their table. The fit test runs it on a small screen at a
+// large scale.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -111,10 +118,24 @@ int probe() {
     settle();
     const QJsonObject opened{{"frame", rectArray(history->frameGeometry())},
                              {"controls", controlsOf(history)}};
+    auto* campaigns = history->findChild<QTableView*>(QStringLiteral("campaignTable"));
+    const int rowsInView =
+        campaigns->viewport()->height() / campaigns->verticalHeader()->defaultSectionSize();
+    const QSize openedSize = history->size();
     history->resize(history->minimumSizeHint());
     settle();
     const QJsonObject smallest{{"frame", rectArray(history->frameGeometry())},
                                {"controls", controlsOf(history)}};
+
+    history->resize(openedSize);
+    settle();
+    history->findChild<QPushButton*>(QStringLiteral("importHallOfFame"))->click();
+    history->findChild<QTabWidget*>(QStringLiteral("campaignTabs"))->setCurrentIndex(1);
+    settle();
+    auto* statistics = history->findChild<QTableView*>(QStringLiteral("scenarioStatistics"));
+    const QJsonObject statisticsShown{{"columns", statistics->model()->columnCount()},
+                                      {"columnsWidth", statistics->horizontalHeader()->length()},
+                                      {"tableWidth", statistics->viewport()->width()}};
 
     const QSize minimum = history->minimumSizeHint();
     const QJsonObject result{
@@ -123,6 +144,8 @@ int probe() {
         {"minimumSizeHint", QJsonArray{minimum.width(), minimum.height()}},
         {"opened", opened},
         {"smallest", smallest},
+        {"campaignRowsInView", rowsInView},
+        {"statistics", statisticsShown},
     };
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Indented).constData(), stdout);
     for (const QString& message : program.warnings())

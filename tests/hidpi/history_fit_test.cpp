@@ -2,7 +2,9 @@
 // The CAMPAIGN HISTORY window on a 1280 x 1024 screen, at twice the scale (640 x 512 logical
 // pixels) and at the normal one: its minimum size fits the screen, and as it opens and at its
 // smallest every button lies on the screen with its whole caption, and no choice or button
-// lies over another. With room for it the filter takes one line.
+// lies over another. With room for it the filter takes one line. As it opens, the campaign
+// table has room for five campaigns, and at the normal scale the scenario statistics of both
+// games fit its width.
 
 #include <gtest/gtest.h>
 
@@ -53,11 +55,12 @@ struct Case {
     const char* scaleFactor;
     QRect screen;
     bool filterOnOneLine;
+    bool statisticsFitTheWidth;
 };
 
 TEST(HistoryWindowFit, FitsTheScreenWithEveryButtonWholeOnIt) {
     for (const Case& c :
-         {Case{"2", {0, 0, 640, 512}, false}, Case{"1", {0, 0, 1280, 1024}, true}}) {
+         {Case{"2", {0, 0, 640, 512}, false, false}, Case{"1", {0, 0, 1280, 1024}, true, true}}) {
         SCOPED_TRACE(c.scaleFactor);
         const QJsonObject found = probeAt(c.scaleFactor);
         ASSERT_EQ(rectOf(found.value("screen")), c.screen);
@@ -95,6 +98,14 @@ TEST(HistoryWindowFit, FitsTheScreenWithEveryButtonWholeOnIt) {
         };
         EXPECT_EQ(middle("gameFilter") == middle("Show &abandoned and replaced"),
                   c.filterOnOneLine);
+
+        EXPECT_GE(found.value("campaignRowsInView").toInt(), 5);
+        const QJsonObject statistics = found.value("statistics").toObject();
+        EXPECT_EQ(statistics.value("columns").toInt(), 12);  // both games' outcomes
+        if (c.statisticsFitTheWidth) {
+            EXPECT_LE(statistics.value("columnsWidth").toInt(),
+                      statistics.value("tableWidth").toInt());
+        }
     }
 }
 

@@ -264,6 +264,10 @@ void CampaignFilterBar::resizeEvent(QResizeEvent* event) {
     setMinimumHeight(layout()->totalHeightForWidth(width()));
 }
 
+std::vector<QWidget*> CampaignFilterBar::focusOrder() const {
+    return {game_, player_, state_, setAside_};
+}
+
 void CampaignFilterBar::changed() {
     if (changed_)
         changed_();

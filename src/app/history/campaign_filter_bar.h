@@ -40,6 +40,8 @@ public:
     QComboBox* gameChoice() const { return game_; }
     QComboBox* stateChoice() const { return state_; }
     QCheckBox* setAsideChoice() const { return setAside_; }
+    // The controls in the window's keyboard order, in that order.
+    std::vector<QWidget*> focusOrder() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

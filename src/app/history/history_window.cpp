@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
@@ -33,7 +36,10 @@
 #include "app/history/game_summary.h"
 #include "app/history/history_reader.h"
 #include "app/history/history_settings.h"
+#include "app/history/kept_column_widths.h"
+#include "app/history/keyboard_order.h"
 #include "app/history/record_book_panel.h"
+#include "app/history/room_for_rows.h"
 #include "app/history/scenario_statistics_model.h"
 #include "app/history/score_chart.h"
 #include "app/history/shown_values.h"
@@ -54,7 +60,13 @@ const QString sizeKey = QStringLiteral("historyWindow/size");
 const QString positionKey = QStringLiteral("historyWindow/position");
 const QString sortColumnKey = QStringLiteral("historyWindow/sortColumn");
 const QString sortOrderKey = QStringLiteral("historyWindow/sortOrder");
+const QString splitKey = QStringLiteral("historyWindow/split");
+// How many campaigns the table has room for at the first opening, where the chart can give it.
+constexpr int campaignRowsShown = 5;
 const QSize defaultSize(1100, 760);
+// Small enough that the window fits a small screen (or a large scale) whole with a few
+// campaigns in view.
+const QSize chartSmallest(200, 90);
 
 QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
     auto* table = new QTableView(parent);
@@ -69,6 +81,9 @@ QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget*
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as their line of text needs, not the style's taller default: at a large
+    // scale the window still shows a few campaigns under the chart.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
     // Columns are fitted to the rows in view and a few more, not to every row of a long
@@ -86,17 +101,20 @@ QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-// A tab's Alt key goes on to the table on it, also when the tab is the one shown already.
+// A tab's Alt key goes on to the table on it, also when the tab is the one shown already: the
+// page itself, or the control named for it. (Not a focus proxy of the page's: Tab would stop at
+// the page wherever it lies in the focus chain and go back to the table.)
 class FocusPageOnShortcut final : public QObject {
 public:
     explicit FocusPageOnShortcut(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
         tabs->tabBar()->installEventFilter(this);
     }
+    void focusOn(QWidget* page, QWidget* control) { controls_.insert(page, control); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Shortcut) {
             watched->event(event);
             if (QWidget* page = tabs_->currentWidget())
-                page->setFocus(Qt::ShortcutFocusReason);
+                controls_.value(page, page)->setFocus(Qt::ShortcutFocusReason);
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -104,6 +122,7 @@ public:
 
 private:
     QTabWidget* tabs_;
+    QHash<QWidget*, QWidget*> controls_;
 };
 
 // "a", "a and b", "a, b and c".
@@ -157,6 +176,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("historySplit"));
     split->setChildrenCollapsible(false);
+    split_ = split;
 
     // The shown campaign: its chart and its battles.
     auto* campaignPart = new QWidget(split);
@@ -164,8 +184,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     chartView_->setObjectName(QStringLiteral("scoreChart"));
     chartView_->setAccessibleName(QStringLiteral("Score chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    // Small enough that the window fits a small screen (or a large scale) whole.
-    chartView_->setMinimumSize(200, 140);
+    chartView_->setMinimumSize(chartSmallest);
     chartView_->setFocusPolicy(Qt::StrongFocus);
     noBattles_ = new QLabel(campaignPart);
     noBattles_->setObjectName(QStringLiteral("noBattles"));
@@ -224,11 +243,15 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     summary_->setWordWrap(true);
     listTabs_ = new QTabWidget(listPart);
     listTabs_->setObjectName(QStringLiteral("campaignTabs"));
+    // The tab bar is a stop of the keyboard order of its own, not the tabs' focus proxy, which
+    // Tab would stop at too.
+    listTabs_->setFocusProxy(nullptr);
+    listTabs_->setFocusPolicy(Qt::NoFocus);
     auto* campaignsPage = new QWidget(listTabs_);
-    campaignsPage->setFocusProxy(campaignTable_);
     recordBook_ = new RecordBookPanel(
         reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
         campaignsPage);
+    recordBook_->focusAfterHiding(campaignTable_);
     // The shown campaign's note stands under its battles; its buttons share the line of the
     // sort, which adds no height to a window that has to fit a small screen.
     battleColumn->addWidget(recordBook_->noteLine());
@@ -267,7 +290,13 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     careerChart_ = new CareerChart(listTabs_);
     careerChart_->onPicked([this](qint64 campaign) { chooseCampaign(campaign); });
     listTabs_->addTab(careerChart_, QStringLiteral("Career &view"));
-    new FocusPageOnShortcut(listTabs_);
+    (new FocusPageOnShortcut(listTabs_))->focusOn(campaignsPage, campaignTable_);
+    campaignWidths_ =
+        new KeptColumnWidths(campaignTable_, QStringLiteral("historyWindow/columns/campaigns"));
+    battleWidths_ =
+        new KeptColumnWidths(battleTable_, QStringLiteral("historyWindow/columns/battles"));
+    statisticsWidths_ =
+        new KeptColumnWidths(statisticsTable_, QStringLiteral("historyWindow/columns/statistics"));
 
     auto* listColumn = new QVBoxLayout(listPart);
     listColumn->setContentsMargins(0, 0, 0, 0);
@@ -325,25 +354,15 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         layout->addLayout(statusLine);
     layout->addLayout(buttons);
 
-    // The chart comes before the battles it draws, so that a screen reader goes on to its
-    // data; its description says so.
-    setTabOrder(campaignTable_, sortChoice_);
-    setTabOrder(sortChoice_, filterBar_->gameChoice());
-    QWidget* previous = filterBar_->setAsideChoice();
-    for (QWidget* next : recordBook_->focusOrder()) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, statisticsTable_);
-    setTabOrder(statisticsTable_, careerChart_);
-    setTabOrder(careerChart_, chartView_);
-    setTabOrder(chartView_, battleTable_);
-    setTabOrder(battleTable_, automaticBackups);
-    setTabOrder(automaticBackups, recordBook_->backUpButton());
-    setTabOrder(recordBook_->backUpButton(), recordBook_->restoreButton());
-    setTabOrder(recordBook_->restoreButton(), exportButton);
-    setTabOrder(exportButton, pngButton);
-    setTabOrder(pngButton, closeButton);
+    // The order of the guide. The chart comes before the battles it draws, so that a screen
+    // reader goes on to its data; its description says so.
+    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
+    for (const auto& part : {filterBar_->focusOrder(), recordBook_->focusOrder()})
+        stops.insert(stops.end(), part.begin(), part.end());
+    stops.insert(stops.end(), {listTabs_->tabBar(), statisticsTable_, careerChart_, chartView_,
+                               battleTable_, automaticBackups, recordBook_->backUpButton(),
+                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
+    history_view::setKeyboardOrder(stops);
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
@@ -367,12 +386,6 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
 
     auto* ring = new FocusRing(this);
     ring->setObjectName(QStringLiteral("focusRing"));
-    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
-    std::vector<QWidget*> bookStops = recordBook_->focusOrder();
-    stops.insert(stops.end(), bookStops.begin(), bookStops.end());
-    stops.insert(stops.end(), {statisticsTable_, careerChart_, chartView_, battleTable_,
-                               automaticBackups, recordBook_->backUpButton(),
-                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
     for (QWidget* stop : stops)
         ring->watch(stop);
 
@@ -427,6 +440,8 @@ void HistoryWindow::showEvent(QShowEvent* event) {
             resize(size() - (frame.size() - fitted.size()));
             move(fitted.topLeft());
         }
+        if (std::exchange(roomForRows_, false))
+            history_view::giveRowsRoom(*split_, *campaignTable_, campaignRowsShown);
         keepSelectedInView();
     });
 }
@@ -445,6 +460,7 @@ void HistoryWindow::keepPlace() const {
     const ProgramSettings settings;
     settings->setValue(sizeKey, size());
     settings->setValue(positionKey, pos());
+    settings->setValue(splitKey, split_->saveState());
     const QHeaderView* header = campaignTable_->horizontalHeader();
     settings->setValue(sortColumnKey, header->sortIndicatorSection());
     settings->setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
@@ -458,20 +474,34 @@ void HistoryWindow::takePlace() {
         return;
     const QRect area = shownOn->availableGeometry();
     const ProgramSettings settings;
+    roomForRows_ = !split_->restoreState(settings->value(splitKey).toByteArray());
     const QSize wanted =
         settings->value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
     QRect place;
     if (settings->contains(positionKey)) {
         place = history_view::onScreen(QRect(settings->value(positionKey).toPoint(), wanted), area);
     } else if (mainWindow) {
-        const QRect used = mainWindow->childrenRect();
-        place = history_view::besideMainWindow(
-            QRect(mainWindow->mapToGlobal(used.topLeft()), used.size()), wanted, area);
+        place = firstPlaceBeside(*mainWindow, wanted, area);
     } else {
         place = history_view::onScreen(QRect(area.topLeft(), wanted), area);
     }
     resize(place.size());
     move(place.topLeft());
+}
+
+// Clear of the main window's controls that the player keeps using while the history is open,
+// with this window's frame as large as the main window's (not known before it is shown).
+QRect HistoryWindow::firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const {
+    const QSize frame = mainWindow.frameGeometry().size() - mainWindow.size();
+    std::vector<QRect> controls;
+    // NAME, LB, BAT and OK.
+    for (const char* name : {"Namtext", "ComLBT", "ComOUT", "ComSBAT"}) {
+        if (const auto* control = mainWindow.findChild<QWidget*>(QString::fromLatin1(name)))
+            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    const QRect place = history_view::firstPlace(
+        {area, mainWindow.frameGeometry(), controls, wanted + frame, minimumSizeHint() + frame});
+    return {place.topLeft(), place.size() - frame};
 }
 
 void HistoryWindow::keepSelectedInView() {
@@ -511,7 +541,7 @@ void HistoryWindow::reload() {
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
-        campaignTable_->resizeColumnsToContents();
+        campaignWidths_->fit();
     // The campaign drawn beside the shown one follows as it does.
     if (whole || shown != shown_ || (shown && *shown >= *from) ||
         (compared_ && *compared_ >= *from))
@@ -635,7 +665,7 @@ void HistoryWindow::showStatistics() {
         std::span(talliesFrom(tallies, countedUpTo_), tallies.end()),
         shownCampaigns(std::span(campaignsFrom(campaigns, countedUpTo_), campaigns.end()), filter));
     statistics_->setStatistics(count.table());
-    statisticsTable_->resizeColumnsToContents();
+    statisticsWidths_->fit();
     countingLine_->hide();
     statisticsTable_->setAccessibleDescription(QString());
 }
@@ -786,12 +816,13 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     QString title = campaigns_->records().empty() ? QStringLiteral("No campaign recorded yet")
                                                   : QStringLiteral("No campaign shown");
     QString wholeName;
-    recordBook_->showCampaign(nullptr);
-    if (const CampaignRecord* record =
-            campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr) {
+    const CampaignRecord* record =
+        campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr;
+    // Told once: a focused button turned off on the way would hand the focus to the next one.
+    recordBook_->showCampaign(record);
+    if (record) {
         title = campaignTitle(*record);
         wholeName = wholeNameTip(record->player);
-        recordBook_->showCampaign(record);
         if (reader_.battles)
             battles = reader_.battles(record->id);
         if (reader_.notRecorded)
@@ -804,7 +835,12 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     // bars deleted one by one, which would cost the most of an OK.
     if (!history_view::bringScoreChart(chartView_->chart(), battles, title)) {
         QChart* old = chartView_->chart();
-        chartView_->setChart(history_view::scoreChart(battles, title));
+        QChart* chart = history_view::scoreChart(battles, title);
+        // Not as high as its title, axes and legend would have it: at a large scale on a small
+        // screen the campaigns below come first. Before the view takes it, which never lowers
+        // its own smallest size again.
+        chart->setMinimumSize(chartSmallest);
+        chartView_->setChart(chart);
         delete old;
     }
     std::vector<BattleRecord> comparedBattles;
@@ -834,7 +870,7 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     // in view first. Then again, for a scroll bar the new widths bring takes a row's height.
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();
-    battleTable_->resizeColumnsToContents();
+    battleWidths_->fit();
     if (battles_->rowCount() > 0)
         battleTable_->scrollToBottom();
 }

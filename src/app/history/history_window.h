@@ -15,6 +15,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTableView;
@@ -27,6 +28,7 @@ class RecordBookPanel;
 namespace history_view {
 class CampaignFilterBar;
 class CareerChart;
+class KeptColumnWidths;
 class CampaignFilterModel;
 class ScenarioStatisticsModel;
 }  // namespace history_view
@@ -42,8 +44,9 @@ class ScenarioStatisticsModel;
 //
 // It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
 // window of its own, closed with Esc or its close button and opened again as it was. It first
-// opens beside the main window's controls; its place, size, sort and filter are kept in the
-// program's settings (history_settings.h), and it is never larger than its screen.
+// opens clear of the main window's controls in use (window_place.h); its place, size, sort,
+// filter, split and the widths the player gave columns are kept in the program's settings
+// (history_settings.h), and it is never larger than its screen.
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
     explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
@@ -84,6 +87,7 @@ private:
     void battleChosen(const QModelIndex& current);
     void keepPlace() const;
     void takePlace();
+    QRect firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const;
     void keepSelectedInView();
 
     const HistoryReader& reader_;
@@ -119,6 +123,12 @@ private:
     std::optional<qint64> previousShown_;  // the one shown before the last choice in the table
     QTableView* campaignTable_;
     QTableView* battleTable_;
+    QSplitter* split_;
+    history_view::KeptColumnWidths* campaignWidths_;
+    history_view::KeptColumnWidths* battleWidths_;
+    history_view::KeptColumnWidths* statisticsWidths_;
+    // At the first opening, until it has shown: the campaign table is given room for rows.
+    bool roomForRows_ = false;
     QChartView* chartView_;
     QStackedWidget* chartPlace_;
     QLabel* noBattles_;

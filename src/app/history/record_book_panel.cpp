@@ -188,6 +188,8 @@ void RecordBookPanel::toggleHidden() {
     const bool hidden = !campaign_->hidden;
     if (hide(campaign, hidden))
         hidings_.push_back({campaign, hidden});
+    if (afterHiding_)
+        afterHiding_->setFocus(Qt::OtherFocusReason);
 }
 
 bool RecordBookPanel::undoHiding() {

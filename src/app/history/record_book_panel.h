@@ -49,6 +49,10 @@ public:
     // Whether the history changes now because of the panel itself.
     bool writing() const { return writing_ > 0; }
 
+    // Where the focus goes after a hide or show: the campaign table, whose row has gone or
+    // changed, rather than on to the next button, which the next Enter would press.
+    void focusAfterHiding(QWidget* control) { afterHiding_ = control; }
+
     // The buttons the window puts into its keyboard order, in that order.
     std::vector<QWidget*> focusOrder() const;
     QLabel* noteLine() const { return note_; }
@@ -81,6 +85,7 @@ private:
     std::optional<history::BattleRecord> battle_;
     std::vector<Hiding> hidings_;
     int writing_ = 0;
+    QWidget* afterHiding_ = nullptr;
     // hof.dat as it stood at the last count: whether there, its size and when written.
     std::optional<std::tuple<bool, qint64, QDateTime>> hallOfFameCounted_;
     QLabel* note_;

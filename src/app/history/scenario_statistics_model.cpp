@@ -6,6 +6,7 @@
 
 #include "app/history/record_table_model.h"
 #include "app/history/shown_values.h"
+#include "form/find_row.h"
 
 namespace marvek::history_view {
 
@@ -17,6 +18,24 @@ using history::ScenarioStatistics;
 enum LeadingColumn { GameColumn, NumberColumn, ScenarioColumn, FoughtColumn, leadingColumns };
 constexpr const char* leadingHeadings[leadingColumns] = {"Game", "No.", "Scenario", "Fought"};
 constexpr const char* averageHeading = "Average points";
+
+// The headings shown, short as the main window's counters and the hall of fame have them, so
+// that every column fits the window's width; the whole heading is the tooltip, and what a
+// screen reader says.
+struct ShortHeading {
+    const char* whole;
+    const char* shown;
+};
+constexpr ShortHeading shortHeadings[] = {
+    {"BRIL.VICTORY", "B.VIC"},       {"MAJOR VICTORY", "MAJ.VIC"}, {"VICTORY", "VIC"},
+    {"MINOR VICTORY", "MIN.VIC"},    {"TAC.VICTORY", "T.VIC"},     {"RETREAT", "RET"},
+    {averageHeading, "Avg. points"},
+};
+
+QString shownHeading(const QString& whole) {
+    const ShortHeading* found = findRow(shortHeadings, &ShortHeading::whole, whole);
+    return found ? QString::fromLatin1(found->shown) : whole;
+}
 
 // "3 (37.5%)": the count and its share of the battles fought there, to a tenth of a percent.
 QString countWithShare(int count, int fought) {
@@ -94,15 +113,19 @@ QVariant ScenarioStatisticsModel::data(const QModelIndex& index, int role) const
 
 QVariant ScenarioStatisticsModel::headerData(int section, Qt::Orientation orientation,
                                              int role) const {
+    const bool shown = role == Qt::DisplayRole;
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount() ||
-        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        (!shown && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole))
         return QAbstractTableModel::headerData(section, orientation, role);
+    QString whole;
     if (section < leadingColumns)
-        return QString::fromLatin1(leadingHeadings[section]);
-    if (section == columnCount() - 1)
-        return QString::fromLatin1(averageHeading);
-    return statistics_.outcomes[static_cast<qsizetype>(
-        shownOutcomes_[static_cast<size_t>(section - leadingColumns)])];
+        whole = QString::fromLatin1(leadingHeadings[section]);
+    else if (section == columnCount() - 1)
+        whole = QString::fromLatin1(averageHeading);
+    else
+        whole = statistics_.outcomes[static_cast<qsizetype>(
+            shownOutcomes_[static_cast<size_t>(section - leadingColumns)])];
+    return shown ? shownHeading(whole) : whole;
 }
 
 }  // namespace marvek::history_view

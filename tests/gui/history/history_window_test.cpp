@@ -24,6 +24,7 @@
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -580,6 +581,61 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     EXPECT_TRUE(screen.contains(again->frameGeometry()));
 }
 
+// The player's drags: the handle between the chart and the campaigns, and the edge of a
+// column's heading. Each is kept at the next reading of the history, opening and run.
+TEST_F(HistoryWindowTest, KeepsTheSplitAndTheColumnWidthsThePlayerGave) {
+    SampleHistory history = sampleHistory();
+    startWith(history);
+    QWidget* shown = openWithKeys();
+    ASSERT_NE(shown, nullptr);
+    auto* split = part<QSplitter>(shown, "historySplit");
+    QWidget* handle = split->handle(1);
+    const QPoint grip = handle->rect().center();
+    const int above = split->sizes().front();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(handle, grip + QPoint(0, 60));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 60));
+    const QList<int> sizes = split->sizes();
+    EXPECT_EQ(sizes.front(), above + 60);
+
+    // A heading's right edge dragged 40 pixels on, in both tables.
+    const auto widen = [](QTableView* table, int column) {
+        QHeaderView* header = table->horizontalHeader();
+        const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+        const QPoint from(edge, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(header->viewport(), from + QPoint(40, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            from + QPoint(40, 0));
+        return header->sectionSize(column);
+    };
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    auto* battles = part<QTableView>(shown, "battleTable");
+    const int players = headingColumn(campaigns, "Player");
+    const int scenarios = headingColumn(battles, "Scenario");
+    const int fitted = campaigns->columnWidth(players);
+    const int player = widen(campaigns, players);
+    const int scenario = widen(battles, scenarios);
+    EXPECT_EQ(player, fitted + 40);
+
+    // Another campaign's battles, and the history read whole again: the widths stay.
+    clickRow(campaigns, 0);
+    history.battles.push_back(battle(4, 4, "LOSS", -20, 530));
+    window().historyChanged();
+    QApplication::processEvents();
+    EXPECT_EQ(campaigns->columnWidth(players), player);
+    EXPECT_EQ(battles->columnWidth(scenarios), scenario);
+    shown->close();
+
+    restart().setHistoryReader(history.reader());
+    QWidget* again = openWithKeys();
+    ASSERT_NE(again, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(part<QSplitter>(again, "historySplit")->sizes(), sizes);
+    EXPECT_EQ(part<QTableView>(again, "campaignTable")->columnWidth(players), player);
+    EXPECT_EQ(part<QTableView>(again, "battleTable")->columnWidth(scenarios), scenario);
+}
+
 TEST_F(HistoryWindowTest, EnterPressesTheButtonsAndTheFocusRingFollowsTheKeyboard) {
     SampleHistory history = sampleHistory();
     startWith(history);
@@ -910,10 +966,16 @@ TEST_F(HistoryWindowTest, ScenarioStatisticsFollowTheHistoryAndTheFilterAndAreEx
     ASSERT_TRUE(QTest::qWaitFor([counting] { return counting->isHidden(); }));
     EXPECT_EQ(statistics->accessibleDescription(), QString());
     QStringList headings;
-    for (int c = 0; c < statistics->model()->columnCount(); ++c)
+    QStringList tooltips;
+    for (int c = 0; c < statistics->model()->columnCount(); ++c) {
         headings << statistics->model()->headerData(c, Qt::Horizontal).toString();
-    // The second game's outcomes only: no campaign of the first is shown.
-    EXPECT_EQ(headings, (QStringList{"Game", "No.", "Scenario", "Fought", "BRIL.VICTORY", "VICTORY",
+        tooltips << statistics->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+    }
+    // The second game's outcomes only: no campaign of the first is shown. Short, so that the
+    // columns fit the window; the whole heading in the tooltip.
+    EXPECT_EQ(headings, (QStringList{"Game", "No.", "Scenario", "Fought", "B.VIC", "VIC", "T.VIC",
+                                     "LOSS", "RET", "Avg. points"}));
+    EXPECT_EQ(tooltips, (QStringList{"Game", "No.", "Scenario", "Fought", "BRIL.VICTORY", "VICTORY",
                                      "TAC.VICTORY", "LOSS", "RETREAT", "Average points"}));
     // Every scenario of the game, fought or not, in the order of their numbers.
     EXPECT_EQ(statistics->model()->rowCount(), 23);
@@ -932,7 +994,7 @@ TEST_F(HistoryWindowTest, ScenarioStatisticsFollowTheHistoryAndTheFilterAndAreEx
     // The next battle is counted as soon as the history has it; sorted by the average points,
     // the most first.
     const QString third = battle("TAC.VICTORY");
-    const int average = headingColumn(statistics, "Average points");
+    const int average = headingColumn(statistics, "Avg. points");
     clickHeading(statistics, average);
     clickHeading(statistics, average);
     EXPECT_TRUE(QTest::qWaitFor([&] {

@@ -99,6 +99,10 @@ protected:
             texts << combo->itemText(i);
         return texts;
     }
+    static std::string focusName() {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName().toStdString() : std::string("(none)");
+    }
     static void press(QWidget* history, const char* button) {
         auto* found = part<QPushButton>(history, button);
         ASSERT_TRUE(found->isVisible() && found->isEnabled()) << button;
@@ -157,6 +161,54 @@ TEST_F(RecordBookWindowTest, HidingIsTakenBackWithCtrlZUntilTheMainWindowActs) {
     choose(part<QComboBox>(history, "stateFilter"), QStringLiteral("Every state"));
     EXPECT_EQ(column(history, "campaignTable", "State"), QStringList{"Open"});
     EXPECT_EQ(store_->campaigns().size(), 1u);
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
+}
+
+// After a hide or a show from the keyboard the focus is on the campaign table, not on the
+// next button: the next Enter would have imported the hall of fame.
+TEST_F(RecordBookWindowTest, TheFocusIsOnTheCampaignTableAfterHidingAndShowingAgain) {
+    writeOldGuard(path("hof.dat"), {0});
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    auto* campaigns = part<QTableView>(history, "campaignTable");
+    auto* hide = part<QPushButton>(history, "hideCampaign");
+    const struct {
+        const char* way;
+        QWidget* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {
+        {"Space on the button", hide, Qt::Key_Space, Qt::NoModifier},
+        {"Enter on the button", hide, Qt::Key_Return, Qt::NoModifier},
+        {"Alt+H in the table", campaigns, Qt::Key_H, Qt::AltModifier},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        for (const char* state : {"Every state", "Hidden"}) {
+            // Hidden, then shown again from the filter's "Hidden".
+            choose(part<QComboBox>(history, "stateFilter"), QString::fromLatin1(state));
+            campaigns->selectRow(0);
+            history->activateWindow();
+            way.focused->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), way.key, way.modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return campaigns->model()->rowCount() == 0; }));
+            EXPECT_EQ(QApplication::focusWidget(), campaigns) << focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(part<QPushButton>(history, "importHallOfFame")->isVisible());
+        }
+    }
+    EXPECT_EQ(store_->campaigns().size(), 1u);
+    EXPECT_FALSE(store_->campaigns().front().hidden);
+
+    // A note written stays with its button, which the window does not turn off on the way.
+    choose(part<QComboBox>(history, "stateFilter"), QStringLiteral("Every state"));
+    auto* note = part<QPushButton>(history, "editCampaignNote");
+    note->setFocus(Qt::TabFocusReason);
+    answerText(QStringLiteral("Kursk"));
+    QTest::keyClick(note, Qt::Key_Return);
+    EXPECT_EQ(store_->campaigns().front().note, u"Kursk");
+    EXPECT_EQ(history->focusWidget(), note);
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join('\n').toStdString();
 }
 
