@@ -27,6 +27,9 @@ HistoryReader storeReader(history::HistoryStore& store) {
         return lines;
     };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
+    reader.campaignsMatching = [&store](const QString& text, qint64 from) {
+        return store.campaignsWithBattlesMatching(text, from);
+    };
     reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
     reader.scenarioTalliesFrom = [&store](qint64 from) { return store.scenarioTallies(from); };
     reader.exportCsv = [&store](const QString& folder, const history::CampaignShown& shown) {
