@@ -27,7 +27,10 @@ CampaignFilter withBattlesMatching(CampaignFilter filter, const CampaignFilter& 
                                  std::lower_bound(kept.begin(), kept.end(), *changedFrom));
     const std::vector<qint64> newer = reader.campaignsMatching(filter.search, *changedFrom);
     matching.insert(matching.end(), newer.begin(), newer.end());
-    filter.battlesMatching = std::make_shared<const std::vector<qint64>>(std::move(matching));
+    // The same campaigns keep the same filter: the table is not filtered again whole.
+    filter.battlesMatching = matching == kept
+                                 ? applied.battlesMatching
+                                 : std::make_shared<const std::vector<qint64>>(std::move(matching));
     return filter;
 }
 

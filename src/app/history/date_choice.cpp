@@ -20,8 +20,16 @@ DateChoice::DateChoice(QWidget* parent) : QDateEdit(parent) {
     setSpecialValueText(QStringLiteral("any"));
     setCalendarPopup(true);
     setDate(noDay);
-    // The calendar opens on today while no day is chosen.
-    calendarWidget()->setSelectedDate(QDate::currentDate());
+    calendarWidget()->installEventFilter(this);
+}
+
+// The calendar opens on this month while no day is chosen, not on the one that stands for none.
+bool DateChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendarWidget() && event->type() == QEvent::Show && !day()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 std::optional<QDate> DateChoice::day() const {
