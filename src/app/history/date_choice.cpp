@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace marvek::history_view {
 
@@ -20,16 +21,23 @@ DateChoice::DateChoice(QWidget* parent) : QDateEdit(parent) {
     setSpecialValueText(QStringLiteral("any"));
     setCalendarPopup(true);
     setDate(noDay);
-    calendarWidget()->installEventFilter(this);
 }
 
-// The calendar opens on this month while no day is chosen, not on the one that stands for none.
-bool DateChoice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == calendarWidget() && event->type() == QEvent::Show && !day()) {
+// The calendar, made at its first opening (two of them cost the window's opening), opens on
+// this month while no day is chosen, not on the one that stands for none.
+void DateChoice::showThisMonthIfNoDay() {
+    if (day() || !calendarPopup())
+        return;
+    QCalendarWidget* calendar = calendarWidget();
+    if (calendar && calendar->isVisible()) {
         const QDate today = QDate::currentDate();
-        calendarWidget()->setCurrentPage(today.year(), today.month());
+        calendar->setCurrentPage(today.year(), today.month());
     }
-    return QDateEdit::eventFilter(watched, event);
+}
+
+void DateChoice::mousePressEvent(QMouseEvent* event) {
+    QDateEdit::mousePressEvent(event);
+    showThisMonthIfNoDay();
 }
 
 std::optional<QDate> DateChoice::day() const {
@@ -48,6 +56,7 @@ void DateChoice::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDateEdit::keyPressEvent(event);
+    showThisMonthIfNoDay();
 }
 
 }  // namespace marvek::history_view

@@ -17,7 +17,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void showThisMonthIfNoDay();
 };
 
 }  // namespace marvek::history_view
