@@ -45,9 +45,10 @@ std::vector<qint64> HistoryStore::campaignsWithBattlesMatching(const QString& te
             endOfRows(found);
         }
         // The notes of battles still in the history: one that an undo took out keeps no note.
+        // The few notes lead (CROSS JOIN keeps that order): each battle is then one seek.
         QSqlQuery notes = run(database,
                               QStringLiteral("SELECT n.campaign, n.note FROM battle_notes n "
-                                             "JOIN battles b ON b.campaign = n.campaign AND "
+                                             "CROSS JOIN battles b ON b.campaign = n.campaign AND "
                                              "b.\"order\" = n.\"order\" AND "
                                              "b.recorded = n.recorded WHERE n.campaign >= ?"),
                               {from});
