@@ -169,25 +169,19 @@ CampaignFilterBar::CampaignFilterBar(QWidget* parent)
     // On two lines where the window is narrow; each label stays beside its choice.
     auto* row = new TwoLineRow(this);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto labelled = [this](const QString& text, QComboBox* combo) {
+    const auto labelled = [this](const QString& text, QWidget* field) {
         auto* pair = new QHBoxLayout;
-        pair->addWidget(label(text, combo, this));
-        pair->addWidget(combo);
+        pair->addWidget(label(text, field, this));
+        pair->addWidget(field);
         return pair;
     };
     row->addRow(labelled(QStringLiteral("&Game:"), game_));
     row->addRow(labelled(QStringLiteral("Pla&yer:"), player_));
     row->addRow(labelled(QStringLiteral("Sta&te:"), state_));
     row->addWidget(setAside_);
-    const auto labelledField = [this](const QString& text, QWidget* field) {
-        auto* pair = new QHBoxLayout;
-        pair->addWidget(label(text, field, this));
-        pair->addWidget(field);
-        return pair;
-    };
-    row->addRow(labelledField(QStringLiteral("Fin&d:"), search_));
-    row->addRow(labelledField(QStringLiteral("&From:"), from_));
-    row->addRow(labelledField(QStringLiteral("T&o:"), to_));
+    row->addRow(labelled(QStringLiteral("Fin&d:"), search_));
+    row->addRow(labelled(QStringLiteral("&From:"), from_));
+    row->addRow(labelled(QStringLiteral("T&o:"), to_));
 
     for (QComboBox* combo : {game_, player_, state_})
         connect(combo, &QComboBox::activated, this, &CampaignFilterBar::changed);
