@@ -2,9 +2,11 @@
 // A history made by an earlier version of the program, as that version left it on disk, is
 // brought up to date and read as it was.
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "history/history_csv.h"
@@ -194,6 +196,15 @@ TEST_F(HistoryMigrationTest, VersionSixEndingsAreTheirLastBattlesAndNewOnesTheir
     for (const char* statement : versionSixCampaigns)
         statements << QString::fromLatin1(statement);
     ASSERT_EQ(runStatements(path("history.db"), statements).toStdString(), "");
+    // Read as it is, by the command line's export, which changes nothing.
+    QTemporaryDir out;
+    ASSERT_TRUE(history::exportHistory(directory(), out.path()).ok());
+    EXPECT_EQ(versionOf(path("history.db")), 6);
+    const QList<QByteArray> rows =
+        contentOf(QDir(out.path()).filePath("campaigns.csv")).split('\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[1].split(',').value(6), "2026-05-02T21:00:00+02:00");
+    EXPECT_EQ(rows[2].split(',').value(6), "");
     restart();
 
     EXPECT_EQ(versionOf(path("history.db")), history::currentSchemaVersion());
