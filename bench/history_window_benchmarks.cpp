@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -555,6 +556,107 @@ BENCHMARK(BM_LongHistoryStaysResponsive)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The search on the same very long history: a player's name typed and taken (search_player_ms),
+// a scenario every campaign fought (search_scenario_ms, which reads the battles), an "OK" while
+// the search shows the running campaign (ok_search_ms, against ok_open_ms without one), and the
+// search cleared (clear_ms); then a first opening with a search kept from the last
+// (first_open_search_ms, against first_open_ms).
+void BM_SearchOnVeryLongHistory(benchmark::State& state) {
+    constexpr int campaigns = 20000;
+    constexpr int length = 60;
+    LongHistory history(campaigns, length);
+    const HistoryReader reader = storeReader(*history.store);
+    QWidget mainWindow;
+    auto host = std::make_unique<HistoryWindowHost>(&mainWindow);
+    host->setReader(reader);
+    QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
+                     [&host] { host->refresh(); });
+    ClickMeter firstOpening;
+    firstOpening.measure([&] {
+        if (!host->open(nullptr))
+            qFatal("the history window did not open");
+        host->window()->repaint();
+        QApplication::processEvents();
+    });
+    int battles = length;
+    const auto recordBattle = [&] {
+        ++battles;
+        RecordedBattle battle;
+        battle.campaign = {QStringLiteral("GENERAL %1").arg(campaigns),
+                           QStringLiteral("MARVEK II"),
+                           QStringLiteral("STANDARD"),
+                           QStringLiteral("150"),
+                           QString::number(battles),
+                           QStringLiteral("0")};
+        battle.scenarioNumber = QString::number(battles % 80 + 1);
+        battle.scenario = QStringLiteral("SCENARIO %1").arg(battles);
+        battle.outcome = QStringLiteral("VICTORY");
+        battle.points = 100;
+        battle.battles = QString::number(battles);
+        battle.retreats = QStringLiteral("0");
+        battle.campaignScore = QString::number(100 * battles);
+        battle.warPhase = QStringLiteral("BLITZKRIEG");
+        history.store->battleRecorded(battle);
+        QApplication::processEvents();
+    };
+    const auto searchFor = [&](const QString& text) {
+        auto* box = host->window()->findChild<QLineEdit*>(QStringLiteral("searchFilter"));
+        if (!box)
+            qFatal("no search box");
+        box->setText(text);
+        Q_EMIT box->returnPressed();
+        host->window()->repaint();
+        QApplication::processEvents();
+    };
+    ClickMeter okOpen;
+    ClickMeter searchPlayer;
+    ClickMeter searchScenario;
+    ClickMeter okSearch;
+    ClickMeter clear;
+    for (auto _ : state) {
+        okOpen.measure([&] {
+            recordBattle();
+            host->window()->repaint();
+        });
+        state.SetIterationTime(
+            searchPlayer.measure([&] { searchFor(QStringLiteral("GENERAL %1").arg(campaigns)); }));
+        okSearch.measure([&] {
+            recordBattle();
+            host->window()->repaint();
+        });
+        searchScenario.measure([&] { searchFor(QStringLiteral("scenario 7")); });
+        clear.measure([&] { searchFor(QString()); });
+    }
+    // Kept from this window, and taken at the next first opening.
+    searchFor(QStringLiteral("GENERAL %1").arg(campaigns));
+    host.reset();
+    HistoryWindowHost again(&mainWindow);
+    again.setReader(reader);
+    ClickMeter firstSearched;
+    firstSearched.measure([&] {
+        again.open(nullptr);
+        again.window()->repaint();
+        QApplication::processEvents();
+    });
+    searchPlayer.report(state, "search_player_");
+    state.counters["first_open_ms"] = firstOpening.median() * 1e3;
+    state.counters["first_open_search_ms"] = firstSearched.median() * 1e3;
+    state.counters["search_player_ms"] = searchPlayer.median() * 1e3;
+    state.counters["search_scenario_ms"] = searchScenario.median() * 1e3;
+    state.counters["clear_ms"] = clear.median() * 1e3;
+    state.counters["ok_open_ms"] = okOpen.median() * 1e3;
+    state.counters["ok_search_ms"] = okSearch.median() * 1e3;
+    // The search is not left for the next run of the benchmarks.
+    auto* box = again.window()->findChild<QLineEdit*>(QStringLiteral("searchFilter"));
+    box->setText(QString());
+    Q_EMIT box->returnPressed();
+}
+BENCHMARK(BM_SearchOnVeryLongHistory)
+    ->Name("history_window/search_on_20000_campaigns_of_60_battles")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
 
 }  // namespace
 

@@ -181,7 +181,7 @@ QSqlQuery queryCampaignRecords(const QSqlDatabase& database, qint64 from) {
                               "coalesce(n.hidden, 0), "
                               "i.battles, i.retreats, i.medals, i.second_medals, "
                               "coalesce(g.battles, 0), coalesce(g.retreats, 0), "
-                              "coalesce(c.ended_war_outcome, '') "
+                              "coalesce(c.ended_war_outcome, ''), c.closed "
                               "FROM campaigns c "
                               "LEFT JOIN campaign_counts k ON k.campaign = c.id "
                               "LEFT JOIN campaign_notes n ON n.campaign = c.id "
@@ -210,6 +210,7 @@ CampaignRecord campaignFrom(const QSqlQuery& query) {
     campaign.difficulty = query.value(4).toString();
     campaign.started = recordedTimeFrom(query.value(5));
     campaign.ended = recordedTimeFrom(query.value(6));
+    campaign.closed = recordedTimeFrom(query.value(26));
     campaign.warOutcome = query.value(7).toString();
     campaign.endedWarOutcome = query.value(25).toString();
     if (!query.value(8).isNull())

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace marvek::history {
@@ -128,6 +129,26 @@ void appendDate(QByteArray& out, const QDateTime& time) {
 void appendOptional(QByteArray& out, const std::optional<double>& value) {
     if (value)
         appendNumber(out, *value);
+}
+
+void appendRounded(QByteArray& out, const std::optional<double>& value) {
+    if (!value)
+        return;
+    if (!std::isfinite(*value)) {
+        out.append('0');
+        return;
+    }
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::fixed, 2);
+    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    while (text.ends_with('0'))
+        text.remove_suffix(1);
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    if (text == "-0")
+        text = "0";
+    appendLatin1(out, text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void appendOptional(QByteArray& out, const std::optional<int>& value) {

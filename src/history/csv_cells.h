@@ -26,5 +26,8 @@ void appendDate(QByteArray& out, const QDateTime& time);
 // Nothing when there is no value.
 void appendOptional(QByteArray& out, const std::optional<double>& value);
 void appendOptional(QByteArray& out, const std::optional<int>& value);
+// Rounded to two decimals as the window shows it, trailing zeros dropped (733.33, 700);
+// nothing when there is no value.
+void appendRounded(QByteArray& out, const std::optional<double>& value);
 
 }  // namespace marvek::history

@@ -21,9 +21,15 @@ QString stateName(CampaignState state) {
     return {};
 }
 
+QDateTime endedMoment(const CampaignRecord& campaign) {
+    if (campaign.state == CampaignState::Open)
+        return {};
+    return campaign.closed.isValid() ? campaign.closed : campaign.ended;
+}
+
 const QByteArray campaignsCsvHeader = QByteArrayLiteral(
     "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-    "final_score,hall_of_fame_row,state,note\r\n");
+    "final_score,hall_of_fame_row,state,note,last_battle,hidden\r\n");
 
 const QByteArray battlesCsvHeader = QByteArrayLiteral(
     "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,war_phase,"
@@ -39,7 +45,7 @@ void appendCampaignRow(QByteArray& out, const CampaignRecord& campaign) {
     out.append(',');
     appendDate(out, campaign.started);
     out.append(',');
-    appendDate(out, campaign.ended);
+    appendDate(out, endedMoment(campaign));
     out.append(',');
     appendWhole(out, campaign.battles);
     out.append(',');
@@ -54,6 +60,10 @@ void appendCampaignRow(QByteArray& out, const CampaignRecord& campaign) {
     appendText(out, stateName(campaign.state));
     out.append(',');
     appendText(out, campaign.note);
+    out.append(',');
+    appendDate(out, campaign.ended);
+    out.append(',');
+    appendWhole(out, campaign.hidden ? 1 : 0);
     out.append("\r\n", 2);
 }
 
@@ -126,7 +136,7 @@ QByteArray scenariosCsv(const ScenarioStatisticsTable& statistics) {
             appendOptional(out, count);
         }
         out.append(',');
-        appendOptional(out, row.averagePoints());
+        appendRounded(out, row.averagePoints());
         out.append("\r\n", 2);
     }
     return out;

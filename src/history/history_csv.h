@@ -37,6 +37,10 @@ QByteArray battlesCsv(const std::vector<BattleRecord>& battles);
 // not have is left empty, and so is the average of a scenario never fought.
 QByteArray scenariosCsv(const ScenarioStatisticsTable& statistics);
 
+// When the campaign was ended, as `ended` writes it: nothing while it is open; for a campaign
+// ended before the history kept the moment (or replaced by the next), its last battle.
+QDateTime endedMoment(const CampaignRecord& campaign);
+
 // How a campaign's state is written: open, ended, entered, abandoned or replaced.
 QString stateName(CampaignState state);
 

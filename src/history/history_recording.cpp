@@ -78,7 +78,7 @@ void HistoryStore::battleRecorded(const RecordedBattle& battle) {
             run(database,
                 QStringLiteral("UPDATE campaigns SET player = ?, game = ?, type = ?, "
                                "difficulty = ?, ended = ?, state = 'open', war_outcome = NULL, "
-                               "final_score = NULL, "
+                               "final_score = NULL, closed = NULL, "
                                "ended_war_outcome = coalesce(war_outcome, ended_war_outcome) "
                                "WHERE id = ?"),
                 {identity.player, identity.game, identity.type, identity.difficulty, recorded,
@@ -119,17 +119,20 @@ void HistoryStore::battleRecorded(const RecordedBattle& battle) {
 }
 
 void HistoryStore::campaignEnded(const EndedCampaign& ended) {
+    const QString now = recordedTimeNow();
     database_->transact([&](const QSqlDatabase& database) {
         if (const auto current = currentCampaignOf(database, ended.campaign)) {
             run(database,
                 QStringLiteral("UPDATE campaigns SET state = 'ended', war_outcome = ?, "
-                               "final_score = ?, ended_war_outcome = NULL WHERE id = ?"),
-                {ended.warOutcome, finalScoreValue(ended.finalScore), current->id});
+                               "final_score = ?, ended_war_outcome = NULL, closed = ? "
+                               "WHERE id = ?"),
+                {ended.warOutcome, finalScoreValue(ended.finalScore), now, current->id});
         }
     });
 }
 
 void HistoryStore::campaignEntered(const EnteredCampaign& entered) {
+    const QString now = recordedTimeNow();
     database_->transact([&](const QSqlDatabase& database) {
         if (const auto current = currentCampaignOf(database, entered.campaign)) {
             // The campaign holds what its hall-of-fame row holds, as an imported one does, so
@@ -142,21 +145,25 @@ void HistoryStore::campaignEntered(const EnteredCampaign& entered) {
                 QStringLiteral("UPDATE campaigns SET state = 'entered', hall_of_fame_row = ?, "
                                "player = ?, difficulty = ?, ended_war_outcome = "
                                "nullif(coalesce(war_outcome, ended_war_outcome), ?), "
-                               "war_outcome = ?, final_score = ? WHERE id = ?"),
+                               "war_outcome = ?, final_score = ?, "
+                               "closed = coalesce(closed, ?) WHERE id = ?"),
                 {entered.row ? QVariant(*entered.row) : QVariant(),
                  storedText(entered.campaign.player), storedText(entered.campaign.difficulty),
                  savedText(entered.warOutcome), savedText(entered.warOutcome),
-                 finalScoreValue(entered.finalScore), current->id});
+                 finalScoreValue(entered.finalScore), now, current->id});
         }
     });
     askBackups(backups_, &AutomaticBackups::afterEntry);
 }
 
 void HistoryStore::campaignAbandoned(const CampaignIdentity& campaign) {
+    const QString now = recordedTimeNow();
     database_->transact([&](const QSqlDatabase& database) {
         if (const auto current = currentCampaignOf(database, campaign))
-            run(database, QStringLiteral("UPDATE campaigns SET state = 'abandoned' WHERE id = ?"),
-                {current->id});
+            run(database,
+                QStringLiteral("UPDATE campaigns SET state = 'abandoned', "
+                               "closed = coalesce(closed, ?) WHERE id = ?"),
+                {now, current->id});
     });
 }
 

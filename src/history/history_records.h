@@ -24,6 +24,9 @@ struct CampaignRecord {
     QString difficulty;
     QDateTime started;  // the first recorded battle
     QDateTime ended;    // the last recorded battle
+    // The moment END CAMPAIGN ended it (ENTER HOF or DEL CAMPAIGN where there was none);
+    // invalid while it is open, and for a campaign ended before the history kept it.
+    QDateTime closed;
     // Battles, retreats not counted (as Bat counts them), and retreats: those recorded, those
     // before the history saw the campaign and those it marks as not recorded (GapRecord).
     int battles = 0;

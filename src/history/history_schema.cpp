@@ -228,6 +228,10 @@ const QStringList steps[] = {
     // campaign on). Campaigns entered before keep what they hold: what their rows took is
     // not known.
     {QStringLiteral("ALTER TABLE campaigns ADD COLUMN ended_war_outcome TEXT")},
+    // Version 7: the moment a campaign was ended (END CAMPAIGN, or ENTER HOF or DEL CAMPAIGN
+    // where there was none); NULL while it is open, and for campaigns ended before, whose
+    // moment is not known.
+    {QStringLiteral("ALTER TABLE campaigns ADD COLUMN closed TEXT")},
 };
 
 }  // namespace
@@ -251,9 +255,12 @@ void addRecordBookTablesForReading(const QSqlDatabase& database, int version) {
                                      "battles_to REAL NOT NULL, retreats REAL NOT NULL)"));
     }
     // A view in the temporary schema stands before the stored table of the same name.
-    if (version < endedWarOutcomeVersion) {
-        run(database, QStringLiteral("CREATE TEMP VIEW campaigns AS SELECT *, "
-                                     "NULL AS ended_war_outcome FROM main.campaigns"));
+    if (version < closedVersion) {
+        run(database, QStringLiteral("CREATE TEMP VIEW campaigns AS SELECT *, %1NULL AS closed "
+                                     "FROM main.campaigns")
+                          .arg(version < endedWarOutcomeVersion
+                                   ? QStringLiteral("NULL AS ended_war_outcome, ")
+                                   : QString()));
     }
     // Counted once here, by a pass over every battle: a file that cannot be brought up to
     // date is rare. In the temporary schema the table stands before a stored one of the same

@@ -28,6 +28,9 @@ inline constexpr int firstBattleVersion = 5;
 // and the one its ending decided beside it.
 inline constexpr int endedWarOutcomeVersion = 6;
 
+// The version that kept the moment a campaign was ended.
+inline constexpr int closedVersion = 7;
+
 // The statements that make the history window's own tables; `kind` is "TABLE", or
 // "TEMP TABLE" for a connection that only reads.
 QStringList recordBookTables(const QString& kind);
@@ -37,7 +40,8 @@ QStringList recordBookTables(const QString& kind);
 // without notes, hidden campaigns or imports. One before firstBattleVersion is given its
 // campaigns' counts and first battles there, counted from its battles; one before gapsVersion an
 // empty table of battles not recorded; one before endedWarOutcomeVersion its campaigns without
-// an ending's outcome kept aside.
+// an ending's outcome kept aside; one before closedVersion its campaigns without the moment
+// they were ended.
 void addRecordBookTablesForReading(const QSqlDatabase& database, int version);
 
 // Runs the steps from the database's version up to the current one, each in a transaction

@@ -59,6 +59,10 @@ public:
     std::vector<BattleRecord> allBattles() const;
     // The campaign the window is running (open, or ended and not yet entered or deleted).
     std::optional<qint64> runningCampaign() const;
+    // The campaigns from `from` on with a battle whose scenario or note holds `text`, letters
+    // compared whatever their case; in the order of their ids, none for an empty text.
+    std::vector<qint64> campaignsWithBattlesMatching(const QString& text,
+                                                     qint64 from = anyCampaign) const;
     // What of the campaign the history knows it missed, in the campaign's order.
     std::vector<GapRecord> gaps(qint64 campaign) const;
 

@@ -141,10 +141,14 @@ void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaig
     if (!holdsBattles(saved)) {
         // A blank sav.dat written after the campaign's last battle: a "DEL CAMPAIGN" whose
         // history write was cut short (an entry reaches the history before sav.dat is blanked).
+        // It ended when sav.dat was blanked, unless it was ended before.
         const std::optional<LastBattle> last = lastBattle(database, current->id);
         if (last && (saved.putBack || last->recorded <= saved.written))
-            run(database, QStringLiteral("UPDATE campaigns SET state = 'abandoned' WHERE id = ?"),
-                {current->id});
+            run(database,
+                QStringLiteral("UPDATE campaigns SET state = 'abandoned', "
+                               "closed = coalesce(closed, ?) WHERE id = ?"),
+                {saved.written.isValid() ? QVariant(recordedTimeText(saved.written)) : QVariant(),
+                 current->id});
         return;
     }
     // Another campaign: its next battle replaces this one.
@@ -170,7 +174,7 @@ void reconcileWithSavedCampaign(const QSqlDatabase& database, const SavedCampaig
     // missed, it takes sav.dat's name.
     run(database,
         QStringLiteral("UPDATE campaigns SET state = 'open', war_outcome = NULL, "
-                       "final_score = NULL, ended_war_outcome = NULL WHERE id = ?"),
+                       "final_score = NULL, ended_war_outcome = NULL, closed = NULL WHERE id = ?"),
         {current->id});
     if (!sameCampaign(saved.identity, current->identity)) {
         run(database,

@@ -12,7 +12,7 @@ namespace marvek::history {
 
 inline constexpr auto campaignColumnNames = std::to_array<std::string_view>(
     {"id", "player", "game", "type", "difficulty", "started", "ended", "war_outcome", "final_score",
-     "hall_of_fame_row", "state", "replaced_by", "ended_war_outcome"});
+     "hall_of_fame_row", "state", "replaced_by", "ended_war_outcome", "closed"});
 
 // Those read back as a BattleRecord come first, up to the time it was recorded.
 inline constexpr auto battleColumnNames = std::to_array<std::string_view>(

@@ -135,11 +135,26 @@ std::vector<QVariantList> battlesAfter(const QSqlDatabase& database,
     return rows;
 }
 
+// Whether the campaign rows agree but for the moments the campaigns were ended: the history
+// brought in line with sav.dat, which knows no such moment, holds the others as they were.
+// Once put back, a checkpoint's rows bring their own moments.
+bool sameButClosingMoments(std::vector<QVariantList> found, std::vector<QVariantList> kept) {
+    constexpr auto closed = static_cast<qsizetype>(
+        std::find(campaignColumnNames.begin(), campaignColumnNames.end(), "closed") -
+        campaignColumnNames.begin());
+    static_assert(closed < static_cast<qsizetype>(campaignColumnNames.size()));
+    for (std::vector<QVariantList>* rows : {&found, &kept}) {
+        for (QVariantList& row : *rows)
+            row[closed] = QVariant();
+    }
+    return found == kept;
+}
+
 // Whether the history holds what `side` kept: its campaigns and gap marks from `from` on as
 // they were, each listed campaign's battles up to its last one before the action, and the
 // battles after those. Not so once another history has replaced the one it was taken of.
 bool holds(const QSqlDatabase& database, const HistoryCheckpoint& side) {
-    if (campaignRowsFrom(database, side.from) != side.campaigns ||
+    if (!sameButClosingMoments(campaignRowsFrom(database, side.from), side.campaigns) ||
         gapRowsFrom(database, side.from) != side.gaps)
         return false;
     for (const auto& [campaign, last] : side.lastBattles) {

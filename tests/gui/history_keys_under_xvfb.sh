@@ -41,7 +41,8 @@ press() {
 
 # The order of the guide: the campaign table, Sort by, the filter, the record book's buttons,
 # the tabs, the chart, its battles and the buttons at the bottom.
-order=(campaignTable sortChoice gameFilter playerFilter stateFilter showSetAside
+order=(campaignTable sortChoice gameFilter playerFilter stateFilter showSetAside searchFilter
+  fromFilter toFilter
   editCampaignNote editBattleNote hideCampaign importHallOfFame qt_tabwidget_tabbar scoreChart
   battleTable automaticBackups backUpHistory restoreHistory exportCsv saveChartPng closeHistory)
 expect campaignTable
@@ -54,7 +55,7 @@ done
 # With the statistics shown (Alt+I), their table follows the tabs, the campaigns' controls
 # being out of sight.
 press alt+i scenarioStatistics
-for stop in qt_tabwidget_tabbar showSetAside; do press shift+Tab "$stop"; done
+for stop in qt_tabwidget_tabbar toFilter; do press shift+Tab "$stop"; done
 for stop in qt_tabwidget_tabbar scenarioStatistics scoreChart; do press Tab "$stop"; done
 # So does the career view, with Alt+V.
 press alt+v careerChart

@@ -145,6 +145,7 @@ QString makeVersionThree(const QString& file) {
     return runStatements(
         file, {"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
                "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+               "ALTER TABLE campaigns DROP COLUMN closed",
                "ALTER TABLE campaigns DROP COLUMN ended_war_outcome", "PRAGMA user_version = 3"});
 }
 

@@ -149,7 +149,7 @@ TEST_F(CommandLineTest, ExportWithoutAHistoryWritesTheHeadersAndSaysSo) {
                   .arg(directory()));
     EXPECT_EQ(contentOf(QDir(out.path()).filePath("campaigns.csv")),
               "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-              "final_score,hall_of_fame_row,state,note\r\n");
+              "final_score,hall_of_fame_row,state,note,last_battle,hidden\r\n");
     EXPECT_TRUE(contentOf(QDir(out.path()).filePath("battles.csv")).startsWith("campaign,order,"));
     EXPECT_EQ(contentOf(QDir(out.path()).filePath("battles.csv")).count("\r\n"), 1);
     const QByteArray scenarios = contentOf(QDir(out.path()).filePath("scenarios.csv"));

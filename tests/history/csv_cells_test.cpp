@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "history/csv_cells.h"
+#include "history/history_csv.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::history {
@@ -89,6 +90,44 @@ TEST(WholeCellTest, NegativeWholeNumbersStayNumbers) {
     appendWhole(out, -7);
     appendNumberText(out, QStringLiteral("-2"));
     EXPECT_EQ(out, "-7-2");
+}
+
+// An average as the window shows it: two decimals at most, rounded.
+struct RoundedCell {
+    const char* name;
+    std::optional<double> value;
+    QByteArray cell;
+};
+MARVEK_PRINT_AS_TABLE_ROW(RoundedCell)
+
+class RoundedCellTest : public ::testing::TestWithParam<RoundedCell> {};
+
+TEST_P(RoundedCellTest, IsWrittenAsTheWindowShowsIt) {
+    QByteArray out;
+    appendRounded(out, GetParam().value);
+    EXPECT_EQ(out, GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Averages, RoundedCellTest,
+                         ::testing::Values(RoundedCell{"thirds", 2200.0 / 3, "733.33"},
+                                           RoundedCell{"rounded_up", 2.0 / 3, "0.67"},
+                                           RoundedCell{"whole", 700, "700"},
+                                           RoundedCell{"one_decimal", 12.5, "12.5"},
+                                           RoundedCell{"negative", -100.0 / 3, "-33.33"},
+                                           RoundedCell{"rounds_to_zero", -0.001, "0"},
+                                           RoundedCell{"none", std::nullopt, ""},
+                                           RoundedCell{"not_a_number", std::nan(""), "0"}),
+                         [](const ::testing::TestParamInfo<RoundedCell>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ScenariosCsvTest, WritesAveragesRounded) {
+    ScenarioStatisticsTable table;
+    table.outcomes = {QStringLiteral("VICTORY")};
+    table.rows.push_back({QStringLiteral("MARVEK I"), 24, QStringLiteral("POLAND"), 3, {3}, 2200});
+    EXPECT_EQ(scenariosCsv(table),
+              "game,scenario_number,scenario,fought,VICTORY,average_points\r\n"
+              "MARVEK I,24,POLAND,3,3,733.33\r\n");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "form/text_rules.h"
@@ -146,7 +149,7 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     ASSERT_FALSE(campaigns.empty());
     EXPECT_EQ(campaigns.front().join(','),
               "campaign,player,game,type,difficulty,started,ended,battles,retreats,war_outcome,"
-              "final_score,hall_of_fame_row,state,note");
+              "final_score,hall_of_fame_row,state,note,last_battle,hidden");
     ASSERT_FALSE(battles.empty());
     EXPECT_EQ(battles.front().join(','),
               "campaign,order,battle,scenario_number,scenario,outcome,points,campaign_score,"
@@ -166,11 +169,14 @@ TEST_F(HistoryExportTest, EachGameFromNameToEntryCellByCell) {
     ASSERT_EQ(campaigns.size(), campaigns_.size() + 1);
     for (size_t i = 0; i < campaigns_.size(); ++i) {
         Row row = campaigns[i + 1];
-        ASSERT_EQ(row.size(), 14) << "campaign " << i + 1;
+        ASSERT_EQ(row.size(), 16) << "campaign " << i + 1;
+        EXPECT_EQ(row.takeLast(), u"0") << "not hidden, campaign " << i + 1;
+        const QDateTime lastBattle = QDateTime::fromString(row.takeLast(), Qt::ISODate);
         EXPECT_EQ(row.takeLast(), u"") << "no note, campaign " << i + 1;
         const QDateTime started = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
         const QDateTime ended = QDateTime::fromString(row.takeAt(5), Qt::ISODate);
-        EXPECT_TRUE(started.isValid() && ended.isValid() && started <= ended);
+        EXPECT_TRUE(started.isValid() && lastBattle.isValid() && ended.isValid() &&
+                    started <= lastBattle && lastBattle <= ended);
         EXPECT_EQ(row, campaigns_[i]) << "campaign " << i + 1;
     }
     // The awkward name whole, line break and all, in the first game's campaign.
@@ -327,6 +333,83 @@ TEST_F(HistoryExportTest, EmptyHistoryHasTheHeadersOnly) {
     EXPECT_EQ(readCsv(out.path(), "battles.csv").size(), 1u);
     EXPECT_EQ(readCsv(out.path(), "scenarios.csv").size(), 1u);
 }
+
+// When each campaign was ended, in campaigns.csv: the moment of its END CAMPAIGN, or of the
+// ENTER HOF or DEL CAMPAIGN that ended it where none did; nothing while it is open. Its last
+// battle stands beside it.
+struct EndingRow {
+    const char* name;
+    std::vector<const char*> steps;  // "battle", "end", "enter", "delete", "hide"
+    const char* state;
+    int endedBy;  // the step whose moment `ended` holds; -1 for none
+    bool hidden = false;
+};
+MARVEK_PRINT_AS_TABLE_ROW(EndingRow)
+
+class EndingMomentTest : public HistoryFixture, public ::testing::WithParamInterface<EndingRow> {};
+
+TEST_P(EndingMomentTest, EndedIsTheMomentOfTheEnding) {
+    const EndingRow& row = GetParam();
+    setUp(otto());
+    std::vector<QDateTime> moments;
+    QDateTime lastBattle;
+    for (const char* step : row.steps) {
+        // Apart by more than the second the file writes times to.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        const std::string_view name(step);
+        if (name == "battle")
+            record();
+        else if (name == "end")
+            end();
+        else if (name == "enter")
+            enter();
+        else if (name == "delete")
+            remove();
+        else if (name == "hide") {
+            ASSERT_TRUE(store().setCampaignHidden(store().campaigns().back().id, true));
+        }
+        ASSERT_FALSE(HasFatalFailure()) << step;
+        moments.push_back(QDateTime::currentDateTime());
+        if (name == "battle")
+            lastBattle = moments.back();
+    }
+    QTemporaryDir out;
+    ASSERT_TRUE(store().exportCsv(out.path()).ok());
+    QFile file(QDir(out.path()).filePath(QStringLiteral("campaigns.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    bool wellFormed = false;
+    const std::vector<Row> rows = parseCsv(file.readAll(), &wellFormed);
+    ASSERT_TRUE(wellFormed);
+    ASSERT_EQ(rows.size(), 2u);
+    const Row& campaign = rows[1];
+    ASSERT_EQ(campaign.size(), 16);
+    EXPECT_EQ(campaign[12], QLatin1String(row.state));
+    // A moment read back, to the second, lies within the second before the step's end, and
+    // the step before ended 1.2 s before that.
+    const auto near = [](const QString& cell, const QDateTime& moment) {
+        const QDateTime read = QDateTime::fromString(cell, Qt::ISODate);
+        return read.isValid() && read <= moment && read.msecsTo(moment) < 1100;
+    };
+    if (row.endedBy < 0)
+        EXPECT_EQ(campaign[6], u"");
+    else
+        EXPECT_TRUE(near(campaign[6], moments[static_cast<size_t>(row.endedBy)]))
+            << campaign[6].toStdString();
+    EXPECT_TRUE(near(campaign[14], lastBattle)) << campaign[14].toStdString();
+    EXPECT_EQ(campaign[15], row.hidden ? u"1" : u"0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingMomentTest,
+    ::testing::Values(EndingRow{"open", {"battle", "battle"}, "open", -1},
+                      EndingRow{"ended", {"battle", "end"}, "ended", 1},
+                      EndingRow{"entered_after_its_end", {"battle", "end", "enter"}, "entered", 1},
+                      EndingRow{"deleted_while_open", {"battle", "delete"}, "abandoned", 1},
+                      EndingRow{
+                          "deleted_after_its_end", {"battle", "end", "delete"}, "abandoned", 1},
+                      EndingRow{"taken_on_by_a_battle", {"battle", "end", "battle"}, "open", -1},
+                      EndingRow{"hidden", {"battle", "end", "hide"}, "ended", 1, true}),
+    [](const ::testing::TestParamInfo<EndingRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marvek::testing

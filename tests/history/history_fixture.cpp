@@ -11,23 +11,30 @@ namespace marvek::testing {
 
 void PrintTo(const HistorySeen& seen, std::ostream* out) {
     *out << seen.campaigns.toStdString() << seen.battles.toStdString()
-         << seen.gaps.join(u'\n').toStdString() << seen.endedWarOutcomes.join(u'\n').toStdString();
+         << seen.gaps.join(u'\n').toStdString() << seen.endedWarOutcomes.join(u'\n').toStdString()
+         << seen.endingMoments.join(u'\n').toStdString();
 }
 
 HistorySeen HistoryFixture::seen() {
     QStringList gaps;
     QStringList endedWarOutcomes;
+    QStringList endingMoments;
     for (const history::CampaignRecord& campaign : store().campaigns()) {
         for (const history::GapRecord& gap : store().gaps(campaign.id))
             gaps << QStringLiteral("%1: %2").arg(campaign.id).arg(history::gapDescription(gap));
         if (!campaign.endedWarOutcome.isEmpty())
             endedWarOutcomes
                 << QStringLiteral("%1: %2").arg(campaign.id).arg(campaign.endedWarOutcome);
+        if (campaign.closed.isValid())
+            endingMoments << QStringLiteral("%1: %2")
+                                 .arg(campaign.id)
+                                 .arg(campaign.closed.toString(Qt::ISODateWithMs));
     }
     return {history::campaignsCsv(store().campaigns()),
             history::battlesCsv(store().allBattles()),
             gaps,
             endedWarOutcomes,
+            endingMoments,
             contentOf(path(QStringLiteral("sav.dat"))),
             contentOf(path(QStringLiteral("hof.dat")))};
 }

@@ -24,6 +24,9 @@ struct HistorySeen {
     QStringList gaps;
     // The outcomes of endings kept aside, which campaigns.csv has no column for.
     QStringList endedWarOutcomes;
+    // When each campaign was ended, to the millisecond, which campaigns.csv writes to the
+    // second.
+    QStringList endingMoments;
     QByteArray sav;
     QByteArray hof;
     friend bool operator==(const HistorySeen&, const HistorySeen&) = default;

@@ -2,11 +2,14 @@
 // A history made by an earlier version of the program, as that version left it on disk, is
 // brought up to date and read as it was.
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <algorithm>
 
+#include "history/history_csv.h"
 #include "history/history_schema.h"
 #include "history_fixture.h"
 #include "support/data_lines.h"
@@ -167,6 +170,60 @@ TEST_F(HistoryMigrationTest, VersionFiveDuplicateOfAnEntryIsKeptAndNotOfferedAga
     ASSERT_EQ(store().campaigns().size(), 3u);
     EXPECT_FALSE(store().campaigns().back().endedWarOutcome.isEmpty());
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
+}
+
+// The version before the endings' moments were kept: an ended campaign keeps its last battle's
+// time as when it ended, an open one has none, and an ending from now on has its moment.
+const char* const versionSixCampaigns[] = {
+    "INSERT INTO campaigns (id, player, game, type, difficulty, started, ended, war_outcome, "
+    "final_score, hall_of_fame_row, state) VALUES "
+    "(1, 'OTTO', 'MARVEK I', 'STANDARD', 'NORMAL', '2026-05-01T20:15:02.125+02:00', "
+    "'2026-05-02T21:00:00.000+02:00', 'VICTORY', 812.5, 2, 'entered'), "
+    "(2, 'OTTO', 'MARVEK I', 'STANDARD', 'NORMAL', '2026-05-03T10:00:00.000+02:00', "
+    "'2026-05-03T10:00:00.000+02:00', NULL, NULL, NULL, 'open')",
+    "INSERT INTO battles VALUES (1, 1, 1, 24, 'POLAND', 'MAJOR VICTORY', 10, 10, "
+    "'EARLY EUROPE', 1, 0, 0, 0, 0, '2026-05-02T21:00:00.000+02:00', 1, 0)",
+    "INSERT INTO battles VALUES (2, 1, 1, 24, 'POLAND', 'MAJOR VICTORY', 10, 10, "
+    "'EARLY EUROPE', 1, 0, 0, 0, 0, '2026-05-03T10:00:00.000+02:00', 1, 0)",
+    "PRAGMA user_version = 6",
+};
+
+TEST_F(HistoryMigrationTest, VersionSixEndingsAreTheirLastBattlesAndNewOnesTheirMoment) {
+    makeTablesOfVersion(path("history.db"), 6);
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList statements;
+    for (const char* statement : versionSixCampaigns)
+        statements << QString::fromLatin1(statement);
+    ASSERT_EQ(runStatements(path("history.db"), statements).toStdString(), "");
+    // Read as it is, by the command line's export, which changes nothing.
+    QTemporaryDir out;
+    ASSERT_TRUE(history::exportHistory(directory(), out.path()).ok());
+    EXPECT_EQ(versionOf(path("history.db")), 6);
+    const QList<QByteArray> rows =
+        contentOf(QDir(out.path()).filePath("campaigns.csv")).split('\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[1].split(',').value(6), "2026-05-02T21:00:00+02:00");
+    EXPECT_EQ(rows[2].split(',').value(6), "");
+    restart();
+
+    EXPECT_EQ(versionOf(path("history.db")), history::currentSchemaVersion());
+    std::vector<history::CampaignRecord> campaigns = store().campaigns();
+    ASSERT_EQ(campaigns.size(), 2u);
+    EXPECT_FALSE(campaigns[0].closed.isValid());
+    EXPECT_EQ(history::endedMoment(campaigns[0]),
+              QDateTime::fromString("2026-05-02T21:00:00.000+02:00", Qt::ISODateWithMs));
+    EXPECT_FALSE(history::endedMoment(campaigns[1]).isValid());
+
+    // And an ending now keeps its moment.
+    setUp(anna());
+    record();
+    const QDateTime before = QDateTime::currentDateTime();
+    end();
+    campaigns = store().campaigns();
+    ASSERT_EQ(campaigns.size(), 3u);
+    EXPECT_GE(campaigns.back().closed, before);
+    EXPECT_EQ(history::endedMoment(campaigns.back()), campaigns.back().closed);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 

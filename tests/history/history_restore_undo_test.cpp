@@ -3,7 +3,10 @@
 // one that holds what the restored copy had and what the step itself changes, and agrees with
 // sav.dat.
 
+#include <QDateTime>
 #include <algorithm>
+
+#include <cstdlib>
 
 #include "history_fixture.h"
 #include "undo/action_undo.h"
@@ -136,7 +139,29 @@ TEST_F(HistoryRestoreUndoTest, UndoAfterRestoringACopyOfAnotherCampaign) {
     EXPECT_EQ(seen().campaigns, anna.campaigns);
 
     ASSERT_TRUE(undo.undo());
-    EXPECT_EQ(seen(), deleted) << "the copy's campaign deleted, as sav.dat is";
+    // Ended when sav.dat was blanked: not the moment the history had of the deletion, which
+    // no file holds. The rest is as the deletion left it.
+    HistorySeen followed = seen();
+    ASSERT_EQ(followed.endingMoments.size(), 1);
+    const QDateTime blanked =
+        QDateTime::fromString(followed.endingMoments.front().section(u' ', 1), Qt::ISODateWithMs);
+    const QDateTime deletedAt =
+        QDateTime::fromString(deleted.endingMoments.value(0).section(u' ', 1), Qt::ISODateWithMs);
+    EXPECT_LE(std::abs(blanked.msecsTo(deletedAt)), 1000);
+    const auto withoutEnding = [](HistorySeen seen) {
+        QList<QByteArray> lines = seen.campaigns.split('\n');
+        for (QByteArray& line : lines) {
+            QList<QByteArray> cells = line.split(',');
+            if (cells.size() > 6)
+                cells[6].clear();
+            line = cells.join(',');
+        }
+        seen.campaigns = lines.join('\n');
+        seen.endingMoments.clear();
+        return seen;
+    };
+    EXPECT_EQ(withoutEnding(followed), withoutEnding(deleted))
+        << "the copy's campaign deleted, as sav.dat is";
     expectAgreement("after undoing the other campaign's battle");
     ASSERT_TRUE(undo.undo());
     EXPECT_EQ(seen(), anna);

@@ -116,12 +116,12 @@ TEST_P(SchemaMigrationTest, BringsTheFileUpToDateOrLeavesItAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, SchemaMigrationTest,
     ::testing::Values(
-        MigrationRow{"from_nothing", 0, nullptr, 6, nullptr, everyTable},
-        MigrationRow{"current_is_left_as_it_is", 1, nullptr, 6, nullptr, everyTable},
-        MigrationRow{"from_the_current_version", 1, &addsNotes, 7, nullptr, everyTable},
-        MigrationRow{"from_nothing_through_every_step", 0, &addsNotes, 7, nullptr, everyTable},
+        MigrationRow{"from_nothing", 0, nullptr, 7, nullptr, everyTable},
+        MigrationRow{"current_is_left_as_it_is", 1, nullptr, 7, nullptr, everyTable},
+        MigrationRow{"from_the_current_version", 1, &addsNotes, 8, nullptr, everyTable},
+        MigrationRow{"from_nothing_through_every_step", 0, &addsNotes, 8, nullptr, everyTable},
         MigrationRow{"newer_version_left_alone", -1, nullptr, -1, "newer version", {"later"}},
-        MigrationRow{"failing_step_rolled_back", 1, &failsHalfway, 6, "no_such_table", everyTable}),
+        MigrationRow{"failing_step_rolled_back", 1, &failsHalfway, 7, "no_such_table", everyTable}),
     [](const ::testing::TestParamInfo<MigrationRow>& info) {
         return std::string(info.param.name);
     });

@@ -55,7 +55,7 @@ TEST_F(RecordBookTest, NotesAreKeptReadBackExportedLastAndOutliveARestart) {
     EXPECT_EQ(battles[1].note, u"lost the bridge, \"again\"");
     EXPECT_TRUE(csvLines(history::campaignsCsvName)
                     .at(1)
-                    .endsWith(QStringLiteral(",open,\"Ardennes, second try\"")));
+                    .contains(QStringLiteral(",open,\"Ardennes, second try\",")));
     EXPECT_TRUE(csvLines(history::battlesCsvName)
                     .at(2)
                     .endsWith(QStringLiteral(",\"lost the bridge, \"\"again\"\"\"")));
@@ -362,6 +362,7 @@ void makeFirstVersion(const QString& file) {
                                     "DROP TABLE battle_notes", "DROP TABLE hall_of_fame_imports",
                                     "DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
                                     "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                                    "ALTER TABLE campaigns DROP COLUMN closed",
                                     "ALTER TABLE campaigns DROP COLUMN ended_war_outcome",
                                     "PRAGMA user_version = 1"})
                   .toStdString(),
@@ -416,12 +417,13 @@ const RefusedCopy refusedCopies[] = {
                  "NULL, recorded TEXT NOT NULL, note TEXT NOT NULL, PRIMARY KEY (campaign, "
                  "\"order\"))"}),
      "it holds no campaign history of this program: its table battle_notes is not as a history "
-     "of schema 6 has it",
+     "of schema 7 has it",
      true},
     {"ThirdVersionWithBattlesOfADeletedCampaign",
      [](const QString& file) {
          databaseOf({"DROP TRIGGER battle_counted", "DROP TRIGGER battle_uncounted",
                      "DROP TRIGGER battle_recounted", "DROP TABLE campaign_counts",
+                     "ALTER TABLE campaigns DROP COLUMN closed",
                      "ALTER TABLE campaigns DROP COLUMN ended_war_outcome",
                      "PRAGMA user_version = 3", "DELETE FROM campaigns"})(file);
      },
@@ -480,7 +482,13 @@ TEST_F(RecordBookTest, AnOlderHistoryIsExportedAsItIsAndBroughtUpToDateWhenRecor
         QString::fromUtf8(contentOf(QDir(out.path()).filePath("campaigns.csv")))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(campaigns.size(), 2);
-    EXPECT_TRUE(campaigns[1].endsWith(QStringLiteral(",open,"))) << campaigns[1].toStdString();
+    // Open: no ending yet, its last battle beside it.
+    const QStringList cells = campaigns[1].split(u',');
+    ASSERT_EQ(cells.size(), 16) << campaigns[1].toStdString();
+    EXPECT_EQ(cells[6], u"");
+    EXPECT_EQ(cells[12], u"open");
+    EXPECT_EQ(cells[14], cells[5]);
+    EXPECT_EQ(cells[15], u"0");
 
     history::HistoryStore recording(older.path(), {});
     ASSERT_TRUE(recording.open());

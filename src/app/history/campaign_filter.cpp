@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/campaign_filter.h"
 
+#include <algorithm>
+
 namespace marvek::history_view {
 
 namespace {
@@ -12,6 +14,14 @@ bool isSetAside(CampaignState state) {
     return state == CampaignState::Abandoned || state == CampaignState::Replaced;
 }
 
+bool playedBetween(const CampaignRecord& campaign, const std::optional<QDate>& from,
+                   const std::optional<QDate>& to) {
+    if (!campaign.started.isValid())
+        return false;
+    const QDateTime last = campaign.ended.isValid() ? campaign.ended : campaign.started;
+    return (!from || last.date() >= *from) && (!to || campaign.started.date() <= *to);
+}
+
 }  // namespace
 
 bool CampaignFilter::shows(const CampaignRecord& campaign) const {
@@ -20,6 +30,13 @@ bool CampaignFilter::shows(const CampaignRecord& campaign) const {
     if (game && campaign.game != *game)
         return false;
     if (player && campaign.player != *player)
+        return false;
+    if ((from || to) && !playedBetween(campaign, from, to))
+        return false;
+    if (!search.isEmpty() && !campaign.player.contains(search, Qt::CaseInsensitive) &&
+        !campaign.note.contains(search, Qt::CaseInsensitive) &&
+        !(battlesMatching &&
+          std::binary_search(battlesMatching->begin(), battlesMatching->end(), campaign.id)))
         return false;
     if (hiddenOnly)
         return true;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,6 +24,16 @@ struct CampaignFilter {
     std::optional<history::CampaignState> state;  // nothing: every state
     bool showSetAside = false;  // abandoned and replaced campaigns too, under any state
     bool hiddenOnly = false;    // the hidden campaigns, of every state, instead of the others
+    // The campaigns whose player, note, or a battle's scenario or note holds the text, the
+    // letters' case aside; every campaign for an empty one. The battles' share is read from
+    // the history (campaign_search.h) into `battlesMatching`, ids in order.
+    QString search;
+    std::shared_ptr<const std::vector<qint64>> battlesMatching;
+    // The campaigns played between the two days, both included: begun by the last and with
+    // a battle on or after the first. A campaign without dates (one imported from the hall
+    // of fame) is left out by either.
+    std::optional<QDate> from;
+    std::optional<QDate> to;
 
     bool shows(const history::CampaignRecord& campaign) const;
     bool operator==(const CampaignFilter&) const = default;

@@ -5,13 +5,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
+#include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/history/choice_list.h"
+#include "app/history/date_choice.h"
 #include "app/history/shown_values.h"
 #include "app/history/two_line_row.h"
 #include "campaign/vocabulary.h"
@@ -129,7 +133,11 @@ CampaignFilterBar::CampaignFilterBar(QWidget* parent)
       game_(valueChoice(QStringLiteral("gameFilter"), games_, this)),
       player_(valueChoice(QStringLiteral("playerFilter"), players_, this)),
       state_(choice(QStringLiteral("stateFilter"), QStringLiteral("Every state"), this)),
-      setAside_(new QCheckBox(QStringLiteral("Show &abandoned and replaced"), this)) {
+      setAside_(new QCheckBox(QStringLiteral("Show &abandoned and replaced"), this)),
+      search_(new QLineEdit(this)),
+      from_(new DateChoice(this)),
+      to_(new DateChoice(this)),
+      searchPause_(new QTimer(this)) {
     setObjectName(QStringLiteral("campaignFilter"));
     game_->setAccessibleName(QStringLiteral("Show the campaigns of the game"));
     player_->setAccessibleName(QStringLiteral("Show the campaigns of the player"));
@@ -141,25 +149,64 @@ CampaignFilterBar::CampaignFilterBar(QWidget* parent)
     // A long history has many players: the choice is as wide as a name, not the longest.
     player_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     player_->setMinimumContentsLength(14);
+    search_->setObjectName(QStringLiteral("searchFilter"));
+    search_->setAccessibleName(
+        QStringLiteral("Show the campaigns whose player, scenarios or notes hold the text"));
+    search_->setPlaceholderText(QStringLiteral("player, scenario or note"));
+    search_->setClearButtonEnabled(true);
+    // As narrow as a name: the filter has to fit a small screen at twice the scale on two
+    // lines; the text scrolls in the box.
+    search_->setMaximumWidth(search_->fontMetrics().averageCharWidth() * 8 +
+                             search_->sizeHint().height() * 3 / 2);
+    from_->setObjectName(QStringLiteral("fromFilter"));
+    from_->setAccessibleName(QStringLiteral("Show the campaigns played on or after the day"));
+    to_->setObjectName(QStringLiteral("toFilter"));
+    to_->setAccessibleName(QStringLiteral("Show the campaigns begun on or before the day"));
+    searchPause_->setSingleShot(true);
+    searchPause_->setInterval(300);
     offer({});
 
     // On two lines where the window is narrow; each label stays beside its choice.
     auto* row = new TwoLineRow(this);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto labelled = [this](const QString& text, QComboBox* combo) {
+    const auto labelled = [this](const QString& text, QWidget* field) {
         auto* pair = new QHBoxLayout;
-        pair->addWidget(label(text, combo, this));
-        pair->addWidget(combo);
+        pair->addWidget(label(text, field, this));
+        pair->addWidget(field);
         return pair;
     };
     row->addRow(labelled(QStringLiteral("&Game:"), game_));
     row->addRow(labelled(QStringLiteral("Pla&yer:"), player_));
     row->addRow(labelled(QStringLiteral("Sta&te:"), state_));
     row->addWidget(setAside_);
+    row->addRow(labelled(QStringLiteral("Fin&d:"), search_));
+    row->addRow(labelled(QStringLiteral("&From:"), from_));
+    row->addRow(labelled(QStringLiteral("T&o:"), to_));
 
     for (QComboBox* combo : {game_, player_, state_})
         connect(combo, &QComboBox::activated, this, &CampaignFilterBar::changed);
     connect(setAside_, &QCheckBox::toggled, this, &CampaignFilterBar::changed);
+    connect(search_, &QLineEdit::textEdited, searchPause_, qOverload<>(&QTimer::start));
+    connect(searchPause_, &QTimer::timeout, this, &CampaignFilterBar::changed);
+    // Enter, or the clear button, takes the search at once.
+    connect(search_, &QLineEdit::returnPressed, this, [this] {
+        searchPause_->stop();
+        changed();
+    });
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty() && searchPause_->isActive()) {
+            searchPause_->stop();
+            changed();
+        }
+    });
+    for (DateChoice* day : {from_, to_})
+        connect(day, &QDateEdit::dateChanged, this, &CampaignFilterBar::changed);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
 }
 
 CampaignFilter CampaignFilterBar::filter() const {
@@ -170,12 +217,21 @@ CampaignFilter CampaignFilterBar::filter() const {
         filter.state = stateNamed(*state);
     filter.hiddenOnly = chosen(state_) == hiddenChoice;
     filter.showSetAside = setAside_->isChecked();
+    filter.search = search_->text().trimmed();
+    filter.from = from_->day();
+    filter.to = to_->day();
     return filter;
 }
 
 void CampaignFilterBar::setFilter(const CampaignFilter& filter) {
     const QSignalBlocker quiet(setAside_);
     setAside_->setChecked(filter.showSetAside);
+    searchPause_->stop();
+    search_->setText(filter.search);
+    for (const auto& [choice, day] : {std::pair{from_, filter.from}, std::pair{to_, filter.to}}) {
+        const QSignalBlocker quietDay(choice);
+        choice->setDay(day);
+    }
     const int state = filter.hiddenOnly ? state_->findData(hiddenChoice)
                       : filter.state    ? state_->findData(shownState(*filter.state))
                                         : anyIndex;
@@ -265,7 +321,7 @@ void CampaignFilterBar::resizeEvent(QResizeEvent* event) {
 }
 
 std::vector<QWidget*> CampaignFilterBar::focusOrder() const {
-    return {game_, player_, state_, setAside_};
+    return {game_, player_, state_, setAside_, search_, from_, to_};
 }
 
 void CampaignFilterBar::changed() {

@@ -13,13 +13,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
+class QTimer;
 
 // The line above the campaign table that sets its filter: a choice of game, of player and of
-// state, and "Show abandoned and replaced". The games and players offered are those of the
-// history, with the chosen one kept even while the history has none of it.
+// state, "Show abandoned and replaced", a search and the days played between. The games and players
+// offered are those of the history, with the chosen one kept even while the history has none of it.
 namespace marvek::history_view {
 
 class ChoiceList;
+class DateChoice;
 
 class CampaignFilterBar final : public QWidget {
 public:
@@ -40,6 +43,9 @@ public:
     QComboBox* gameChoice() const { return game_; }
     QComboBox* stateChoice() const { return state_; }
     QCheckBox* setAsideChoice() const { return setAside_; }
+    QLineEdit* searchChoice() const { return search_; }
+    DateChoice* fromChoice() const { return from_; }
+    DateChoice* toChoice() const { return to_; }
     // The controls in the window's keyboard order, in that order.
     std::vector<QWidget*> focusOrder() const;
 
@@ -63,6 +69,11 @@ private:
     QSet<QString> offeredPlayers_;
     QHash<QString, int> playerCampaigns_;  // how many campaigns each player has
     QCheckBox* setAside_;
+    QLineEdit* search_;
+    DateChoice* from_;
+    DateChoice* to_;
+    // The search is taken a moment after the typing stops, not at every letter.
+    QTimer* searchPause_;
     std::function<void()> changed_;
 };
 

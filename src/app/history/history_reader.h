@@ -32,6 +32,10 @@ struct HistoryReader {
     static constexpr qint64 anyCampaign = std::numeric_limits<qint64>::min();
     std::function<std::optional<qint64>()> changedFrom;
     std::function<std::vector<history::CampaignRecord>(qint64 from)> campaignsFrom;
+    // The campaigns from one on (anyCampaign: all) with a battle whose scenario or note holds
+    // a text, whatever the letters' case, in the order of their ids: the search's share that
+    // the campaigns' own rows do not hold.
+    std::function<std::vector<qint64>(const QString& text, qint64 from)> campaignsMatching;
     // The campaign the main window is playing, if the history has one open.
     std::function<std::optional<qint64>()> runningCampaign;
     // Every scenario tally, for the scenario statistics; and those of the campaigns from one

@@ -12,6 +12,22 @@ const QString gameKey = QStringLiteral("game");
 const QString playerKey = QStringLiteral("player");
 const QString stateKey = QStringLiteral("state");
 const QString setAsideKey = QStringLiteral("showAbandonedAndReplaced");
+const QString searchKey = QStringLiteral("search");
+const QString fromKey = QStringLiteral("from");
+const QString toKey = QStringLiteral("to");
+
+// A day as yyyy-MM-dd; none is no key, as is a text that is no day.
+std::optional<QDate> keptDay(const QSettings& settings, const QString& key) {
+    const QDate day = QDate::fromString(settings.value(key).toString(), Qt::ISODate);
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
+void keepDay(QSettings& settings, const QString& key, const std::optional<QDate>& day) {
+    if (day)
+        settings.setValue(key, day->toString(Qt::ISODate));
+    else
+        settings.remove(key);
+}
 
 // An absent key is "any"; a present one, blank included, is that choice.
 std::optional<QString> keptChoice(const QSettings& settings, const QString& key) {
@@ -40,6 +56,9 @@ CampaignFilter keptCampaignFilter() {
         filter.hiddenOnly = *state == hiddenChoice;
     }
     filter.showSetAside = settings->value(setAsideKey, false).toBool();
+    filter.search = settings->value(searchKey).toString().trimmed();
+    filter.from = keptDay(*settings, fromKey);
+    filter.to = keptDay(*settings, toKey);
     return filter;
 }
 
@@ -53,6 +72,9 @@ void keepCampaignFilter(const CampaignFilter& filter) {
                : filter.state    ? std::optional<QString>(shownState(*filter.state))
                                  : std::nullopt);
     settings->setValue(setAsideKey, filter.showSetAside);
+    settings->setValue(searchKey, filter.search);
+    keepDay(*settings, fromKey, filter.from);
+    keepDay(*settings, toKey, filter.to);
 }
 
 }  // namespace marvek::history_view

@@ -31,6 +31,7 @@
 #include "app/focus_ring.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
+#include "app/history/campaign_search.h"
 #include "app/history/career_chart.h"
 #include "app/history/elided_label.h"
 #include "app/history/game_summary.h"
@@ -535,6 +536,9 @@ void HistoryWindow::reload() {
         filterBar_->offerChange(
             now, before, std::span(now.begin() + static_cast<std::ptrdiff_t>(first), now.end()));
     }
+    sortedCampaigns_->setFilter(withBattlesMatching(sortedCampaigns_->filter(),
+                                                    sortedCampaigns_->filter(), reader_,
+                                                    whole ? HistoryReader::anyCampaign : from));
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
@@ -583,7 +587,8 @@ std::optional<qint64> HistoryWindow::campaignToShow(const std::vector<CampaignRe
 }
 
 void HistoryWindow::filterChosen() {
-    const CampaignFilter filter = filterBar_->filter();
+    const CampaignFilter filter = withBattlesMatching(
+        filterBar_->filter(), sortedCampaigns_->filter(), reader_, std::nullopt);
     sortedCampaigns_->setFilter(filter);
     keepCampaignFilter(filter);
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();

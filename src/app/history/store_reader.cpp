@@ -30,6 +30,9 @@ HistoryReader storeReader(history::HistoryStore& store) {
         return lines;
     };
     reader.runningCampaign = [&store] { return store.runningCampaign(); };
+    reader.campaignsMatching = [&store](const QString& text, qint64 from) {
+        return store.campaignsWithBattlesMatching(text, from);
+    };
     reader.scenarioTallies = [&store] { return store.scenarioTallies(); };
     reader.scenarioTalliesFrom = [&store](qint64 from) { return store.scenarioTallies(from); };
     // Only the file's name is taken along: the store is the window's thread's alone.

@@ -548,8 +548,9 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     clickHeading(campaigns, headingColumn(campaigns, "Player"));
     shown->move(screen.topLeft() + QPoint(10, 20));
     shown->resize(780, 560);
-    // The running campaign, H.HOTH, is last by player downwards: kept in view when smaller.
-    shown->resize(780, 420);
+    // The running campaign, H.HOTH, is last by player downwards: kept in view when smaller
+    // (at this width the filter takes two lines).
+    shown->resize(780, 440);
     QApplication::processEvents();
     EXPECT_TRUE(
         campaigns->viewport()->rect().intersects(campaigns->visualRect(campaigns->currentIndex())));
@@ -559,7 +560,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->pos(), screen.topLeft() + QPoint(10, 20));
-    EXPECT_EQ(again->size(), QSize(780, 420));
+    EXPECT_EQ(again->size(), QSize(780, 440));
     campaigns = part<QTableView>(again, "campaignTable");
     EXPECT_EQ(campaigns->horizontalHeader()->sortIndicatorSection(),
               headingColumn(campaigns, "Player"));

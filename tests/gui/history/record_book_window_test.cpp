@@ -462,7 +462,7 @@ TEST_F(RecordBookWindowTest, ACopyWithATriggerOfItsOwnIsRefusedBeforeTheQuestion
     EXPECT_EQ(shown.text,
               QStringLiteral("THE HISTORY WAS NOT RESTORED FROM %1:\nit holds no campaign "
                              "history of this program: it holds the trigger wipe, "
-                             "which no history of schema 6 has")
+                             "which no history of schema 7 has")
                   .arg(QDir::toNativeSeparators(copy)));
     EXPECT_EQ(store_->allBattles().size(), 1u);
     EXPECT_TRUE(QDir(path(QString())).entryList({"history.db.*"}).isEmpty());
