@@ -69,7 +69,7 @@ void requireCampaignWritten(const MarvekCar& form, MarvekCar& reader, const QByt
     require(robustness::sameTextsProblem(held, reader.savdat), "sav.dat read back");
 
     const QList<QByteArray> in = readLines(input, campaignLineCount);
-    const QList<QByteArray> out = robustness::wholeFileLines(written);
+    const QList<QByteArray> out = readLines(written, campaignLineCount);
     for (int slot = 1; slot <= campaignLineCount; ++slot) {
         if (carried(slot))
             requireCarried(in, out, slot, "sav.dat");
@@ -88,7 +88,7 @@ void requireHallOfFameWritten(const MarvekCar& form, MarvekCar& reader, const QB
             "hof.dat read back");
 
     const QList<QByteArray> in = readLines(input, hallOfFameLineCount);
-    const QList<QByteArray> out = robustness::wholeFileLines(written);
+    const QList<QByteArray> out = readLines(written, hallOfFameLineCount);
     for (int line = 1; line <= hallOfFameLineCount; ++line)
         requireCarried(in, out, line, "hof.dat");
 
@@ -98,14 +98,19 @@ void requireHallOfFameWritten(const MarvekCar& form, MarvekCar& reader, const QB
 
 QList<QByteArray> readLines(const QByteArray& bytes, int maxLines) {
     // The pieces between the LFs; after a final LF, or in an empty file, there is no line.
-    QList<QByteArray> lines = bytes.split('\n');
-    if (bytes.isEmpty() || bytes.endsWith('\n'))
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // Each is a view of `bytes`, not a copy: a copy per line costs each input a good part of
+    // its time under the address sanitizer.
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size() && lines.size() < maxLines) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const qsizetype length = end - start - (end > start && bytes[end - 1] == '\r' ? 1 : 0);
+        lines.push_back(QByteArray::fromRawData(bytes.constData() + start, length));
+        start = end + 1;
     }
-    return lines.mid(0, maxLines);
+    return lines;
 }
 
 void requireCampaignSaved(MarvekCar& form, const QByteArray& input) {
@@ -118,7 +123,7 @@ void requireCampaignSaved(MarvekCar& form, const QByteArray& input) {
     require(robustness::sameTextsProblem(form.savdat, again->savdat), "sav.dat read back");
 
     const QList<QByteArray> in = readLines(input, campaignLineCount);
-    const QList<QByteArray> out = robustness::wholeFileLines(saved);
+    const QList<QByteArray> out = readLines(saved, campaignLineCount);
     for (int slot = 1; slot <= campaignLineCount; ++slot) {
         if (carried(slot))
             requireCarried(in, out, slot, "sav.dat");
@@ -146,7 +151,7 @@ void requireHallOfFameSaved(MarvekCar& form, const QByteArray& input) {
             "hof.dat read back");
 
     const QList<QByteArray> in = readLines(input, hallOfFameLineCount);
-    const QList<QByteArray> out = robustness::wholeFileLines(saved);
+    const QList<QByteArray> out = readLines(saved, hallOfFameLineCount);
     for (int line = 1; line <= hallOfFameLineCount; ++line)
         requireCarried(in, out, line, "hof.dat");
 

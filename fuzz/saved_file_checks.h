@@ -13,7 +13,8 @@ class TextArray;
 namespace marvek::fuzz {
 
 // The first `maxLines` lines of a file of these bytes: what stands between one LF and the
-// next, without a CR right before the LF (a last line may lack its LF).
+// next, without a CR right before the LF (a last line may lack its LF). The lines point into
+// `bytes`, which must outlive them.
 QList<QByteArray> readLines(const QByteArray& bytes, int maxLines);
 
 // sav.dat, just saved from `form`, is 100 CR LF lines that read back to the slots held, and

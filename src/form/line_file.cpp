@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "form/whole_file_writer.h"
 #include "platform/native_files.h"
@@ -136,6 +137,7 @@ LineFileRead readLineFile(const QString& path, int maxLines) {
 
 QList<QByteArray> splitLines(const QByteArray& bytes, int maxLines) {
     QList<QByteArray> lines;
+    lines.reserve(std::min<qsizetype>(maxLines, bytes.count('\n') + 1));
     qsizetype start = 0;
     while (start < bytes.size() && lines.size() < maxLines) {
         qsizetype end = bytes.indexOf('\n', start);

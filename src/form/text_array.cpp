@@ -19,6 +19,9 @@ bool isLineBreak(char16_t u) {
 
 // A line break inside a field would end its line early in any reader; it becomes a blank.
 QString flattenLineBreaks(QString text) {
+    // Most texts hold none; changing a shared text would copy it first.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isLineBreak(c.unicode()); }))
+        return text;
     for (QChar& c : text) {
         if (isLineBreak(c.unicode()))
             c = u' ';
@@ -34,6 +37,17 @@ QString controlsAsBlanks(QString text) {
             c = u' ';
     }
     return text;
+}
+
+// Whether readAsText(bytes) is `text`. Printable ASCII, nearly every line, reads as itself:
+// comparing it so spares decoding every line each time the array is written.
+bool readsAs(const QByteArray& bytes, const QString& text) {
+    const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f;
+    });
+    if (printable)
+        return text == QLatin1StringView(bytes);
+    return readAsText(bytes) == text;
 }
 
 [[noreturn]] void outsideTheArray(int k, int size) {
@@ -78,7 +92,7 @@ QList<QByteArray> TextArray::lines() const {
         // A line read with a lone CR inside is written with the blank it reads as, so that no
         // reader that ends lines at a CR sees more lines than there are slots.
         const bool unchanged =
-            !read_[i].isNull() && !read_[i].contains('\r') && readAsText(read_[i]) == texts_[i];
+            !read_[i].isNull() && !read_[i].contains('\r') && readsAs(read_[i], texts_[i]);
         out.push_back(unchanged ? read_[i] : encodeLine(texts_[i]));
     }
     return out;

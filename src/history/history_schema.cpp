@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
+#include <map>
+#include <mutex>
 
 #include "history/history_problem.h"
 #include "history/own_connection.h"
@@ -312,14 +314,25 @@ QMap<QString, QString> schemaObjects(const QSqlDatabase& database) {
     return objects;
 }
 
-}  // namespace
-
-QString whySchemaIsNotOfVersion(const QSqlDatabase& database, int version) {
+// The schema the migrations make up to `version`, made once for each version: it never
+// changes while the program runs, and making it costs more than examining a copy.
+QMap<QString, QString> schemaOfVersion(int version) {
+    static std::mutex made;
+    static std::map<int, QMap<QString, QString>> schemas;
+    const std::lock_guard lock(made);
+    if (const auto known = schemas.find(version); known != schemas.end())
+        return known->second;
     const OwnConnection reference(QStringLiteral(":memory:"), QString());
     if (!reference.problem().isEmpty())
         fail(reference.problem());
     migrateSchema(reference.database(), migrationSteps().first(static_cast<size_t>(version)));
-    const QMap<QString, QString> expected = schemaObjects(reference.database());
+    return schemas.emplace(version, schemaObjects(reference.database())).first->second;
+}
+
+}  // namespace
+
+QString whySchemaIsNotOfVersion(const QSqlDatabase& database, int version) {
+    const QMap<QString, QString> expected = schemaOfVersion(version);
     const QMap<QString, QString> found = schemaObjects(database);
     // What differs is told first, then what is more, then what is missing: a table made
     // otherwise brings indexes of its own, which say less.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -57,6 +58,9 @@ bool isCountText(const QString& text) {
 }  // namespace
 
 QString breaksAsBlanks(QString text) {
+    // Most texts hold none; changing a shared text would copy it first.
+    if (std::none_of(text.cbegin(), text.cend(), forcesLineBreak))
+        return text;
     for (QChar& c : text) {
         if (forcesLineBreak(c))
             c = u' ';
@@ -98,7 +102,7 @@ QString sameTextsProblem(const TextArray& held, const TextArray& readBack) {
             .arg(readBack.size())
             .arg(held.size());
     for (int k = 1; k <= held.size(); ++k) {
-        if (breaksAsBlanks(held(k)) != breaksAsBlanks(readBack(k))) {
+        if (held(k) != readBack(k) && breaksAsBlanks(held(k)) != breaksAsBlanks(readBack(k))) {
             return QStringLiteral("slot %1 reads back as %2 instead of %3")
                 .arg(k)
                 .arg(shown(readBack(k)), shown(held(k)));

@@ -63,22 +63,52 @@ QString differences(bool withFirstBattle) {
 
 std::atomic<int> nextConnection{0};
 
-QString problemIn(const QSqlDatabase& database) {
-    QSqlQuery query(database);
-    if (!query.exec(
-            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'campaign_counts'")) ||
-        !query.next())
-        return QStringLiteral("the history cannot be read: ") + query.lastError().text();
-    if (query.value(0).toInt() == 0)
+}  // namespace
+
+// The statements of a recount, prepared on first use: preparing the recount costs more than
+// running it on a history of a few campaigns. SQLite prepares a statement again by itself when
+// the schema changes under it.
+struct CountsStatements {
+    explicit CountsStatements(const QSqlDatabase& database)
+        : table(database), column(database), recount{QSqlQuery(database), QSqlQuery(database)} {}
+    QSqlQuery table, column;
+    QSqlQuery recount[2];  // without and with the first battle
+    bool prepared[2] = {false, false};
+    bool looked = false;
+};
+
+namespace {
+
+QString problemIn(CountsStatements& statements) {
+    if (!statements.looked) {
+        if (!statements.table.prepare(QStringLiteral(
+                "SELECT count(*) FROM sqlite_master WHERE name = 'campaign_counts'")) ||
+            !statements.column.prepare(
+                QStringLiteral("SELECT count(*) FROM pragma_table_info('campaign_counts') "
+                               "WHERE name = 'first_order'")))
+            return QStringLiteral("the history cannot be read: ") +
+                   statements.table.lastError().text() + statements.column.lastError().text();
+        statements.looked = true;
+    }
+    QSqlQuery& table = statements.table;
+    if (!table.exec() || !table.next())
+        return QStringLiteral("the history cannot be read: ") + table.lastError().text();
+    const bool counts = table.value(0).toInt() != 0;
+    table.finish();
+    if (!counts)
         return {};
-    query.finish();
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('campaign_counts') "
-                                   "WHERE name = 'first_order'")) ||
-        !query.next())
-        return QStringLiteral("the counts' columns cannot be read: ") + query.lastError().text();
-    const bool withFirstBattle = query.value(0).toInt() > 0;
-    query.finish();
-    if (!query.exec(differences(withFirstBattle)))
+    QSqlQuery& column = statements.column;
+    if (!column.exec() || !column.next())
+        return QStringLiteral("the counts' columns cannot be read: ") + column.lastError().text();
+    const bool withFirstBattle = column.value(0).toInt() > 0;
+    column.finish();
+    QSqlQuery& query = statements.recount[withFirstBattle];
+    if (!statements.prepared[withFirstBattle]) {
+        if (!query.prepare(differences(withFirstBattle)))
+            return QStringLiteral("the counts cannot be read: ") + query.lastError().text();
+        statements.prepared[withFirstBattle] = true;
+    }
+    if (!query.exec())
         return QStringLiteral("the counts cannot be read: ") + query.lastError().text();
     QStringList wrong;
     const auto text = [&query](int column) {
@@ -98,6 +128,7 @@ QString problemIn(const QSqlDatabase& database) {
                     .arg(text(5), text(6), text(7), text(8), text(9), text(10), text(11), text(12));
         wrong << line;
     }
+    query.finish();
     return wrong.isEmpty() ? QString()
                            : QStringLiteral("stored counts differ from a recount: ") +
                                  wrong.join(QStringLiteral("; "));
@@ -114,6 +145,7 @@ HistoryFileWatch::~HistoryFileWatch() {
 }
 
 void HistoryFileWatch::close() {
+    counts_.reset();
     version_.reset();
     if (database_) {
         database_->close();
@@ -160,7 +192,9 @@ bool HistoryFileWatch::changed() {
 QString HistoryFileWatch::storedCountsProblem() {
     if (!database_)
         return robustness::storedCountsProblem(file_);
-    return problemIn(*database_);
+    if (!counts_)
+        counts_ = std::make_unique<CountsStatements>(*database_);
+    return problemIn(*counts_);
 }
 
 QString storedCountsProblem(const QString& historyFile) {
@@ -173,9 +207,13 @@ QString storedCountsProblem(const QString& historyFile) {
         database.setDatabaseName(historyFile);
         database.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-        problem = database.open() ? problemIn(database)
-                                  : QStringLiteral("the history cannot be opened: ") +
-                                        database.lastError().text();
+        if (database.open()) {
+            CountsStatements statements(database);
+            problem = problemIn(statements);
+        } else {
+            problem =
+                QStringLiteral("the history cannot be opened: ") + database.lastError().text();
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -4,9 +4,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace marvek::robustness {
+
+struct CountsStatements;
 
 // Whether the battle and retreat counts history.db keeps for each campaign, and its first
 // battle where the file keeps that too, are those its battle rows give when counted again: an
@@ -38,7 +41,8 @@ private:
     QString file_;
     QString connectionName_;
     std::optional<QSqlDatabase> database_;
-    std::optional<QSqlQuery> version_;  // PRAGMA data_version, prepared once
+    std::optional<QSqlQuery> version_;          // PRAGMA data_version, prepared once
+    std::unique_ptr<CountsStatements> counts_;  // the recount's, prepared once
     bool looked_ = false;
     bool present_ = false;
     qint64 dataVersion_ = 0;
