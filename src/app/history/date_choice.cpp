@@ -48,6 +48,10 @@ void DateChoice::setDay(const std::optional<QDate>& day) {
     setDate(day && day->isValid() && *day > noDay ? *day : noDay);
 }
 
+bool DateChoice::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DateChoice::keyPressEvent(QKeyEvent* event) {
     const bool erases = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
     if (erases && (!day() || lineEdit()->selectedText() == lineEdit()->text())) {

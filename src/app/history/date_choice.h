@@ -16,6 +16,9 @@ public:
     void setDay(const std::optional<QDate>& day);
 
 protected:
+    // Tab leaves the field, as it leaves every other stop of the window; the day, month and
+    // year are reached with Left and Right.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -126,6 +126,9 @@ TEST_F(SearchAndDatesTest, SearchFindsPlayersScenariosAndNotesAndIsKept) {
     auto* statistics = part<QTableView>(shown, "scenarioStatistics");
     part<QTabWidget>(shown, "campaignTabs")->setCurrentWidget(statistics);
     ASSERT_TRUE(statistics->isVisible());
+    // Counted apart at their first look.
+    auto* counting = part<QLabel>(shown, "statisticsCounting");
+    ASSERT_TRUE(QTest::qWaitFor([counting] { return counting->isHidden(); }));
     EXPECT_EQ(statistics->model()->index(0, 3).data().toString(), u"1");
     EXPECT_EQ(exportedMadrid(shown, path(QStringLiteral("searched"))),
               "MARVEK II,1,MADRID,1,1,,0,,0,0,0,1000");
