@@ -133,7 +133,7 @@ start_once() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: >"$work/program" >"$work/minimal" >"$work/also"
+for which in program minimal also; do : >"$work/$which"; done
 starts=(program minimal)
 [ -n "$also" ] && starts+=(also)
 for i in $(seq -2 "$runs"); do
