@@ -697,7 +697,16 @@ void HistoryWindow::battleChosen(const QModelIndex& current) {
 }
 
 bool HistoryWindow::undoOwnStep() {
-    return recordBook_->undoHiding();
+    return recordBook_->undoOwnStep();
+}
+
+bool HistoryWindow::redoOwnStep() {
+    return recordBook_->redoOwnStep();
+}
+
+void HistoryWindow::mainWindowStepTaken(const QString& said) {
+    recordBook_->forgetHiding();
+    status_->setText(said);
 }
 
 void HistoryWindow::hallOfFameMayHaveChanged() {
