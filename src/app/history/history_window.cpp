@@ -26,6 +26,8 @@
 #include <algorithm>
 
 #include "app/focus_ring.h"
+#include "app/history/battle_columns_shown.h"
+#include "app/history/button_texts.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
 #include "app/history/elided_label.h"
@@ -356,6 +358,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     for (QWidget* stop : stops)
         ring->watch(stop);
 
+    history_view::describeButtons(this);
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }
@@ -484,6 +487,7 @@ void HistoryWindow::reload() {
             now, before, std::span(now.begin() + static_cast<std::ptrdiff_t>(first), now.end()));
     }
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
+    history_view::offerWhatTheHistoryHolds(this, campaigns.empty());
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
@@ -678,6 +682,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     battlesHeading_->setToolTip(wholeName);
     chartView_->setToolTip(wholeName);
     noBattles_->setToolTip(wholeName);
+    history_view::showCollapseColumnsOf(
+        battleTable_, campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr, battles);
     battles_->setRecords(std::move(battles));
     recordBook_->showBattle(nullptr);
     // The columns fit the rows in view and a few more: the newest battles, at the bottom, are

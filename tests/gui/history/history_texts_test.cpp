@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the history window says, on real widgets opened from the real main window: what each
-// Ctrl+Z and Ctrl+Y there took back or put back, and the note dialog's keys and heading.
+// Ctrl+Z and Ctrl+Y there took back or put back, the note dialog's keys and heading, the
+// buttons greyed on an empty history, a campaign entered in no row, what a screen reader is
+// told of the buttons and the tables, and the chart's legend and battle columns naming only
+// what the campaign has.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -297,6 +300,189 @@ TEST_F(HistoryTextsTest, TheNoteDialogTabsOnPressesOkWithCtrlEnterAndNamesTheSce
     EXPECT_TRUE(tabbedOn);
     EXPECT_EQ(written, u"mud\nand rain");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// What cannot work on an empty history is greyed and says why; restore stays offered.
+TEST_F(HistoryTextsTest, OnAnEmptyHistoryBackUpExportAndSaveChartAreGreyedAndSayWhy) {
+    PlainHistory history;
+    QWidget* shown = openOn(history);
+    ASSERT_NE(shown, nullptr);
+    const struct {
+        const char* button;
+        const char* tip;
+    } greyed[] = {
+        {"backUpHistory", "Nothing to back up: there is no history yet"},
+        {"exportCsv", "Nothing to export: there is no history yet"},
+        {"saveChartPng", "No chart to save: there is no history yet"},
+    };
+    for (const auto& row : greyed) {
+        SCOPED_TRACE(row.button);
+        auto* button = part<QPushButton>(shown, row.button);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), QLatin1String(row.tip));
+    }
+    EXPECT_TRUE(part<QPushButton>(shown, "restoreHistory")->isEnabled());
+
+    history.campaigns = {campaign(1, "ANNA", "MARVEK I", CampaignState::Open)};
+    history.battles = {battle(1, 1, "VICTORY", 100)};
+    window().historyChanged();
+    for (const auto& row : greyed) {
+        SCOPED_TRACE(row.button);
+        auto* button = part<QPushButton>(shown, row.button);
+        EXPECT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }));
+        EXPECT_EQ(button->toolTip(), QString());
+    }
+}
+
+TEST_F(HistoryTextsTest, ACampaignEnteredInNoRowIsNotPlaced) {
+    PlainHistory history;
+    history.campaigns = {campaign(1, "ANNA", "MARVEK I", CampaignState::Entered, -22),
+                         campaign(2, "BERT", "MARVEK I", CampaignState::Entered, 5120),
+                         campaign(3, "CARL", "MARVEK I", CampaignState::Ended, 300),
+                         campaign(4, "DORA", "MARVEK II", CampaignState::Open)};
+    history.campaigns[1].hallOfFameRow = 2;
+    QWidget* shown = openOn(history);
+    ASSERT_NE(shown, nullptr);
+    auto* table = part<QTableView>(shown, "campaignTable");
+    EXPECT_EQ(column(table, "Player"), (QStringList{"ANNA", "BERT", "CARL", "DORA"}));
+    EXPECT_EQ(column(table, "Hall of fame"), (QStringList{"not placed", "2", "", ""}));
+}
+
+// Every button is described, a long name reaches a screen reader whole, and walking the
+// tables as a screen reader does, through their accessible interfaces, while they change,
+// finds every cell the interface counts.
+TEST_F(HistoryTextsTest, AScreenReaderHearsEveryButtonAndWholeNamesAndFindsEveryCell) {
+    QStringList complaints;
+    static QStringList* heard = nullptr;
+    heard = &complaints;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("QAccessible")))
+                *heard << text;
+        });
+    // As a screen reader's bridge does: each event's object is looked up, and read.
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (QAccessibleInterface* about = event->accessibleInterface())
+            about->text(QAccessible::Name);
+    });
+    QAccessible::setActive(true);
+
+    PlainHistory history;
+    const QString longName = QStringLiteral(
+        "FRIEDRICH WILHELM LUDWIG VON PREUSSEN ZU "
+        "HOHENZOLLERN-SIGMARINGEN UND ANDERE");
+    history.campaigns = {campaign(1, longName, "MARVEK I", CampaignState::Ended, 900),
+                         campaign(2, "BERT", "MARVEK II", CampaignState::Abandoned),
+                         campaign(3, "CARL", "MARVEK II", CampaignState::Open)};
+    history.battles = {battle(1, 1, "VICTORY", 100), battle(3, 1, "LOSS", -50),
+                       battle(3, 2, "RETREAT", 0)};
+    history.running = 3;
+    QWidget* shown = openOn(history);
+    ASSERT_NE(shown, nullptr);
+
+    for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(shown) && !button->text().isEmpty()) {
+            EXPECT_FALSE(button->accessibleDescription().isEmpty())
+                << button->objectName().toStdString();
+        }
+    }
+
+    // Reads every cell of the tables as a screen reader walks them.
+    const auto walk = [shown] {
+        QStringList read;
+        for (const char* name : {"campaignTable", "battleTable", "scenarioStatistics"}) {
+            QAccessibleInterface* table =
+                QAccessible::queryAccessibleInterface(part<QTableView>(shown, name));
+            if (!table)
+                continue;
+            for (int i = 0; i < table->childCount(); ++i) {
+                if (QAccessibleInterface* cell = table->child(i))
+                    read << cell->text(QAccessible::Name);
+            }
+        }
+        return read;
+    };
+    EXPECT_TRUE(walk().contains(longName));
+    auto* table = part<QTableView>(shown, "campaignTable");
+    const auto change = [&](const char* what, const std::function<void()>& step) {
+        SCOPED_TRACE(what);
+        step();
+        QApplication::processEvents();
+        walk();
+        EXPECT_TRUE(complaints.isEmpty()) << complaints.join('\n').toStdString();
+        complaints.clear();
+    };
+    change("sorted", [table] { table->sortByColumn(0, Qt::DescendingOrder); });
+    change("filtered",
+           [shown] { choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("MARVEK II")); });
+    change("every game",
+           [shown] { choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("Every game")); });
+    change("a battle more", [&] {
+        history.battles.push_back(battle(3, 3, "VICTORY", 200));
+        window().historyChanged();
+        QTest::qWait(20);
+    });
+    change("a campaign more", [&] {
+        history.campaigns.push_back(campaign(4, "DORA", "MARVEK I", CampaignState::Open));
+        history.battles.push_back(battle(4, 1, "VICTORY", 200));
+        history.running = 4;
+        window().historyChanged();
+        QTest::qWait(20);
+    });
+    change("another campaign chosen", [table] { table->selectRow(0); });
+    change("statistics", [shown] { part<QTabWidget>(shown, "campaignTabs")->setCurrentIndex(1); });
+
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    qInstallMessageHandler(before);
+    heard = nullptr;
+}
+
+TEST_F(HistoryTextsTest, TheChartAndTheBattlesShowOnlyWhatTheCampaignHas) {
+    PlainHistory history;
+    history.campaigns = {campaign(1, "ANNA", "MARVEK I", CampaignState::Open),
+                         campaign(2, "BERT", "MARVEK II", CampaignState::Open),
+                         campaign(3, "CARL", "MARVEK I", CampaignState::Open)};
+    history.battles = {battle(1, 1, "VICTORY", 100), battle(1, 2, "LOSS", -50),
+                       battle(2, 1, "VICTORY", 100), battle(2, 2, "RETREAT", 0),
+                       battle(3, 1, "VICTORY", 100)};
+    history.battles[4].russia = 40;  // a first game's campaign of a history edited by hand
+    history.running = 1;
+    QWidget* shown = openOn(history);
+    ASSERT_NE(shown, nullptr);
+    auto* campaigns = part<QTableView>(shown, "campaignTable");
+    auto* battles = part<QTableView>(shown, "battleTable");
+    const auto legend = [shown] {
+        QStringList names;
+        QChart* chart = part<QChartView>(shown, "scoreChart")->chart();
+        for (QLegendMarker* marker : chart->legend()->markers()) {
+            if (marker->isVisible())
+                names << marker->label();
+        }
+        return names;
+    };
+    const QStringList always{"#",     "Battle",    "Scenario", "Outcome",      "Points",
+                             "Score", "War phase", "Medals",   "Second medals"};
+    const struct {
+        const char* player;
+        QStringList legend;
+        QStringList collapse;
+    } rows[] = {
+        {"ANNA", {"VICTORY", "LOSS", "Campaign score"}, {}},
+        {"BERT", {"VICTORY", "Campaign score", "RETREAT"}, {"England", "Russia", "USA"}},
+        {"CARL", {"VICTORY", "Campaign score"}, {"Russia"}},
+        {"ANNA", {"VICTORY", "LOSS", "Campaign score"}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.player);
+        const QStringList players = column(campaigns, "Player");
+        const auto at = players.indexOf(QLatin1String(row.player));
+        ASSERT_GE(at, 0);
+        campaigns->selectRow(static_cast<int>(at));
+        EXPECT_EQ(legend(), row.legend);
+        const QStringList headings = always + row.collapse + QStringList{"Recorded", "Note"};
+        EXPECT_EQ(shownHeadings(battles), headings);
+    }
 }
 
 }  // namespace
