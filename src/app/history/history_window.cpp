@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "app/focus_ring.h"
+#include "app/history/announced_table.h"
 #include "app/history/battle_columns_shown.h"
 #include "app/history/button_texts.h"
 #include "app/history/campaign_filter.h"
@@ -359,6 +360,8 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         ring->watch(stop);
 
     history_view::describeButtons(this);
+    for (QAbstractItemView* table : {campaignTable_, battleTable_, statisticsTable_})
+        history_view::announceTableChanges(table);
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }

@@ -7,14 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLegend>
@@ -24,7 +21,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <map>
 
 #include "history/history_store.h"
 #include "history_view_fixture.h"
@@ -348,35 +344,17 @@ TEST_F(HistoryTextsTest, ACampaignEnteredInNoRowIsNotPlaced) {
     EXPECT_EQ(column(table, "Hall of fame"), (QStringList{"not placed", "2", "", ""}));
 }
 
-// Every button is described, a long name reaches a screen reader whole, and walking the
-// tables as a screen reader does, through their accessible interfaces, while they change,
-// finds every cell the interface counts.
-TEST_F(HistoryTextsTest, AScreenReaderHearsEveryButtonAndWholeNamesAndFindsEveryCell) {
-    QStringList complaints;
-    static QStringList* heard = nullptr;
-    heard = &complaints;
-    const QtMessageHandler before =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            if (text.contains(QLatin1String("QAccessible")))
-                *heard << text;
-        });
-    // As a screen reader's bridge does: each event's object is looked up, and read.
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (QAccessibleInterface* about = event->accessibleInterface())
-            about->text(QAccessible::Name);
-    });
-    QAccessible::setActive(true);
-
+// Every button is described, and a long name reaches a screen reader whole. (That a reader
+// finds every cell while the tables change is checked over AT-SPI, tests/a11y.)
+TEST_F(HistoryTextsTest, AScreenReaderHearsEveryButtonAndWholeNames) {
     PlainHistory history;
     const QString longName = QStringLiteral(
         "FRIEDRICH WILHELM LUDWIG VON PREUSSEN ZU "
         "HOHENZOLLERN-SIGMARINGEN UND ANDERE");
     history.campaigns = {campaign(1, longName, "MARVEK I", CampaignState::Ended, 900),
-                         campaign(2, "BERT", "MARVEK II", CampaignState::Abandoned),
-                         campaign(3, "CARL", "MARVEK II", CampaignState::Open)};
-    history.battles = {battle(1, 1, "VICTORY", 100), battle(3, 1, "LOSS", -50),
-                       battle(3, 2, "RETREAT", 0)};
-    history.running = 3;
+                         campaign(2, "CARL", "MARVEK II", CampaignState::Open)};
+    history.battles = {battle(1, 1, "VICTORY", 100), battle(2, 1, "LOSS", -50)};
+    history.running = 2;
     QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
 
@@ -387,55 +365,17 @@ TEST_F(HistoryTextsTest, AScreenReaderHearsEveryButtonAndWholeNamesAndFindsEvery
         }
     }
 
-    // Reads every cell of the tables as a screen reader walks them.
-    const auto walk = [shown] {
-        QStringList read;
-        for (const char* name : {"campaignTable", "battleTable", "scenarioStatistics"}) {
-            QAccessibleInterface* table =
-                QAccessible::queryAccessibleInterface(part<QTableView>(shown, name));
-            if (!table)
-                continue;
-            for (int i = 0; i < table->childCount(); ++i) {
-                if (QAccessibleInterface* cell = table->child(i))
-                    read << cell->text(QAccessible::Name);
-            }
-        }
-        return read;
-    };
-    EXPECT_TRUE(walk().contains(longName));
-    auto* table = part<QTableView>(shown, "campaignTable");
-    const auto change = [&](const char* what, const std::function<void()>& step) {
-        SCOPED_TRACE(what);
-        step();
-        QApplication::processEvents();
-        walk();
-        EXPECT_TRUE(complaints.isEmpty()) << complaints.join('\n').toStdString();
-        complaints.clear();
-    };
-    change("sorted", [table] { table->sortByColumn(0, Qt::DescendingOrder); });
-    change("filtered",
-           [shown] { choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("MARVEK II")); });
-    change("every game",
-           [shown] { choose(part<QComboBox>(shown, "gameFilter"), QStringLiteral("Every game")); });
-    change("a battle more", [&] {
-        history.battles.push_back(battle(3, 3, "VICTORY", 200));
-        window().historyChanged();
-        QTest::qWait(20);
-    });
-    change("a campaign more", [&] {
-        history.campaigns.push_back(campaign(4, "DORA", "MARVEK I", CampaignState::Open));
-        history.battles.push_back(battle(4, 1, "VICTORY", 200));
-        history.running = 4;
-        window().historyChanged();
-        QTest::qWait(20);
-    });
-    change("another campaign chosen", [table] { table->selectRow(0); });
-    change("statistics", [shown] { part<QTabWidget>(shown, "campaignTabs")->setCurrentIndex(1); });
-
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
-    qInstallMessageHandler(before);
-    heard = nullptr;
+    // The cells as a screen reader reads them, through the table's accessible interface.
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(part<QTableView>(shown, "campaignTable"));
+    ASSERT_NE(table, nullptr);
+    QStringList read;
+    for (int i = 0; i < table->childCount(); ++i) {
+        if (QAccessibleInterface* cell = table->child(i))
+            read << cell->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(read.contains(longName));
+    EXPECT_FALSE(read.contains(longName.left(47) + QChar(0x2026)));
 }
 
 TEST_F(HistoryTextsTest, TheChartAndTheBattlesShowOnlyWhatTheCampaignHas) {
