@@ -112,11 +112,17 @@ MainWindow::MainWindow(MarvekCar& form, std::function<void()> quit, QWidget* par
     runs.undo = [this] {
         if (historyWindow_.undoOwnStep())
             return;
-        undo_.undo();
+        const QString step = undo_.undoName();
+        if (undo_.undo())
+            historyWindow_.mainWindowStepTaken(QStringLiteral("Undone: ") + step);
         historyWindow_.hallOfFameMayHaveChanged();
     };
     runs.redo = [this] {
-        undo_.redo();
+        if (historyWindow_.redoOwnStep())
+            return;
+        const QString step = undo_.redoName();
+        if (undo_.redo())
+            historyWindow_.mainWindowStepTaken(QStringLiteral("Redone: ") + step);
         historyWindow_.hallOfFameMayHaveChanged();
     };
     runs.openDataFolder = [this] { openDataFolder(); };
@@ -423,8 +429,8 @@ void MainWindow::openDataFolder() {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = windowMenu(actions_, undo_.canUndo() && !undo_.busy(),
-                             undo_.canRedo() && !undo_.busy(), this);
+    QMenu* menu = windowMenu(actions_, undo_.busy() ? QString() : undo_.undoName(),
+                             undo_.busy() ? QString() : undo_.redoName(), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();

@@ -10,6 +10,9 @@ namespace marvek {
 
 namespace {
 
+const QString undoText = QStringLiteral("&Undo");
+const QString redoText = QStringLiteral("&Redo");
+
 QAction* addAction(QWidget* window, const QString& name, const QString& text,
                    const QList<QKeySequence>& keys, std::function<void()> run, bool modalFirst) {
     auto* action = new QAction(text, window);
@@ -31,10 +34,10 @@ WindowActions addWindowActions(QWidget* window, const WindowActionRuns& runs) {
     return {
         addAction(window, QStringLiteral("openHistory"), QStringLiteral("Campaign &history"),
                   {QKeySequence(Qt::CTRL | Qt::Key_H)}, runs.openHistory, false),
-        addAction(window, QStringLiteral("undo"), QStringLiteral("&Undo"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Z)}, runs.undo, true),
+        addAction(window, QStringLiteral("undo"), undoText, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                  runs.undo, true),
         addAction(
-            window, QStringLiteral("redo"), QStringLiteral("&Redo"),
+            window, QStringLiteral("redo"), redoText,
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
             runs.redo, true),
         addAction(window, QStringLiteral("openDataFolder"), QStringLiteral("Open &data folder"), {},
@@ -42,7 +45,8 @@ WindowActions addWindowActions(QWidget* window, const WindowActionRuns& runs) {
     };
 }
 
-QMenu* windowMenu(const WindowActions& actions, bool canUndo, bool canRedo, QWidget* parent) {
+QMenu* windowMenu(const WindowActions& actions, const QString& undoName, const QString& redoName,
+                  QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("windowMenu"));
     menu->setAccessibleName(QStringLiteral("Window menu"));
@@ -52,10 +56,18 @@ QMenu* windowMenu(const WindowActions& actions, bool canUndo, bool canRedo, QWid
     menu->addAction(actions.redo);
     menu->addSeparator();
     menu->addAction(actions.openDataFolder);
-    actions.undo->setEnabled(canUndo);
-    actions.redo->setEnabled(canRedo);
-    // Greyed only in the menu: the keys stay ready for the step the next action makes.
+    const auto named = [](const QString& action, const QString& step) {
+        return step.isEmpty() ? action : QStringLiteral("%1 %2").arg(action, step);
+    };
+    actions.undo->setText(named(undoText, undoName));
+    actions.redo->setText(named(redoText, redoName));
+    actions.undo->setEnabled(!undoName.isEmpty());
+    actions.redo->setEnabled(!redoName.isEmpty());
+    // Greyed and named only in the menu: the keys stay ready for the step the next action
+    // makes.
     QObject::connect(menu, &QMenu::aboutToHide, menu, [undo = actions.undo, redo = actions.redo] {
+        undo->setText(undoText);
+        redo->setText(redoText);
         undo->setEnabled(true);
         redo->setEnabled(true);
     });

@@ -5,6 +5,7 @@
 
 class QAction;
 class QMenu;
+class QString;
 class QWidget;
 
 namespace marvek {
@@ -33,7 +34,9 @@ WindowActions addWindowActions(QWidget* window, const WindowActionRuns& runs);
 
 // The menu of a right click on the main window's background: the campaign history, undo and
 // redo of the last action that wrote a file, and the folder the data files are kept in. Undo
-// and redo are greyed while the menu shows when there is no step to take.
-QMenu* windowMenu(const WindowActions& actions, bool canUndo, bool canRedo, QWidget* parent);
+// and redo name the step they take ("Undo OK, battle 7, POLAND", `undoName` and `redoName`),
+// and are greyed while the menu shows when there is none (an empty name).
+QMenu* windowMenu(const WindowActions& actions, const QString& undoName, const QString& redoName,
+                  QWidget* parent);
 
 }  // namespace marvek

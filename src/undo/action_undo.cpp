@@ -10,6 +10,7 @@
 #include "form/dialogs.h"
 #include "form/find_row.h"
 #include "halloffame/hof_file.h"
+#include "undo/step_name.h"
 
 namespace marvek {
 
@@ -97,12 +98,21 @@ bool UndoHistory::writesFiles(const QString& controlName) {
 }
 
 void UndoHistory::click(const QString& controlName) {
-    if (Reaction reaction = clickReaction(controlName))
-        run(reaction, writesFiles(controlName), controlName);
+    Reaction reaction = clickReaction(controlName);
+    if (!reaction)
+        return;
+    const ActionScene scene = sceneBefore(form_);
+    runStep(reaction, writesFiles(controlName),
+            [&] { return stepName(controlName, scene, form_); });
 }
 
 void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
                       const QString& name) {
+    runStep(reaction, writesFiles, [&name] { return name; });
+}
+
+void UndoHistory::runStep(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
+                          const std::function<QString()>& name) {
     // A click inside a running one is part of that one's step.
     if (busy()) {
         reaction(form_);
@@ -132,7 +142,7 @@ void UndoHistory::run(const std::function<void(MarvekCar&)>& reaction, bool writ
         if (before.files[i] == after.files[i])
             before.files[i] = after.files[i] = FileContent{};
     }
-    stack_.push(new Step(*this, std::move(before), std::move(after), name));
+    stack_.push(new Step(*this, std::move(before), std::move(after), name()));
 }
 
 void UndoHistory::warnAfterAction(const QString& message) {

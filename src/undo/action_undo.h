@@ -49,7 +49,7 @@ public:
     UndoHistory& operator=(const UndoHistory&) = delete;
 
     // Runs the click reaction of the named control, if it has one; the four actions that
-    // write files are recorded.
+    // write files are recorded, each step named as stepName() names it.
     void click(const QString& controlName);
     // Runs `reaction` on the form. With `writesFiles` it becomes an undo step when it changed
     // anything; without, it is no step and nothing is taken (no other click writes a file).
@@ -57,6 +57,10 @@ public:
              const QString& name = QString());
 
     bool busy() const { return running_ > 0; }
+    // The names of the steps undo and redo would take now ("OK, battle 7, POLAND"); empty
+    // when there is none.
+    QString undoName() const { return canUndo() ? stack_.undoText() : QString(); }
+    QString redoName() const { return canRedo() ? stack_.redoText() : QString(); }
     bool canUndo() const;
     bool canRedo() const;
     // False when refused or when there is nothing to undo or redo.
@@ -80,6 +84,9 @@ private:
 
     // `before`: the campaign history's checkpoint taken before the action, when capturing
     // after it, so that both sides cover the same campaigns.
+    // `name` names the step once the action has run.
+    void runStep(const std::function<void(MarvekCar&)>& reaction, bool writesFiles,
+                 const std::function<QString()>& name);
     State capture(const CampaignHistory::Checkpoint* before = nullptr) const;
     void apply(const State& target, const State& other);
     void showKeptWarnings();

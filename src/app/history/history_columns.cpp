@@ -79,7 +79,11 @@ const std::array<RecordColumn<CampaignRecord>, 13> campaignTable{{
      [](const CampaignRecord& c) -> QVariant { return orLowest(c.finalScore); }, true},
     {"Hall of fame",
      [](const CampaignRecord& c) -> QVariant {
-         return c.hallOfFameRow ? QString::number(*c.hallOfFameRow) : QString();
+         // Entered with a final score that beats no row: said, rather than left blank.
+         if (!c.hallOfFameRow)
+             return c.state == history::CampaignState::Entered ? QStringLiteral("not placed")
+                                                               : QString();
+         return QString::number(*c.hallOfFameRow);
      },
      [](const CampaignRecord& c) -> QVariant {
          // Below the fifth row: a campaign that is in no row.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace marvek {
@@ -18,9 +19,16 @@ public:
     // The history changed: the program calls it after every action that changed it. A shown
     // window reads it again as soon as the program is idle; a hidden one when it is shown.
     virtual void refresh() = 0;
-    // Takes back the newest step done in the window itself (a campaign hidden or shown again)
+    // Takes back the newest step done in the window itself (a campaign hidden or shown again,
+    // a note changed)
     // while no action of the main window came after it; false when there is none.
     virtual bool undoOwnStep() = 0;
+    // Puts back the step undoOwnStep() took back last, while nothing came after; false when
+    // there is none.
+    virtual bool redoOwnStep() = 0;
+    // An undo or redo of the main window took a step: the window says so (`said`, "Undone:
+    // OK, battle 7, POLAND") and forgets its own steps, which the main window's came after.
+    virtual void mainWindowStepTaken(const QString& said) = 0;
     // An action of the main window ended that may have written hof.dat (ENTER HOF, RESET, an
     // undo or redo of them): a shown window counts the hall of fame's campaigns to import
     // again when the file changed.

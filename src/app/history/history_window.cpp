@@ -29,6 +29,9 @@
 #include <vector>
 
 #include "app/focus_ring.h"
+#include "app/history/announced_table.h"
+#include "app/history/battle_columns_shown.h"
+#include "app/history/button_texts.h"
 #include "app/history/campaign_filter.h"
 #include "app/history/campaign_filter_bar.h"
 #include "app/history/campaign_search.h"
@@ -390,6 +393,9 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     for (QWidget* stop : stops)
         ring->watch(stop);
 
+    history_view::describeButtons(this);
+    for (QAbstractItemView* table : {campaignTable_, battleTable_, statisticsTable_})
+        history_view::announceTableChanges(table);
     showCampaign(std::nullopt);
     campaignTable_->setFocus();
 }
@@ -540,6 +546,7 @@ void HistoryWindow::reload() {
                                                     sortedCampaigns_->filter(), reader_,
                                                     whole ? HistoryReader::anyCampaign : from));
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
+    history_view::offerWhatTheHistoryHolds(this, campaigns.empty());
     const std::optional<qint64> running =
         reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
@@ -869,6 +876,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     battlesHeading_->setToolTip(wholeName);
     chartView_->setToolTip(wholeName);
     noBattles_->setToolTip(wholeName);
+    history_view::showCollapseColumnsOf(
+        battleTable_, campaign ? campaignOf(campaigns_->records(), *campaign) : nullptr, battles);
     battles_->setRecords(std::move(battles));
     recordBook_->showBattle(nullptr);
     // The columns fit the rows in view and a few more: the newest battles, at the bottom, are
@@ -888,7 +897,16 @@ void HistoryWindow::battleChosen(const QModelIndex& current) {
 }
 
 bool HistoryWindow::undoOwnStep() {
-    return recordBook_->undoHiding();
+    return recordBook_->undoOwnStep();
+}
+
+bool HistoryWindow::redoOwnStep() {
+    return recordBook_->redoOwnStep();
+}
+
+void HistoryWindow::mainWindowStepTaken(const QString& said) {
+    recordBook_->forgetHiding();
+    status_->setText(said);
 }
 
 void HistoryWindow::hallOfFameMayHaveChanged() {

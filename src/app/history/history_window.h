@@ -55,6 +55,8 @@ public:
     QWidget* widget() override { return this; }
     void refresh() override;
     bool undoOwnStep() override;
+    bool redoOwnStep() override;
+    void mainWindowStepTaken(const QString& said) override;
     void hallOfFameMayHaveChanged() override;
 
 protected:

@@ -87,6 +87,15 @@ bool HistoryWindowHost::undoOwnStep() {
     return window_ && window_->isActiveWindow() && view_->undoOwnStep();
 }
 
+bool HistoryWindowHost::redoOwnStep() {
+    return window_ && window_->isActiveWindow() && view_->redoOwnStep();
+}
+
+void HistoryWindowHost::mainWindowStepTaken(const QString& said) {
+    if (window_)
+        view_->mainWindowStepTaken(said);
+}
+
 void HistoryWindowHost::hallOfFameMayHaveChanged() {
     if (window_)
         view_->hallOfFameMayHaveChanged();

@@ -33,6 +33,10 @@ public:
     // Ctrl+Z in the history window takes back the window's own newest step first; false when
     // the window is not the active one or has none.
     bool undoOwnStep();
+    // Ctrl+Y there puts back the window's own step taken back last first.
+    bool redoOwnStep();
+    // An undo or redo of the main window took a step: an open window's status says so.
+    void mainWindowStepTaken(const QString& said);
     // An action of the main window ended that may have written hof.dat: an open window's
     // line of campaigns to import follows it.
     void hallOfFameMayHaveChanged();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/history/history_reader.h"
+#include "app/history/note_dialog.h"
 #include "halloffame/hof_file.h"
 
 namespace marvek {
@@ -141,35 +142,68 @@ void RecordBookPanel::written() {
 void RecordBookPanel::editCampaignNote() {
     if (!campaign_ || !reader_.setCampaignNote)
         return;
-    bool ok = false;
-    const QString note = QInputDialog::getMultiLineText(
+    const std::optional<QString> note = history_view::askForNote(
         this, QStringLiteral("Campaign note"),
         QStringLiteral("Note on the campaign of %1:").arg(campaignName(*campaign_)),
-        campaign_->note, &ok);
-    if (!ok || note == campaign_->note)
+        campaign_->note);
+    if (!note || *note == campaign_->note)
         return;
-    ++writing_;
-    if (!reader_.setCampaignNote(campaign_->id, note))
-        warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
-    written();
+    history_view::OwnStep step{
+        .kind = history_view::OwnStep::Kind::CampaignNote,
+        .campaign = campaign_->id,
+        .noteBefore = campaign_->note,
+        .noteAfter = *note,
+        .name = QStringLiteral("note on %1").arg(campaignName(*campaign_)),
+    };
+    if (writeCampaignNote(step.campaign, *note))
+        steps_.took(std::move(step));
 }
 
 void RecordBookPanel::editBattleNote() {
     if (!battle_ || !reader_.setBattleNote)
         return;
-    bool ok = false;
     const QString which = battle_->battle.isEmpty()
                               ? QStringLiteral("the retreat after battle %1").arg(battle_->order)
                               : QStringLiteral("battle %1").arg(battle_->battle);
-    const QString note = QInputDialog::getMultiLineText(this, QStringLiteral("Battle note"),
-                                                        QStringLiteral("Note on %1:").arg(which),
-                                                        battle_->note, &ok);
-    if (!ok || note == battle_->note)
+    // The scenario too: a long campaign fights the same one many times.
+    const QString scenario =
+        battle_->scenario.isEmpty()
+            ? QString()
+            : QStringLiteral(" (%1 %2)").arg(battle_->scenarioNumber).arg(battle_->scenario);
+    const std::optional<QString> note = history_view::askForNote(
+        this, QStringLiteral("Battle note"), QStringLiteral("Note on %1%2:").arg(which, scenario),
+        battle_->note);
+    if (!note || *note == battle_->note)
         return;
+    const QString of = campaign_ ? QStringLiteral(" of ") + campaignName(*campaign_) : QString();
+    history_view::OwnStep step{
+        .kind = history_view::OwnStep::Kind::BattleNote,
+        .campaign = battle_->campaign,
+        .order = battle_->order,
+        .noteBefore = battle_->note,
+        .noteAfter = *note,
+        .name = QStringLiteral("note on %1%2").arg(which, of),
+    };
+    if (writeBattleNote(step.campaign, step.order, *note))
+        steps_.took(std::move(step));
+}
+
+bool RecordBookPanel::writeCampaignNote(qint64 campaign, const QString& note) {
     ++writing_;
-    if (!reader_.setBattleNote(battle_->campaign, battle_->order, note))
+    const bool done = reader_.setCampaignNote(campaign, note);
+    if (!done)
         warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
     written();
+    return done;
+}
+
+bool RecordBookPanel::writeBattleNote(qint64 campaign, int order, const QString& note) {
+    ++writing_;
+    const bool done = reader_.setBattleNote(campaign, order, note);
+    if (!done)
+        warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
+    written();
+    return done;
 }
 
 bool RecordBookPanel::hide(qint64 campaign, bool hidden) {
@@ -184,25 +218,60 @@ bool RecordBookPanel::hide(qint64 campaign, bool hidden) {
 void RecordBookPanel::toggleHidden() {
     if (!campaign_ || !reader_.setCampaignHidden)
         return;
-    const qint64 campaign = campaign_->id;
     const bool hidden = !campaign_->hidden;
-    if (hide(campaign, hidden))
-        hidings_.push_back({campaign, hidden});
+    // Named before the window reads the history again, which may show another campaign.
+    history_view::OwnStep step{
+        .kind = history_view::OwnStep::Kind::Hiding,
+        .campaign = campaign_->id,
+        .hiddenBefore = !hidden,
+        .name = QStringLiteral("%1 %2").arg(
+            hidden ? QStringLiteral("hiding") : QStringLiteral("showing"),
+            campaignName(*campaign_)),
+    };
+    if (hide(step.campaign, hidden))
+        steps_.took(std::move(step));
     if (afterHiding_)
         afterHiding_->setFocus(Qt::OtherFocusReason);
 }
 
-bool RecordBookPanel::undoHiding() {
-    if (hidings_.empty() || !reader_.setCampaignHidden)
+void RecordBookPanel::apply(const history_view::OwnStep& step, bool back) {
+    using Kind = history_view::OwnStep::Kind;
+    switch (step.kind) {
+        case Kind::Hiding:
+            if (reader_.setCampaignHidden)
+                hide(step.campaign, back ? step.hiddenBefore : !step.hiddenBefore);
+            break;
+        case Kind::CampaignNote:
+            if (reader_.setCampaignNote)
+                writeCampaignNote(step.campaign, back ? step.noteBefore : step.noteAfter);
+            break;
+        case Kind::BattleNote:
+            if (reader_.setBattleNote)
+                writeBattleNote(step.campaign, step.order, back ? step.noteBefore : step.noteAfter);
+            break;
+    }
+}
+
+bool RecordBookPanel::undoOwnStep() {
+    const std::optional<history_view::OwnStep> step = steps_.undo();
+    if (!step)
         return false;
-    const Hiding last = hidings_.back();
-    hidings_.pop_back();
-    hide(last.campaign, !last.hidden);
+    apply(*step, true);
+    tell_(QStringLiteral("Undone: ") + step->name);
+    return true;
+}
+
+bool RecordBookPanel::redoOwnStep() {
+    const std::optional<history_view::OwnStep> step = steps_.redo();
+    if (!step)
+        return false;
+    apply(*step, false);
+    tell_(QStringLiteral("Redone: ") + step->name);
     return true;
 }
 
 void RecordBookPanel::forgetHiding() {
-    hidings_.clear();
+    steps_.forget();
 }
 
 void RecordBookPanel::importHallOfFame() {

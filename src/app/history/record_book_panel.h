@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/history/history_reader.h"
+#include "app/history/own_steps.h"
 #include "history/history_records.h"
 
 class QLabel;
@@ -24,10 +25,10 @@ namespace marvek {
 // reader; the window then reads the history again (`changed`); the window's filter decides
 // whether hidden campaigns are listed.
 //
-// Hiding is undone with Ctrl+Z in the history window while it is the newest thing done
-// there: the window's own hides and shows are taken back first, newest first, until an
-// action of the main window comes between (forgetHiding); Ctrl+Z then goes to the main
-// window's undo.
+// Hiding and notes are undone with Ctrl+Z in the history window while they are the newest
+// thing done there, and redone with Ctrl+Y: the window's own steps (own_steps.h) are taken
+// back first, newest first, until an action of the main window comes between (forgetHiding);
+// Ctrl+Z then goes to the main window's undo. The status line says what each took back.
 class RecordBookPanel final : public QWidget {
 public:
     // `changed` reads the history again, `tell` shows a line in the window's status.
@@ -42,8 +43,10 @@ public:
     void countImports();
     void countImportsIfHallOfFameChanged();
 
-    // Takes back the newest hide or show of the window; false when there is none to take.
-    bool undoHiding();
+    // Takes back the newest hide, show or note of the window, or puts back the one taken
+    // back last; false when there is none to take.
+    bool undoOwnStep();
+    bool redoOwnStep();
     // An action of the main window came after the window's hides and shows.
     void forgetHiding();
     // Whether the history changes now because of the panel itself.
@@ -65,6 +68,10 @@ private:
     void editBattleNote();
     void toggleHidden();
     bool hide(qint64 campaign, bool hidden);
+    bool writeCampaignNote(qint64 campaign, const QString& note);
+    bool writeBattleNote(qint64 campaign, int order, const QString& note);
+    // Writes the side of `step` that undo (`back`) or redo brings.
+    void apply(const history_view::OwnStep& step, bool back);
     void importHallOfFame();
     void backUpHistory();
     void restoreHistory();
@@ -73,17 +80,12 @@ private:
     void warn(const QString& text);
     void written();
 
-    struct Hiding {
-        qint64 campaign;
-        bool hidden;  // what the step made it
-    };
-
     const HistoryReader& reader_;
     std::function<void()> changed_;
     std::function<void(const QString&)> tell_;
     std::optional<history::CampaignRecord> campaign_;
     std::optional<history::BattleRecord> battle_;
-    std::vector<Hiding> hidings_;
+    history_view::OwnSteps steps_;
     int writing_ = 0;
     QWidget* afterHiding_ = nullptr;
     // hof.dat as it stood at the last count: whether there, its size and when written.

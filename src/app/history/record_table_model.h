@@ -11,7 +11,8 @@
 // A read-only table of the history's rows, one row per record, its columns given by a table:
 // a heading, the text shown, and the key the column sorts by (a number or a date where the
 // text would sort wrongly), and where the text shown may be cut short, the whole of it as the
-// tooltip. Views sort it through a QSortFilterProxyModel on `sortRole`.
+// tooltip and the text a screen reader reads. Views sort it through a QSortFilterProxyModel on
+// `sortRole`.
 namespace marvek::history_view {
 
 inline constexpr int sortRole = Qt::UserRole;
@@ -79,8 +80,12 @@ public:
         const RecordColumn<Record>& column = columns_[static_cast<size_t>(index.column())];
         switch (role) {
             case Qt::DisplayRole:
-            case Qt::AccessibleTextRole:
                 return column.shown(record);
+            case Qt::AccessibleTextRole: {
+                // A screen reader is given the whole of a text the table draws cut.
+                const QVariant whole = column.toolTip ? column.toolTip(record) : QVariant();
+                return whole.toString().isEmpty() ? column.shown(record) : whole;
+            }
             case Qt::ToolTipRole:
                 return column.toolTip ? column.toolTip(record) : QVariant();
             case sortRole:

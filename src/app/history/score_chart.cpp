@@ -294,6 +294,8 @@ void bringBattleLabels(QCategoryAxis* axis, const std::vector<std::pair<QString,
 void bring(const ChartParts& parts, const ChartContent& content) {
     parts.scores->replace(content.scores);
     parts.retreats->replace(content.retreats);
+    // Named in the legend only for a campaign with a retreat.
+    parts.retreats->setVisible(!content.retreats.isEmpty());
     bringBars(parts.bars, content.bars);
     parts.battleAxis->setRange(content.firstSlot - 1, content.lastSlot + 1);
     bringBattleLabels(parts.battleAxis, content.battleLabels);
