@@ -418,7 +418,10 @@ TEST_F(HistoryTextsTest, TheChartAndTheBattlesShowOnlyWhatTheCampaignHas) {
         const QStringList players = column(campaigns, "Player");
         const auto at = players.indexOf(QLatin1String(row.player));
         ASSERT_GE(at, 0);
-        campaigns->selectRow(static_cast<int>(at));
+        // As a click chooses it: the table takes a second campaign only with Ctrl.
+        campaigns->selectionModel()->setCurrentIndex(
+            campaigns->model()->index(static_cast<int>(at), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         EXPECT_EQ(legend(), row.legend);
         const QStringList headings = always + row.collapse + QStringList{"Recorded", "Note"};
         EXPECT_EQ(shownHeadings(battles), headings);
