@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -35,11 +34,26 @@ int monthNumber(const QDate& date) {
 }
 
 // What a backup folder may hold while it is written or deleted: its files, what SQLite keeps
-// beside the copy it writes, and the temporary files whole files are written through.
+// beside the copy it writes, and the temporary files whole files are written through
+// ("<name>.XXXXXX"). Checked without a regular expression, as backup_folder.cpp says why.
 bool isBackupFileName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(history\\.db(-journal|-wal|-shm)?|(sav|hof)\\.dat(\\.[A-Za-z0-9]{6})?)$"));
-    return pattern.match(name).hasMatch();
+    static const QStringList historyFiles{
+        historyFileName, historyFileName + QStringLiteral("-journal"),
+        historyFileName + QStringLiteral("-wal"), historyFileName + QStringLiteral("-shm")};
+    if (historyFiles.contains(name))
+        return true;
+    for (const QString& file : {savedCampaignName, hallOfFameName}) {
+        if (name == file)
+            return true;
+        const qsizetype suffix = file.size() + 1;
+        if (name.size() != suffix + 6 || !name.startsWith(file) || name.at(file.size()) != u'.')
+            continue;
+        return std::all_of(name.begin() + suffix, name.end(), [](QChar letter) {
+            return (letter >= u'A' && letter <= u'Z') || (letter >= u'a' && letter <= u'z') ||
+                   (letter >= u'0' && letter <= u'9');
+        });
+    }
+    return false;
 }
 
 // Deletes a backup's files and then its folder, which is left as it is when anything else is

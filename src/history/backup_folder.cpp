@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -44,10 +43,23 @@ QString backupFolderName(const QDateTime& when) {
     return when.toString(nameFormat);
 }
 
+// Checked letter by letter, not by a regular expression: the backups' thread lists the backups,
+// and a regular expression matched in a thread gives it a JIT stack that Qt frees only in the
+// runtime's thread-exit callbacks, holding the runtime's lock of thread keys. On Windows a
+// thread still there when the program ends is killed with that lock held (QThread::wait returns
+// before the thread has ended), and the runtime's own end then waits for the lock for ever;
+// under Wine that freeing blocks until then, every time.
 std::optional<QDateTime> backupTakenAt(const QString& folderName) {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{6}$"));
-    if (!pattern.match(folderName).hasMatch())
+    // "yyyy-MM-dd-HHmmss"
+    if (folderName.size() != nameFormat.size())
         return std::nullopt;
+    for (qsizetype at = 0; at < folderName.size(); ++at) {
+        const bool dash = at == 4 || at == 7 || at == 10;
+        const QChar letter = folderName.at(at);
+        if (dash ? letter != QLatin1Char('-')
+                 : letter < QLatin1Char('0') || letter > QLatin1Char('9'))
+            return std::nullopt;
+    }
     const QDateTime taken = QDateTime::fromString(folderName, nameFormat);
     if (!taken.isValid())
         return std::nullopt;

@@ -212,6 +212,21 @@ TEST_F(AutomaticBackupsTest, ARunIsBackedUpBeforeItsFirstBattleAtMostOnceAnHour)
     EXPECT_EQ(backups().size(), 2u) << "a second run within the hour";
 }
 
+TEST(BackupFolderNames, OnlyAMomentToTheSecondNamesABackup) {
+    const struct {
+        const char* name;
+        bool backup;
+    } cases[] = {
+        {"2026-05-01-120000", true},          {"1999-12-31-235959", true},
+        {"2026-05-01-12000", false},          {"2026-05-01-1200000", false},
+        {"2026-05-01_120000", false},         {"2026-05-0a-120000", false},
+        {"2026-13-01-120000", false},         {"2026-05-01-250000", false},
+        {"2026-05-01-120000.partial", false}, {"", false},
+    };
+    for (const auto& [name, backup] : cases)
+        EXPECT_EQ(history::backupTakenAt(QString::fromLatin1(name)).has_value(), backup) << name;
+}
+
 TEST_F(AutomaticBackupsTest, NoneAreTakenWhenTheyAreSwitchedOff) {
     wanted_ = false;
     playToEntry();
