@@ -103,9 +103,9 @@ QString reasonOf(const QSqlError& error) {
 }
 
 // The history's consistent copy into `target`, by SQLite on a connection of this thread's
-// own; `reading` is called just before the copy begins to read.
+// own; `copied` is called once the copy is made, or has failed.
 QString copyHistoryInto(const QString& history, const QString& target,
-                        const std::function<void()>& reading) {
+                        const std::function<void()>& copied) {
     static std::atomic<int> next{0};
     const QString name = QStringLiteral("marvek-automatic-backup-%1").arg(next++);
     QString problem;
@@ -122,7 +122,6 @@ QString copyHistoryInto(const QString& history, const QString& target,
                 problem = reasonOf(query.lastError());
             } else {
                 query.addBindValue(target);
-                reading();
                 if (!query.exec())
                     problem = reasonOf(query.lastError());
             }
@@ -130,6 +129,7 @@ QString copyHistoryInto(const QString& history, const QString& target,
         database.close();
     }
     QSqlDatabase::removeDatabase(name);
+    copied();
     return problem;
 }
 
@@ -152,7 +152,7 @@ struct Outcome {
 Outcome writeBackup(const QString& dataDirectory, const QString& name,
                     const std::optional<QByteArray>& savedCampaign,
                     const std::optional<QByteArray>& hallOfFame,
-                    const std::function<void()>& reading) {
+                    const std::function<void()>& copied) {
     const QString backups = backupsDirectory(dataDirectory);
     if (!QDir().mkpath(backups))
         return {{}, QStringLiteral("the folder cannot be made")};
@@ -173,7 +173,7 @@ Outcome writeBackup(const QString& dataDirectory, const QString& name,
     }
     const QString history = QDir(dataDirectory).filePath(historyFileName);
     const QString copy = QDir(unfinished).filePath(historyFileName);
-    if (const QString problem = copyHistoryInto(history, copy, reading); !problem.isEmpty())
+    if (const QString problem = copyHistoryInto(history, copy, copied); !problem.isEmpty())
         return fail(problem);
     native::syncDirectory(unfinished);
     if (!folder.rename(name + partialSuffix, name))
@@ -291,9 +291,11 @@ void AutomaticBackups::beforeBattle() {
     if (!runBackupDue(backups.empty() ? std::nullopt : std::optional(backups.front().taken),
                       QDateTime::currentDateTime()))
         return;
-    // The battle's write waits until the copy is about to read, a thread's start and a
-    // connection's opening (about a millisecond), so that the copy is the history without it;
-    // at most a moment, should the file be locked.
+    // The battle's write waits until the history is copied, so that the copy is the history
+    // without it: SQLite takes the copy's picture only once the copy has begun to read, which
+    // no signal from the copy can tell. A copy takes some milliseconds even of a long history
+    // (18 MB in 60 to 80 ms); the battle waits half a second at most, and a copy slower than
+    // that may then hold it too, whole all the same.
     take(true);
 }
 
@@ -347,7 +349,7 @@ void AutomaticBackups::take(bool waitForSnapshot) {
     worker->start(QThread::LowPriority);
     workers_.push_back(std::move(worker));
     if (waitForSnapshot)
-        snapshot->tryAcquire(1, 200);
+        snapshot->tryAcquire(1, 500);
 }
 
 // Now, to the second, or the first second after it that no backup is named for.

@@ -17,10 +17,11 @@ class QThread;
 // each entry into the hall of fame, and one before the first battle a run records, which is
 // the history as the run found it, at most one an hour. Each is a consistent copy of the
 // history made by SQLite on a connection of its own in a thread of its own, so that no click
-// waits for it, with sav.dat and hof.dat as they were when it was asked for. An unfinished one
-// is a "<name>.partial" folder that no listing takes and the next start removes; a program
-// that ends while one is being written does not wait for it. After each backup the older ones
-// are pruned (backupsToPrune). A backup that fails warns once in a run and stops nothing.
+// waits for it (but for the first battle of a run, which waits half a second at most for the
+// copy of the history without it), with sav.dat and hof.dat as they were when it was asked for. An
+// unfinished one is a "<name>.partial" folder that no listing takes and the next start removes; a
+// program that ends while one is being written does not wait for it. After each backup the older
+// ones are pruned (backupsToPrune). A backup that fails warns once in a run and stops nothing.
 namespace marvek::history {
 
 // How many of the newest backups are always kept, how many months back one a month is kept
