@@ -8,12 +8,9 @@
 
 #include "form/colour.h"
 #include "support/form_fixture.h"
+#include "support/qt_printers.h"
 
-// Readable failure messages for the texts and colours the battle tests compare.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
+// Readable failure messages for the colours the battle tests compare.
 namespace marvek {
 inline void PrintTo(const Colour& colour, std::ostream* out) {
     *out << '(' << colour.red() << ',' << colour.green() << ',' << colour.blue() << ')';

@@ -5,12 +5,9 @@
 #include <ostream>
 
 #include "form/colour.h"
+#include "support/qt_printers.h"
 
-// Readable failure messages for the texts and colours the campaign tests compare.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
+// Readable failure messages for the colours the campaign tests compare.
 namespace marvek {
 inline void PrintTo(const Colour& colour, std::ostream* out) {
     *out << '(' << colour.red() << ',' << colour.green() << ',' << colour.blue() << ')';

@@ -20,14 +20,7 @@
 #include "app/history/history_window_host.h"
 #include "history/scenario_tallies.h"
 #include "history_view_fixture.h"
-
-// Readable failures: GoogleTest finds these through the Qt types' namespace.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
-    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
+#include "support/qt_printers.h"
 
 namespace marvek::testing {
 namespace {

@@ -24,14 +24,7 @@
 
 #include "history/history_store.h"
 #include "history_view_fixture.h"
-
-// Readable failures: GoogleTest finds these through the Qt types' namespace.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
-    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
+#include "support/qt_printers.h"
 
 namespace marvek::testing {
 namespace {

@@ -36,14 +36,9 @@
 #include "history/history_store.h"
 #include "history_view_fixture.h"
 #include "robustness/fault_places.h"
+#include "support/qt_printers.h"
 
-// Readable failures: GoogleTest finds these through the Qt types' namespace.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
-    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
+// Readable failures: GoogleTest finds this through the Qt types' namespace.
 inline void PrintTo(const QPointF& point, std::ostream* out) {
     *out << '(' << point.x() << ", " << point.y() << ')';
 }
