@@ -5,17 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSemaphore>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <numeric>
 
 #include "form/line_file.h"
 #include "form/whole_file_writer.h"
 #include "history/backup_folder.h"
+#include "history/history_copy.h"
 #include "history/history_store.h"
 #include "platform/native_files.h"
 
@@ -97,38 +94,11 @@ void pruneBackups(const QString& dataDirectory, qint64 historyBytes) {
         deleteBackup(backups[index].path);
 }
 
-QString reasonOf(const QSqlError& error) {
-    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
-
-// The history's consistent copy into `target`, by SQLite on a connection of this thread's
-// own; `copied` is called once the copy is made, or has failed.
+// The history's consistent copy into `target`, made by SQLite on a connection of this
+// thread's own (copyHistoryFile); `copied` is called once the copy is made, or has failed.
 QString copyHistoryInto(const QString& history, const QString& target,
                         const std::function<void()>& copied) {
-    static std::atomic<int> next{0};
-    const QString name = QStringLiteral("marvek-automatic-backup-%1").arg(next++);
-    QString problem;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(history);
-        database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!database.open()) {
-            problem = reasonOf(database.lastError());
-        } else {
-            QSqlQuery query(database);
-            if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) {
-                problem = reasonOf(query.lastError());
-            } else {
-                query.addBindValue(target);
-                if (!query.exec())
-                    problem = reasonOf(query.lastError());
-            }
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    const QString problem = copyHistoryFile(history, target);
     copied();
     return problem;
 }
