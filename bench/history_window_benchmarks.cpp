@@ -25,8 +25,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/history/history_window_host.h"
-#include "app/history/store_reader.h"
+#include "app/history_window_host.h"
+#include "app/store_reader.h"
 #include "click_meter.h"
 #include "history/history_problem.h"
 #include "history/history_schema.h"

@@ -11,8 +11,8 @@
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
-#include "app/history/history_settings.h"
-#include "app/history/store_reader.h"
+#include "history_window/history_settings.h"
+#include "app/store_reader.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "app/history/history_window_host.h"
+#include "app/history_window_host.h"
 #include "app/read_me.h"
 #include "app/window_menu.h"
 #include "undo/action_undo.h"

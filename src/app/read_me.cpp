@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/history/build_tree.h"
+#include "app/build_tree.h"
 #include "form/dialogs.h"
 #include "platform/installed_places.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_wiring.h"
 
-#include "app/history/store_reader.h"
+#include "app/store_reader.h"
 #include "app/main_window.h"
 #include "history/history_store.h"
 

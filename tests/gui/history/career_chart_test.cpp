@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/history/career_chart.h"
+#include "history_window/career_chart.h"
 
 namespace marvek::history_view {
 

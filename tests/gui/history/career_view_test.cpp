@@ -17,7 +17,7 @@
 #include <atomic>
 #include <utility>
 
-#include "app/history/history_window_host.h"
+#include "app/history_window_host.h"
 #include "history/scenario_tallies.h"
 #include "history_view_fixture.h"
 #include "support/qt_printers.h"

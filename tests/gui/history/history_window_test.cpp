@@ -32,7 +32,7 @@
 #include <QValueAxis>
 #include <map>
 
-#include "app/history/history_settings.h"
+#include "history_window/history_settings.h"
 #include "history/history_store.h"
 #include "history_view_fixture.h"
 #include "robustness/fault_places.h"

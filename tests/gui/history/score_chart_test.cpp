@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/history/score_chart.h"
+#include "history_window/score_chart.h"
 
 namespace marvek::history_view {
 

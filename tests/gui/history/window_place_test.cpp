@@ -3,7 +3,7 @@
 // controls NAME, LB, BAT and OK: clear of the controls where there is room, else covering the
 // least of them, and always whole on the screen.
 
-#include "app/history/window_place.h"
+#include "history_window/window_place.h"
 
 #include <gtest/gtest.h>
 
