@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs MARVEK GENERAL the way a desktop application is installed: the program, the
-# player's guide and, on freedesktop systems, the menu entry with its launcher, the icons and
-# the AppStream metainfo, each in the place GNUInstallDirs names. Also describes the Debian
+# player's guide and, on freedesktop systems, the menu entry with its launcher, the icons, the
+# AppStream metainfo and the manual page, each in the place GNUInstallDirs names. Also describes the Debian
 # package that CPack builds from the same install.
 include_guard(GLOBAL)
 
@@ -48,6 +48,19 @@ if(UNIX AND NOT APPLE)
 
   install(FILES ${MARVEK_PACKAGING_DIR}/${MARVEK_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  # The manual page, compressed as Debian keeps manual pages: gzip -9n, with no name or time
+  # inside, so that two builds give the same bytes.
+  find_program(MARVEK_GZIP gzip REQUIRED)
+  set(man_page_source ${PROJECT_SOURCE_DIR}/docs/marvek-general.1)
+  set(man_page ${PROJECT_BINARY_DIR}/packaging/marvek-general.1)
+  add_custom_command(OUTPUT ${man_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${man_page_source} ${man_page}
+    COMMAND ${MARVEK_GZIP} -9 -n -f ${man_page}
+    DEPENDS ${man_page_source}
+    VERBATIM)
+  add_custom_target(marvek_man_page ALL DEPENDS ${man_page}.gz)
+  install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   # Debian's machine-readable copyright file, where every package keeps its licence.
   install(FILES ${MARVEK_PACKAGING_DIR}/copyright

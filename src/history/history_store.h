@@ -20,8 +20,8 @@
 // the form's CampaignHistory port; the history window and the export read it back. It only
 // records: sav.dat and hof.dat stay the authority, and at its first use in a run the history
 // is brought in line with sav.dat. What the player sees of it (when it is written, what
-// becomes of a file it cannot use) is in README.md, "The campaign history and its export";
-// how the connection gets there is in history_database.h.
+// becomes of a file it cannot use) is in docs/files.md, "history.db", and the export's files
+// in docs/export.md; how the connection gets there is in history_database.h.
 namespace marvek::history {
 
 inline const QString historyFileName = QStringLiteral("history.db");
