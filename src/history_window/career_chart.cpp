@@ -11,8 +11,9 @@
 #include <array>
 #include <cmath>
 
-#include "history_window/shown_values.h"
 #include "campaign/vocabulary.h"
+#include "history_window/chart_axes.h"
+#include "history_window/shown_values.h"
 
 namespace marvek::history_view {
 
@@ -52,18 +53,6 @@ constexpr int markerSize = 9;     // pixels across
 constexpr int pickDistance = 8;   // how near a click must be to a marker's middle
 constexpr int gridIntervals = 4;  // of the score axis
 constexpr int dateLabels = 4;     // along the time axis, at most this many and one
-
-// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `value`.
-double niceStep(double value) {
-    if (!(value > 0))
-        return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double each : {1.0, 2.0, 2.5, 5.0}) {
-        if (each * power >= value * (1 - 1e-9))
-            return each * power;
-    }
-    return 10 * power;
-}
 
 QPainterPath shapePath(int shape, double size) {
     QPainterPath path;

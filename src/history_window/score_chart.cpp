@@ -10,13 +10,12 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
 
 #include "campaign/vocabulary.h"
-#include "form/whole_int.h"
+#include "history_window/chart_axes.h"
 
 namespace marvek::history_view {
 
@@ -44,14 +43,6 @@ const std::array<OutcomeColour, 7> outcomeColours{{
 const QColor scoreColour(0x6a, 0x1b, 0x9a);
 const QColor pointsColour(0x30, 0x30, 0x30);
 
-// The chart counts battles as Bat does: battle n stands at 2n on the axis, and the retreats
-// after it at 2n + 1, between it and the next battle.
-constexpr int slotsPerBattle = 2;
-// About this many battle numbers along the axis at most, so that none is cut short.
-constexpr int mostLabels = 12;
-// Grid lines of the value axes, shared by both: the zero line and these intervals.
-constexpr int gridIntervals = 5;
-
 int outcomeRank(const QString& outcome) {
     for (size_t i = 0; i < outcomeColours.size(); ++i) {
         if (outcomeColours[i].outcome == outcome)
@@ -60,65 +51,12 @@ int outcomeRank(const QString& outcome) {
     return static_cast<int>(outcomeColours.size());
 }
 
-// The battle number each row stands at, retreats at the battle before them.
-std::vector<int> battleNumbers(const std::vector<history::BattleRecord>& battles) {
-    std::vector<int> numbers;
-    int last = 0;
-    for (const history::BattleRecord& battle : battles) {
-        bool known = false;
-        const int number = battle.battle.toInt(&known);
-        if (battle.outcome != outcomes::retreat)
-            last = known ? number : last + 1;
-        numbers.push_back(last);
-    }
-    return numbers;
-}
-
-int slotOf(const history::BattleRecord& battle, int number) {
-    return number * slotsPerBattle + (battle.outcome == outcomes::retreat ? 1 : 0);
-}
-
-// 1, 2, 5, 10, 20, 50 ...: the first that labels at most `mostLabels` of `count` battles.
-int labelStep(int count) {
-    for (int step = 1;; step *= 10) {
-        for (int each : {step, 2 * step, 5 * step}) {
-            if (count / each < mostLabels)
-                return each;
-        }
-    }
-}
-
-// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `value`.
-double niceStep(double value) {
-    if (value <= 0)
-        return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double each : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (each * power >= value * (1 - 1e-9))
-            return each * power;
-    }
-    return 10 * power;
-}
-
-struct Extent {
-    double low = 0;
-    double high = 0;
-};
-
-// Both value axes take the same grid: `below` of the intervals under the zero line, the rest
-// above it, so that one set of grid lines serves both and each axis labels it.
+// Both value axes on the one grid that valueRanges works out.
 void fitAxes(QValueAxis* score, Extent scores, QValueAxis* points, Extent pointsExtent) {
-    const auto shareBelow = [](Extent e) { return e.low < 0 ? -e.low / (e.high - e.low) : 0.0; };
-    // Extents beyond what a double sums (a restored copy's scores) share NaN: none below.
-    int below = clampedWholeInt(
-        std::ceil(std::max(shareBelow(scores), shareBelow(pointsExtent)) * gridIntervals - 1e-9));
-    below = std::clamp(below, 0, gridIntervals - 1);
-    const int above = gridIntervals - below;
-    for (auto [axis, extent] : {std::pair{score, scores}, {points, pointsExtent}}) {
-        const double step =
-            niceStep(std::max(below > 0 ? -extent.low / below : 0.0, extent.high / above));
-        axis->setRange(-below * step, above * step);
-        axis->setTickCount(gridIntervals + 1);
+    const ValueRanges ranges = valueRanges(scores, pointsExtent);
+    for (auto [axis, range] : {std::pair{score, ranges.score}, {points, ranges.points}}) {
+        axis->setRange(range.low, range.high);
+        axis->setTickCount(valueGridIntervals + 1);
     }
 }
 
@@ -153,8 +91,7 @@ struct ChartContent {
     std::map<int, Bars> bars;
     int firstSlot = 0;
     int lastSlot = 0;
-    // The battle numbers along the axis and the slots they stand at.
-    std::vector<std::pair<QString, int>> battleLabels;
+    std::vector<BattleLabel> battleLabels;
     Extent scoreExtent;
     Extent pointsExtent;
 };
@@ -184,18 +121,10 @@ ChartContent contentOf(const std::vector<history::BattleRecord>& battles) {
             if (slot >= 0 && slot < bars->second.values.size())
                 bars->second.values[slot] = battle.points;
         }
-        content.scoreExtent = {std::min(content.scoreExtent.low, battle.campaignScore),
-                               std::max(content.scoreExtent.high, battle.campaignScore)};
-        content.pointsExtent = {std::min(content.pointsExtent.low, battle.points),
-                                std::max(content.pointsExtent.high, battle.points)};
+        content.scoreExtent = widened(content.scoreExtent, battle.campaignScore);
+        content.pointsExtent = widened(content.pointsExtent, battle.points);
     }
-    // The battle numbers, every one or every 2nd, 5th, 10th... as the campaign is long.
-    const int step = labelStep(numbers.back() - numbers.front() + 1);
-    for (int number = (numbers.front() + step - 1) / step * step; number <= numbers.back();
-         number += step) {
-        if (number > 0 || numbers.front() == 0)
-            content.battleLabels.emplace_back(QString::number(number), number * slotsPerBattle);
-    }
+    content.battleLabels = battleLabels(numbers.front(), numbers.back());
     return content;
 }
 
@@ -277,17 +206,17 @@ void bringBars(QStackedBarSeries* bars, const std::map<int, ChartContent::Bars>&
     }
 }
 
-void bringBattleLabels(QCategoryAxis* axis, const std::vector<std::pair<QString, int>>& labels) {
+void bringBattleLabels(QCategoryAxis* axis, const std::vector<BattleLabel>& labels) {
     const QStringList shown = axis->categoriesLabels();
     qsizetype kept = 0;
     while (kept < shown.size() && kept < static_cast<qsizetype>(labels.size()) &&
-           shown[kept] == labels[static_cast<size_t>(kept)].first &&
-           axis->endValue(shown[kept]) == labels[static_cast<size_t>(kept)].second)
+           shown[kept] == labels[static_cast<size_t>(kept)].text &&
+           axis->endValue(shown[kept]) == labels[static_cast<size_t>(kept)].slot)
         ++kept;
     for (qsizetype gone = shown.size() - 1; gone >= kept; --gone)
         axis->remove(shown[gone]);
     for (auto label = labels.begin() + kept; label != labels.end(); ++label)
-        axis->append(label->first, label->second);
+        axis->append(label->text, label->slot);
 }
 
 // Brings the parts to the content, as they are in a chart or before they are put in one.
@@ -297,7 +226,8 @@ void bring(const ChartParts& parts, const ChartContent& content) {
     // Named in the legend only for a campaign with a retreat.
     parts.retreats->setVisible(!content.retreats.isEmpty());
     bringBars(parts.bars, content.bars);
-    parts.battleAxis->setRange(content.firstSlot - 1, content.lastSlot + 1);
+    const Extent slots = battleAxisRange(content.firstSlot, content.lastSlot);
+    parts.battleAxis->setRange(slots.low, slots.high);
     bringBattleLabels(parts.battleAxis, content.battleLabels);
     fitAxes(parts.scoreAxis, content.scoreExtent, parts.pointsAxis, content.pointsExtent);
 }
@@ -412,13 +342,12 @@ void compareScores(QChart* chart, const std::vector<history::BattleRecord>& show
     parts->scores->setName(shownName);
     // The battles of both along the axis, labelled as the longer campaign's are.
     const ChartContent& longer = theirs.lastSlot > ours.lastSlot ? theirs : ours;
-    parts->battleAxis->setRange(std::min(ours.firstSlot, theirs.firstSlot) - 1,
-                                std::max(ours.lastSlot, theirs.lastSlot) + 1);
+    const Extent slots = battleAxisRange(std::min(ours.firstSlot, theirs.firstSlot),
+                                         std::max(ours.lastSlot, theirs.lastSlot));
+    parts->battleAxis->setRange(slots.low, slots.high);
     bringBattleLabels(parts->battleAxis, longer.battleLabels);
-    fitAxes(parts->scoreAxis,
-            {std::min(ours.scoreExtent.low, theirs.scoreExtent.low),
-             std::max(ours.scoreExtent.high, theirs.scoreExtent.high)},
-            parts->pointsAxis, ours.pointsExtent);
+    fitAxes(parts->scoreAxis, united(ours.scoreExtent, theirs.scoreExtent), parts->pointsAxis,
+            ours.pointsExtent);
 }
 
 }  // namespace marvek::history_view
