@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "history/history_records.h"
 #include "history_window/history_columns.h"
 #include "history_window/sorted_records.h"
-#include "history/history_records.h"
 
 // Which campaigns the history window shows: those of one game, one player and one state, or
 // of any. Abandoned and replaced campaigns, given up before their end, are left out unless

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/vocabulary.h"
 #include "history_window/choice_list.h"
 #include "history_window/date_choice.h"
 #include "history_window/shown_values.h"
 #include "history_window/two_line_row.h"
-#include "campaign/vocabulary.h"
 
 namespace marvek::history_view {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "history_window/shown_values.h"
 #include "campaign/vocabulary.h"
+#include "history_window/shown_values.h"
 
 namespace marvek::history_view {
 

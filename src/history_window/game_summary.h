@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "history_window/campaign_filter.h"
 #include "history/history_records.h"
+#include "history_window/campaign_filter.h"
 
 // The line under the campaign table for each game: how many of its campaigns the filter shows
 // out of all the history has, and the best and the average final score of those shown that

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "history_window/record_table_model.h"
 #include "history/history_records.h"
+#include "history_window/record_table_model.h"
 
 // The columns of the history window's two tables.
 namespace marvek::history_view {

@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "app/focus_ring.h"
+#include "form/whole_file_writer.h"
+#include "history/history_csv.h"
 #include "history_window/announced_table.h"
 #include "history_window/battle_columns_shown.h"
 #include "history_window/button_texts.h"
@@ -48,8 +50,6 @@
 #include "history_window/score_chart.h"
 #include "history_window/shown_values.h"
 #include "history_window/window_place.h"
-#include "form/whole_file_writer.h"
-#include "history/history_csv.h"
 
 namespace marvek {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "history/scenario_statistics.h"
 #include "history_window/history_columns.h"
 #include "history_window/history_view.h"
 #include "history_window/sorted_records.h"
 #include "history_window/statistics_counting.h"
-#include "history/scenario_statistics.h"
 
 class QChartView;
 class QComboBox;

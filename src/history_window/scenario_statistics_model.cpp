@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "form/find_row.h"
 #include "history_window/record_table_model.h"
 #include "history_window/shown_values.h"
-#include "form/find_row.h"
 
 namespace marvek::history_view {
 

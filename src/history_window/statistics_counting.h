@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "history_window/campaign_filter.h"
 #include "history/history_records.h"
 #include "history/scenario_statistics.h"
+#include "history_window/campaign_filter.h"
 
 // The scenario statistics' long part, done on a thread of its own so that the history window
 // answers the player meanwhile: every battle's tally read from the history (on a connection

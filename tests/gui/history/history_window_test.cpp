@@ -32,9 +32,9 @@
 #include <QValueAxis>
 #include <map>
 
-#include "history_window/history_settings.h"
 #include "history/history_store.h"
 #include "history_view_fixture.h"
+#include "history_window/history_settings.h"
 #include "robustness/fault_places.h"
 #include "support/qt_printers.h"
 
