@@ -12,9 +12,9 @@
 
 #include "form/line_file.h"
 #include "form/whole_file_writer.h"
-#include "history/campaign_rows.h"
 #include "history/history_csv.h"
 #include "history/history_database.h"
+#include "history/records_from_rows.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/scenario_statistics.h"
 #include "history/scenario_tallies.h"
