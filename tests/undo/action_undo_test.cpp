@@ -9,12 +9,16 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "core/reactions.h"
+#include "form/layout.h"
 #include "form/line_file.h"
+#include "form/window_reactions.h"
 #include "halloffame/hof_file.h"
 #include "support/data_lines.h"
 #include "support/form_fixture.h"
@@ -431,6 +435,63 @@ TEST_P(RealActions, AConfirmedOneThatChangesNothingIsNoStep) {
 
 INSTANTIATE_TEST_SUITE_P(Actions, RealActions, ::testing::ValuesIn(actionCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every click of the window, from a campaign under way where it acts and every question
+// answered Yes: it writes a data file exactly where the click table marks it as writing
+// files, which makes it an undo step.
+struct ClickCase {
+    const char* control;
+    bool writesFiles;
+    void (*prepare)(MarvekCar& form);
+};
+
+MARVEK_PRINT_AS_TABLE_ROW(ClickCase)
+
+void openReadMe(MarvekCar& form) {
+    ComREAD_Click(form);
+}
+
+const ClickCase clickCases[] = {
+    {"ComREAD", false, &nothingMore},    {"ComCLOSE", false, &openReadMe},
+    {"ret", false, &nothingMore},        {"ComLBT", false, &nothingMore},
+    {"Warlab", false, &nothingMore},     {"ComGAM", false, &nothingMore},
+    {"ComCAMP", false, &nothingMore},    {"ComDIF", false, &nothingMore},
+    {"ComDELCAR", true, &nothingMore},   {"ComOUT", false, &nothingMore},
+    {"ComSBAT", true, &nothingMore},     {"ComCP", false, &nothingMore},
+    {"ComEX", false, &nothingMore},      {"ComECAMP", false, &nothingMore},
+    {"ComOK", false, &nothingMore},      {"ComBB", false, &nothingMore},
+    {"ComHOF", false, &nothingMore},     {"ComRESET", true, &nothingMore},
+    {"ComTRANS", true, &finishCampaign},
+};
+
+class EveryClick : public UndoTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(EveryClick, WritesAFileExactlyWhereTheClickTableSaysSo) {
+    const ClickCase& c = GetParam();
+    EXPECT_EQ(clickWritesFiles(c.control), c.writesFiles);
+    startOnCampaign();
+    c.prepare(form());
+    dialogs().setRule(answerYes);
+    const Seen before = seen();
+    history.click(c.control);
+    const Seen after = seen();
+    EXPECT_EQ(before.sav != after.sav || before.hof != after.hof, c.writesFiles);
+    EXPECT_EQ(history.stack().count(), c.writesFiles ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, EveryClick, ::testing::ValuesIn(clickCases),
+                         [](const auto& info) { return std::string(info.param.control); });
+
+TEST(ClickTable, EveryControlWithAClickIsACaseAbove) {
+    for (const LayoutEntry& entry : layoutTable()) {
+        if (!clickReaction(entry.name))
+            continue;
+        EXPECT_TRUE(
+            std::any_of(std::begin(clickCases), std::end(clickCases),
+                        [&](const ClickCase& c) { return QString(c.control) == entry.name; }))
+            << entry.name;
+    }
+}
 
 }  // namespace
 }  // namespace marvek::testing
