@@ -14,8 +14,8 @@
 #include "history/history_schema.h"
 #include "history_fixture.h"
 #include "robustness/stored_counts.h"
-#include "support/data_lines.h"
 #include "support/modified_time.h"
+#include "support/saved_campaigns.h"
 #include "test_files.h"
 #include "undo/action_undo.h"
 
@@ -221,12 +221,7 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
              restartWithoutUndo([this] {
                  QFile sav(path("sav.dat"));
                  ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
-                 sav.write(joined(campaignLines({{1, "BERT"},
-                                                 {2, "MARVEK II"},
-                                                 {3, "50"},
-                                                 {5, "7"},
-                                                 {29, "12"},
-                                                 {30, "ALTERNATE"}})));
+                 sav.write(savedCampaignBert("ALTERNATE"));
              });
              act();
              EXPECT_EQ(store().campaigns().back().battlesBefore, 7);

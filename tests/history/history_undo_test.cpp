@@ -6,7 +6,7 @@
 
 #include "history/history_csv.h"
 #include "history_fixture.h"
-#include "support/data_lines.h"
+#include "support/saved_campaigns.h"
 #include "support/table_row_printer.h"
 #include "undo/action_undo.h"
 
@@ -57,12 +57,7 @@ protected:
                 record();
                 QFile sav(path("sav.dat"));
                 ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
-                sav.write(joined(campaignLines({{1, "BERT"},
-                                                {2, "MARVEK II"},
-                                                {3, "50"},
-                                                {5, "7"},
-                                                {29, "12"},
-                                                {30, "ALTERNATE"}})));
+                sav.write(savedCampaignBert("ALTERNATE"));
                 sav.close();
                 return restart();
             }
