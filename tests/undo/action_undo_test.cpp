@@ -21,61 +21,13 @@
 #include "form/window_reactions.h"
 #include "halloffame/hof_file.h"
 #include "support/data_lines.h"
-#include "support/form_fixture.h"
 #include "support/table_row_printer.h"
+#include "undo_fixture.h"
 
 namespace marvek::testing {
 namespace {
 
-// The window and both data files, byte for byte (nullopt: no file).
-struct Seen {
-    FormSnapshot form;
-    std::optional<QByteArray> sav;
-    std::optional<QByteArray> hof;
-    friend bool operator==(const Seen&, const Seen&) = default;
-};
-
-class UndoTest : public FormFixture {
-protected:
-    std::optional<QByteArray> file(const QString& name) const {
-        if (!QFile::exists(path(name)))
-            return std::nullopt;
-        return readRaw(name);
-    }
-    Seen seen() { return {form().snapshot(), file("sav.dat"), file("hof.dat")}; }
-
-    // A recorded step standing in for a battle: a new score, saved.
-    void scoreAndSave(const QString& score) {
-        history.run(
-            [score](MarvekCar& form) {
-                form.CSco.setCaption(score);
-                saveCampaign(form);
-            },
-            true, "ComSBAT");
-    }
-
-    // Starts up on a campaign in progress and a hall of fame with rows in both games.
-    void startOnCampaign() {
-        writeFile("sav.dat", campaignLines({{1, "ANNA"},
-                                            {2, "MARVEK I"},
-                                            {3, "HARD"},
-                                            {4, "4200"},
-                                            {5, "5"},
-                                            {13, "EARLY EUROPE"},
-                                            {29, "27"},
-                                            {30, "STANDARD"}}));
-        QList<QByteArray> rows(80);
-        rows[0] = "OTTO";
-        rows[7] = "9000";
-        rows[40] = "PIA";
-        rows[47] = "7000";
-        writeFile("hof.dat", rows);
-        form_show(form());
-        dialogs().clear();
-    }
-
-    UndoHistory history{form()};
-};
+using UndoTest = UndoFixture;
 
 // Peak resident memory (KiB) of a process that starts on a hall of fame of `hofBytes` and
 // makes a full history of saves that leave it alone; -1 when the process failed.
