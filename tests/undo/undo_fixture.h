@@ -11,6 +11,7 @@
 #include "core/form_show.h"
 #include "support/data_lines.h"
 #include "support/form_fixture.h"
+#include "support/saved_campaigns.h"
 #include "undo/action_undo.h"
 
 namespace marvek::testing {
@@ -45,14 +46,7 @@ protected:
 
     // Starts up on a campaign in progress and a hall of fame with rows in both games.
     void startOnCampaign() {
-        writeFile("sav.dat", campaignLines({{1, "ANNA"},
-                                            {2, "MARVEK I"},
-                                            {3, "HARD"},
-                                            {4, "4200"},
-                                            {5, "5"},
-                                            {13, "EARLY EUROPE"},
-                                            {29, "27"},
-                                            {30, "STANDARD"}}));
+        writeRaw("sav.dat", savedCampaignAnna());
         QList<QByteArray> rows(80);
         rows[0] = "OTTO";
         rows[7] = "9000";
