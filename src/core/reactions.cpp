@@ -23,29 +23,31 @@ namespace {
 struct ClickRow {
     const char* control;
     Reaction reaction;
+    // The click may write sav.dat or hof.dat: one of the actions undo records.
+    bool writesFiles;
 };
 
 constexpr std::array<ClickRow, 20> clickRows{{
-    {"ComREAD", &ComREAD_Click},
-    {"ComCLOSE", &ComCLOSE_Click},
-    {"ret", &ret_Click},
-    {"ComLBT", &ComLBT_Click},
-    {"Warlab", &Warlab_Click},
-    {"ComGAM", &ComGAM_Click},
-    {"ComCAMP", &ComCAMP_Click},
-    {"ComDIF", &ComDIF_Click},
-    {"ComDELCAR", &ComDELCAR_Click},
-    {"ComOUT", &ComOUT_Click},
-    {"ComSBAT", &ComSBAT_Click},
-    {"ComCP", &ComCP_Click},
-    {"ComEX", &ComEX_Click},
-    {"ComECAMP", &ComECAMP_Click},
-    {"ComOK", &ComOK_Click},
-    {"ComBB", &ComBB_Click},
-    {"ComHOF", &ComHOF_Click},
-    {"ComRESET", &ComRESET_Click},
-    {"ComTRANS", &ComTRANS_Click},
-    {"OLE1", nullptr},
+    {"ComREAD", &ComREAD_Click, false},
+    {"ComCLOSE", &ComCLOSE_Click, false},
+    {"ret", &ret_Click, false},
+    {"ComLBT", &ComLBT_Click, false},
+    {"Warlab", &Warlab_Click, false},
+    {"ComGAM", &ComGAM_Click, false},
+    {"ComCAMP", &ComCAMP_Click, false},
+    {"ComDIF", &ComDIF_Click, false},
+    {"ComDELCAR", &ComDELCAR_Click, true},
+    {"ComOUT", &ComOUT_Click, false},
+    {"ComSBAT", &ComSBAT_Click, true},
+    {"ComCP", &ComCP_Click, false},
+    {"ComEX", &ComEX_Click, false},
+    {"ComECAMP", &ComECAMP_Click, false},
+    {"ComOK", &ComOK_Click, false},
+    {"ComBB", &ComBB_Click, false},
+    {"ComHOF", &ComHOF_Click, false},
+    {"ComRESET", &ComRESET_Click, true},
+    {"ComTRANS", &ComTRANS_Click, true},
+    {"OLE1", nullptr, false},
 }};
 
 constexpr ChangeReactionRow changeRows[] = {
@@ -59,6 +61,11 @@ constexpr ChangeReactionRow changeRows[] = {
 Reaction clickReaction(const QString& controlName) {
     const ClickRow* row = findRow(clickRows, &ClickRow::control, controlName);
     return row ? row->reaction : nullptr;
+}
+
+bool clickWritesFiles(const QString& controlName) {
+    const ClickRow* row = findRow(clickRows, &ClickRow::control, controlName);
+    return row && row->writesFiles;
 }
 
 const FormReactions& formReactions() {

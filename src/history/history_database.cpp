@@ -11,11 +11,11 @@
 
 #include "form/kept_aside.h"
 #include "form/line_file.h"
-#include "history/campaign_rows.h"
 #include "history/history_copy.h"
 #include "history/history_restore.h"
 #include "history/history_schema.h"
 #include "history/read_only_opening.h"
+#include "history/records_from_rows.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 #include "platform/native_files.h"

@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "form/line_file.h"
-#include "form/whole_file_writer.h"
-#include "history/campaign_rows.h"
+#include "form/whole_files_writer.h"
 #include "history/history_csv.h"
 #include "history/history_database.h"
+#include "history/records_from_rows.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/scenario_statistics.h"
 #include "history/scenario_tallies.h"
 #include "history/sql_statements.h"
-#include "platform/native_files.h"
 
-// The export: every file of it read in one snapshot of the history, streamed to a temporary
-// name beside its own, and put in place only once all of them are written.
+// The export: every file of it read in one snapshot of the history and written as one whole
+// (WholeFilesWriter), put in place only once all of them are written.
 namespace marvek::history {
 
 namespace {
@@ -30,36 +26,14 @@ namespace {
 // Rows go to the file in pieces of this size, so that a long history is never held whole.
 constexpr qsizetype piece = 256 * 1024;
 
-QString cannotWrite(const QString& path, const QString& why) {
-    return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why);
-}
-
-// One file of the export, written under a temporary name until it is put in place.
-class PendingFile {
+// One file of the export: a failure to write it is thrown as the history's own are.
+class FileBeingWritten {
 public:
-    explicit PendingFile(const QString& path)
-        : path_(path),
-          temporary_(QFileInfo(path).dir().filePath(
-              QStringLiteral(".%1.part").arg(QFileInfo(path).fileName()))),
-          writer_(temporary_) {}
-
-    ~PendingFile() {
-        if (!placed_)
-            QFile::remove(temporary_);
-    }
-
-    bool failed() const { return failed_; }
-
-    void open() {
-        // Whatever an earlier export cut short left there, a link included, is not followed.
-        QFile::remove(temporary_);
-        if (!writer_.open())
-            failWith(writer_.error());
-    }
+    FileBeingWritten(WholeFilesWriter& files, qsizetype index) : files_(files), index_(index) {}
 
     void write(const QByteArray& bytes) {
-        if (!writer_.write(bytes))
-            failWith(writer_.error());
+        if (!files_.write(index_, bytes))
+            fail(files_.error());
     }
     // Writes `out` and empties it.
     void writeOut(QByteArray& out) {
@@ -67,34 +41,9 @@ public:
         out.clear();
     }
 
-    void commit() {
-        if (!writer_.commit())
-            failWith(writer_.error());
-    }
-
-    // Replaces the entry of its name, a link itself rather than what it leads to.
-    void putInPlace() {
-        if (!native::renameReplacing(temporary_, path_)) {
-            const QString cause = native::lastError();
-            // Where a rename does not replace, the old entry goes first.
-            if (!QFile::remove(path_) || !native::renameReplacing(temporary_, path_))
-                failWith(cause);
-        }
-        placed_ = true;
-        syncDirectoryOf(path_);
-    }
-
 private:
-    [[noreturn]] void failWith(const QString& why) {
-        failed_ = true;
-        fail(cannotWrite(path_, why));
-    }
-
-    QString path_;
-    QString temporary_;
-    WholeFileWriter writer_;
-    bool failed_ = false;
-    bool placed_ = false;
+    WholeFilesWriter& files_;
+    qsizetype index_;
 };
 
 // The battles of the running campaign that never reached sav.dat (a crash between the
@@ -194,7 +143,7 @@ struct ExportScope {
     ExportedStatistics statistics;
 };
 
-void writeCampaigns(const QSqlDatabase& database, ExportScope& scope, PendingFile& file) {
+void writeCampaigns(const QSqlDatabase& database, ExportScope& scope, FileBeingWritten& file) {
     QByteArray out = campaignsCsvHeader;
     QSqlQuery query = queryCampaignRecords(database);
     while (query.next()) {
@@ -210,7 +159,7 @@ void writeCampaigns(const QSqlDatabase& database, ExportScope& scope, PendingFil
     file.writeOut(out);
 }
 
-void writeBattles(const QSqlDatabase& database, ExportScope& scope, PendingFile& file) {
+void writeBattles(const QSqlDatabase& database, ExportScope& scope, FileBeingWritten& file) {
     QByteArray out = battlesCsvHeader;
     QSqlQuery query = queryAllBattleRecords(database);
     while (query.next()) {
@@ -228,7 +177,7 @@ void writeBattles(const QSqlDatabase& database, ExportScope& scope, PendingFile&
 
 // A row per scenario, a few hundred at most: written whole, from what the two files before it
 // gathered.
-void writeScenarios(const QSqlDatabase&, ExportScope& scope, PendingFile& file) {
+void writeScenarios(const QSqlDatabase&, ExportScope& scope, FileBeingWritten& file) {
     file.write(scenariosCsv(scope.statistics.table()));
 }
 
@@ -242,7 +191,7 @@ struct ExportFile {
     // The file of a history with nothing recorded.
     QByteArray (*header)();
     // The header and every row.
-    void (*rows)(const QSqlDatabase& database, ExportScope& scope, PendingFile& file);
+    void (*rows)(const QSqlDatabase& database, ExportScope& scope, FileBeingWritten& file);
 };
 
 const std::array<ExportFile, 3> exportFiles{{
@@ -251,30 +200,19 @@ const std::array<ExportFile, 3> exportFiles{{
     {scenariosCsvName, &scenariosHeader, &writeScenarios},
 }};
 
-// Refuses before anything is written what the export must not replace. A link is replaced
-// itself, never what it leads to.
-void checkTarget(const QString& path) {
-    const QFileInfo target(path);
-    if (target.isSymLink() || !target.exists())
-        return;
-    if (target.isDir())
-        fail(cannotWrite(path, QStringLiteral("it is a directory")));
-    if (!(target.permissions() & QFileDevice::WriteOwner))
-        fail(cannotWrite(path, QStringLiteral("it is read-only")));
-}
-
 }  // namespace
 
 ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignShown& shown) const {
-    std::vector<std::unique_ptr<PendingFile>> files;
+    WholeFilesWriter files;
     try {
         if (!QFileInfo(directory).isDir())
             fail(QStringLiteral("%1 is not a directory").arg(QDir::toNativeSeparators(directory)));
         const QDir folder(directory);
+        QStringList paths;
         for (const ExportFile& file : exportFiles)
-            checkTarget(folder.filePath(file.name));
-        for (const ExportFile& file : exportFiles)
-            files.push_back(std::make_unique<PendingFile>(folder.filePath(file.name)));
+            paths << folder.filePath(file.name);
+        if (!files.begin(paths))
+            fail(files.error());
     } catch (const HistoryProblem& problem) {
         return {problem.reason};
     }
@@ -289,18 +227,20 @@ ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignSho
                           NotSaved(*database, database_->directory()), ExportedStatistics(shown)})
                     : std::nullopt;
             for (size_t i = 0; i < exportFiles.size(); ++i) {
-                files[i]->open();
+                const auto index = static_cast<qsizetype>(i);
+                if (!files.open(index))
+                    fail(files.error());
+                FileBeingWritten file(files, index);
                 if (database)
-                    exportFiles[i].rows(*database, *scope, *files[i]);
+                    exportFiles[i].rows(*database, *scope, file);
                 else
-                    files[i]->write(exportFiles[i].header());
-                files[i]->commit();
+                    file.write(exportFiles[i].header());
+                if (!files.commit(index))
+                    fail(files.error());
             }
         } catch (const HistoryProblem& problem) {
             // A file that cannot be written is the export's problem, not the history's.
-            const bool inAFile = std::any_of(files.begin(), files.end(),
-                                             [](const auto& file) { return file->failed(); });
-            if (!inAFile)
+            if (!files.failed())
                 throw;
             writeProblem = problem;
         }
@@ -314,8 +254,8 @@ ExportResult HistoryStore::exportCsv(const QString& directory, const CampaignSho
     if (writeProblem)
         return {writeProblem->reason};
     try {
-        for (const auto& file : files)
-            file->putInPlace();
+        if (!files.putInPlace())
+            fail(files.error());
     } catch (const HistoryProblem& problem) {
         return {problem.reason};
     }

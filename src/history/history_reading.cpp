@@ -4,8 +4,10 @@
 
 #include "form/text_rules.h"
 #include "form/whole_int.h"
-#include "history/campaign_rows.h"
+#include "history/campaign_tracking.h"
+#include "history/field_texts.h"
 #include "history/history_database.h"
+#include "history/records_from_rows.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/scenario_tallies.h"
 #include "history/sql_statements.h"

@@ -4,7 +4,8 @@
 
 #include "form/text_rules.h"
 #include "history/automatic_backups.h"
-#include "history/campaign_rows.h"
+#include "history/campaign_tracking.h"
+#include "history/field_texts.h"
 #include "history/history_database.h"
 #include "history/recorded_time.h"
 #include "history/sql_statements.h"

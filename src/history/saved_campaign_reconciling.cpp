@@ -15,7 +15,8 @@
 #include "form/text_array.h"
 #include "form/text_rules.h"
 #include "form/whole_int.h"
-#include "history/campaign_rows.h"
+#include "history/campaign_tracking.h"
+#include "history/field_texts.h"
 #include "history/recorded_time.h"
 #include "history/sql_statements.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "history/campaign_rows.h"
+#include "history/campaign_tracking.h"
 #include "history/history_database.h"
 #include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"

@@ -37,8 +37,6 @@ const std::array<TrackedFile, trackedFileCount> trackedFiles{{
     {hallOfFameFileName, hofRows* hofColumns},
 }};
 
-const std::array<const char*, 4> fileWritingClicks{"ComSBAT", "ComDELCAR", "ComRESET", "ComTRANS"};
-
 }  // namespace
 
 struct UndoHistory::State {
@@ -93,16 +91,12 @@ UndoHistory::UndoHistory(MarvekCar& form) : form_(form) {
 
 UndoHistory::~UndoHistory() = default;
 
-bool UndoHistory::writesFiles(const QString& controlName) {
-    return isOneOf(controlName, fileWritingClicks);
-}
-
 void UndoHistory::click(const QString& controlName) {
     Reaction reaction = clickReaction(controlName);
     if (!reaction)
         return;
     const ActionScene scene = sceneBefore(form_);
-    runStep(reaction, writesFiles(controlName),
+    runStep(reaction, clickWritesFiles(controlName),
             [&] { return stepName(controlName, scene, form_); });
 }
 

@@ -74,9 +74,6 @@ public:
     // never stands between an action and its files; at once when none runs.
     void warnAfterAction(const QString& message);
 
-    // Whether a click on the named control is one of the recorded actions.
-    static bool writesFiles(const QString& controlName);
-
 private:
     class Step;
     struct State;

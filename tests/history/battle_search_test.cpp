@@ -2,14 +2,13 @@
 // The history window's search through the battles, on a real history: the scenarios fought
 // and the battles' notes, whatever the letters' case.
 
-#include "history_fixture.h"
+#include "history_undo_fixture.h"
 #include "support/table_row_printer.h"
-#include "undo/action_undo.h"
 
 namespace marvek::testing {
 namespace {
 
-class BattleSearchTest : public HistoryFixture {
+class BattleSearchTest : public HistoryUndoFixture {
 protected:
     // ANNA fights at MADRID, then CIECHANOW; after her campaign is deleted, OTTO fights at
     // POLAND. ANNA's first battle has a note.
@@ -50,13 +49,11 @@ TEST_F(BattleSearchTest, FindsTheCampaignsOfScenariosAndBattleNotes) {
 
 TEST_F(BattleSearchTest, ANoteOfABattleUndoneIsNotFound) {
     // OTTO's next battle gets a note, and is undone.
-    UndoHistory undo(form());
-    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
-        undo.click(QString::fromLatin1(name));
+    playBattle();
     ASSERT_TRUE(store().setBattleNote(otto_(), 2, QStringLiteral("Kursk")));
     EXPECT_EQ(store().campaignsWithBattlesMatching(QStringLiteral("kursk")),
               std::vector<qint64>{otto_()});
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_TRUE(store().campaignsWithBattlesMatching(QStringLiteral("kursk")).empty());
 }
 

@@ -9,15 +9,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
-#include <memory>
 
 #include "history/history_schema.h"
-#include "history_fixture.h"
+#include "history_undo_fixture.h"
 #include "robustness/stored_counts.h"
-#include "support/data_lines.h"
 #include "support/modified_time.h"
+#include "support/saved_campaigns.h"
 #include "test_files.h"
-#include "undo/action_undo.h"
 
 namespace marvek::testing {
 namespace {
@@ -151,30 +149,10 @@ QString makeVersionThree(const QString& file) {
 
 // The steps of one history, in order: after each the stored counts equal a recount, and
 // every campaign's row counts its battle rows.
-class CountedStepsTest : public HistoryFixture {
+class CountedStepsTest : public HistoryUndoFixture {
 protected:
-    UndoHistory& undo() {
-        if (!undo_ || undoForm_ != &form()) {
-            undo_ = std::make_unique<UndoHistory>(form());
-            undoForm_ = &form();
-        }
-        return *undo_;
-    }
-    void act(int outcomeClicks = 1) {
-        undo().click(QStringLiteral("ComLBT"));
-        for (int i = 0; i < outcomeClicks; ++i)
-            undo().click(QStringLiteral("ComOUT"));
-        undo().click(QStringLiteral("ComSBAT"));
-    }
-    void restartWithoutUndo(const std::function<void()>& whileStopped = {}) {
-        undo_.reset();
-        restart(whileStopped);
-    }
-
     QString backup() const { return QDir(elsewhere_.path()).filePath(QStringLiteral("b.db")); }
 
-    std::unique_ptr<UndoHistory> undo_;
-    const MarvekCar* undoForm_ = nullptr;
     QTemporaryDir elsewhere_;
     QByteArray savBefore_;
     QDateTime savWritten_;
@@ -190,10 +168,10 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
         {"first battle",
          [this] {
              setUp(anna());
-             act();
+             playBattle();
          }},
-        {"retreat", [this] { act(5); }},
-        {"battle", [this] { act(); }},
+        {"retreat", [this] { playBattle(5); }},
+        {"battle", [this] { playBattle(); }},
         {"undo", [this] { ASSERT_TRUE(undo().undo()); }},
         {"redo", [this] { ASSERT_TRUE(undo().redo()); }},
         {"back up", [this] { EXPECT_EQ(store().backUp(backup()), u""); }},
@@ -202,7 +180,7 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
              savBefore_ = contentOf(path("sav.dat"));
              savWritten_ = QFileInfo(path("sav.dat")).lastModified();
              QThread::msleep(20);
-             act();
+             playBattle();
          }},
         {"sav.dat put back to before that battle",
          [this] {
@@ -221,19 +199,14 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
              restartWithoutUndo([this] {
                  QFile sav(path("sav.dat"));
                  ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
-                 sav.write(joined(campaignLines({{1, "BERT"},
-                                                 {2, "MARVEK II"},
-                                                 {3, "50"},
-                                                 {5, "7"},
-                                                 {29, "12"},
-                                                 {30, "ALTERNATE"}})));
+                 sav.write(savedCampaignBert("ALTERNATE"));
              });
-             act();
+             playBattle();
              EXPECT_EQ(store().campaigns().back().battlesBefore, 7);
          }},
         {"undo of the replacing battle", [this] { ASSERT_TRUE(undo().undo()); }},
         {"redo of the replacing battle", [this] { ASSERT_TRUE(undo().redo()); }},
-        {"retreat of the new campaign", [this] { act(5); }},
+        {"retreat of the new campaign", [this] { playBattle(5); }},
         {"undo of the retreat", [this] { ASSERT_TRUE(undo().undo()); }},
         {"redo of the retreat", [this] { ASSERT_TRUE(undo().redo()); }},
         {"DEL CAMPAIGN", [this] { undo().click(QStringLiteral("ComDELCAR")); }},
@@ -243,13 +216,13 @@ TEST_F(CountedStepsTest, StoredCountsFollowEveryWriteOfTheBattles) {
              ASSERT_EQ(makeVersionThree(backup()), u"");
              EXPECT_EQ(store().restoreFrom(backup()), u"");
          }},
-        {"battle after the restore", [this] { act(); }},
+        {"battle after the restore", [this] { playBattle(); }},
         {"hall of fame import",
          [this] {
              restartWithoutUndo([this] { writeOldHallOfFame(path("hof.dat")); });
              EXPECT_EQ(store().importHallOfFame().imported, 2);
          }},
-        {"battle after the import", [this] { act(); }},
+        {"battle after the import", [this] { playBattle(); }},
     };
     for (const CountedStep& step : steps) {
         SCOPED_TRACE(step.name);

@@ -7,7 +7,7 @@
 #include "form/text_rules.h"
 #include "history/history_csv.h"
 #include "history_fixture.h"
-#include "support/data_lines.h"
+#include "support/saved_campaigns.h"
 #include "support/table_row_printer.h"
 
 namespace marvek::testing {
@@ -180,12 +180,7 @@ protected:
             case Step::BringInBert: {
                 QFile file(path("sav.dat"));
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write(joined(campaignLines({{1, "BERT"},
-                                                 {2, "MARVEK II"},
-                                                 {3, "50"},
-                                                 {5, "7"},
-                                                 {29, "12"},
-                                                 {30, "STANDARD"}})));
+                file.write(savedCampaignBert("STANDARD"));
                 file.close();
                 return restart();
             }

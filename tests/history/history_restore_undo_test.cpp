@@ -8,19 +8,13 @@
 
 #include <cstdlib>
 
-#include "history_fixture.h"
-#include "undo/action_undo.h"
+#include "history_undo_fixture.h"
 
 namespace marvek::testing {
 namespace {
 
-class HistoryRestoreUndoTest : public HistoryFixture {
+class HistoryRestoreUndoTest : public HistoryUndoFixture {
 protected:
-    // A battle recorded with "OK", through the undo history.
-    static void play(UndoHistory& undo) {
-        for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
-            undo.click(QString::fromLatin1(name));
-    }
     void backUp() { ASSERT_EQ(store().backUp(copy()), QString()); }
     void restore() { ASSERT_EQ(store().restoreFrom(copy()), QString()); }
     QString copy() const { return path(QStringLiteral("copy.db")); }
@@ -47,26 +41,25 @@ protected:
 // the copy was taken, undo and redo take the history along again.
 TEST_F(HistoryRestoreUndoTest, UndoAndRedoAfterRestoringAnOlderCopy) {
     setUp(anna());
-    UndoHistory undo(form());
     const HistorySeen none = seen();
-    play(undo);
+    playBattle();
     const HistorySeen first = seen();
     for (int battle = 2; battle <= 4; ++battle) {
-        play(undo);
+        playBattle();
         if (battle == 2)
             backUp();
     }
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(form().Bat.caption(), QStringLiteral("4"));
-    undo.undo();
+    undo().undo();
     const HistorySeen third = seen();
-    undo.redo();
+    undo().redo();
     const HistorySeen fourth = seen();
-    undo.undo();
-    undo.undo();
+    undo().undo();
+    undo().undo();
     const HistorySeen second = seen();
-    undo.redo();
-    undo.redo();
+    undo().redo();
+    undo().redo();
     ASSERT_EQ(seen(), fourth);
 
     restore();
@@ -74,27 +67,27 @@ TEST_F(HistoryRestoreUndoTest, UndoAndRedoAfterRestoringAnOlderCopy) {
     EXPECT_EQ(seen().gaps, QStringList{QStringLiteral("1: battles 3 to 4 not recorded")});
     expectAgreement("after the restore");
 
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen().sav, third.sav);
     EXPECT_EQ(seen().battles, second.battles);
     EXPECT_EQ(seen().gaps, QStringList{QStringLiteral("1: battle 3 not recorded")});
     expectAgreement("after undoing the last battle");
 
-    ASSERT_TRUE(undo.redo());
+    ASSERT_TRUE(undo().redo());
     EXPECT_EQ(seen().sav, fourth.sav);
     EXPECT_EQ(seen().battles, second.battles);
     EXPECT_EQ(seen().gaps, QStringList{QStringLiteral("1: battles 3 to 4 not recorded")});
     expectAgreement("after redoing it");
 
-    ASSERT_TRUE(undo.undo());
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), second) << "back where the copy was taken";
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), first);
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), none);
     for (const HistorySeen* expected : {&first, &second, &third}) {
-        ASSERT_TRUE(undo.redo());
+        ASSERT_TRUE(undo().redo());
         EXPECT_EQ(seen(), *expected) << "redo from the copy's place on";
     }
     expectAgreement("at the end");
@@ -104,18 +97,17 @@ TEST_F(HistoryRestoreUndoTest, UndoAndRedoAfterRestoringAnOlderCopy) {
 // A copy of the history as it stands: undo and redo go on as if nothing had been restored.
 TEST_F(HistoryRestoreUndoTest, UndoAndRedoAfterRestoringACopyOfNow) {
     setUp(anna());
-    UndoHistory undo(form());
-    play(undo);
+    playBattle();
     const HistorySeen first = seen();
-    play(undo);
+    playBattle();
     const HistorySeen second = seen();
     backUp();
     restore();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(seen(), second);
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), first);
-    ASSERT_TRUE(undo.redo());
+    ASSERT_TRUE(undo().redo());
     EXPECT_EQ(seen(), second);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
@@ -124,21 +116,20 @@ TEST_F(HistoryRestoreUndoTest, UndoAndRedoAfterRestoringACopyOfNow) {
 // leaves no campaign running, undoing the deletion runs the copy's campaign again.
 TEST_F(HistoryRestoreUndoTest, UndoAfterRestoringACopyOfAnotherCampaign) {
     setUp(anna());
-    UndoHistory undo(form());
-    play(undo);
-    play(undo);
+    playBattle();
+    playBattle();
     const HistorySeen anna = seen();
     backUp();
-    undo.click(QStringLiteral("ComDELCAR"));
+    undo().click(QStringLiteral("ComDELCAR"));
     const HistorySeen deleted = seen();
     setUp(otto());
-    play(undo);
+    playBattle();
     const HistorySeen otto = seen();
     restore();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(seen().campaigns, anna.campaigns);
 
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     // Ended when sav.dat was blanked: not the moment the history had of the deletion, which
     // no file holds. The rest is as the deletion left it.
     HistorySeen followed = seen();
@@ -163,11 +154,11 @@ TEST_F(HistoryRestoreUndoTest, UndoAfterRestoringACopyOfAnotherCampaign) {
     EXPECT_EQ(withoutEnding(followed), withoutEnding(deleted))
         << "the copy's campaign deleted, as sav.dat is";
     expectAgreement("after undoing the other campaign's battle");
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), anna);
     expectAgreement("after undoing the deletion");
-    ASSERT_TRUE(undo.redo());
-    ASSERT_TRUE(undo.redo());
+    ASSERT_TRUE(undo().redo());
+    ASSERT_TRUE(undo().redo());
     EXPECT_EQ(seen(), otto);
     expectAgreement("after redoing both");
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();

@@ -5,10 +5,9 @@
 #include <optional>
 
 #include "history/history_csv.h"
-#include "history_fixture.h"
-#include "support/data_lines.h"
+#include "history_undo_fixture.h"
+#include "support/saved_campaigns.h"
 #include "support/table_row_printer.h"
-#include "undo/action_undo.h"
 
 namespace marvek::testing {
 namespace {
@@ -43,7 +42,7 @@ const UndoCase undoCases[] = {
     {"Reset", Before::AnnaEntered, {}, {"ComRESET"}},
 };
 
-class HistoryUndoTest : public HistoryFixture, public ::testing::WithParamInterface<UndoCase> {
+class HistoryUndoTest : public HistoryUndoFixture, public ::testing::WithParamInterface<UndoCase> {
 protected:
     void prepare(Before before) {
         switch (before) {
@@ -57,12 +56,7 @@ protected:
                 record();
                 QFile sav(path("sav.dat"));
                 ASSERT_TRUE(sav.open(QIODevice::WriteOnly));
-                sav.write(joined(campaignLines({{1, "BERT"},
-                                                {2, "MARVEK II"},
-                                                {3, "50"},
-                                                {5, "7"},
-                                                {29, "12"},
-                                                {30, "ALTERNATE"}})));
+                sav.write(savedCampaignBert("ALTERNATE"));
                 sav.close();
                 return restart();
             }
@@ -82,19 +76,18 @@ protected:
 TEST_P(HistoryUndoTest, UndoAndRedoPutBackHistoryAndFiles) {
     prepare(GetParam().before);
     ASSERT_FALSE(HasFatalFailure());
-    UndoHistory undo(form());
     for (const char* name : GetParam().choose)
-        undo.click(QString::fromLatin1(name));
+        undo().click(QString::fromLatin1(name));
     const HistorySeen before = seen();
     for (const char* name : GetParam().act)
-        undo.click(QString::fromLatin1(name));
+        undo().click(QString::fromLatin1(name));
     const HistorySeen after = seen();
     ASSERT_NE(before.campaigns + before.battles + before.sav + before.hof,
               after.campaigns + after.battles + after.sav + after.hof);
 
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), before) << "after undo";
-    ASSERT_TRUE(undo.redo());
+    ASSERT_TRUE(undo().redo());
     if (GetParam().act.size() > 1) {
         // Redo brings back the battle, not the ending that followed it.
         EXPECT_NE(seen().campaigns, after.campaigns);
@@ -102,7 +95,7 @@ TEST_P(HistoryUndoTest, UndoAndRedoPutBackHistoryAndFiles) {
     } else {
         EXPECT_EQ(seen(), after) << "after redo";
     }
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(seen(), before) << "after a second undo";
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }

@@ -13,10 +13,9 @@
 #include "history/history_csv.h"
 #include "history/history_restore.h"
 #include "history/history_schema.h"
-#include "history_fixture.h"
+#include "history_undo_fixture.h"
 #include "support/table_row_printer.h"
 #include "test_files.h"
-#include "undo/action_undo.h"
 
 namespace marvek::testing {
 namespace {
@@ -24,7 +23,7 @@ namespace {
 using history::CampaignRecord;
 using history::CampaignState;
 
-class RecordBookTest : public HistoryFixture {
+class RecordBookTest : public HistoryUndoFixture {
 protected:
     CampaignRecord only() {
         const std::vector<CampaignRecord> campaigns = store().campaigns();
@@ -66,33 +65,29 @@ TEST_F(RecordBookTest, UndoOfTheMainWindowLeavesNotesAndHidingAsTheyAre) {
     setUp(anna());
     record();
     const qint64 id = only().id;
-    UndoHistory undo(form());
-    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
-        undo.click(QString::fromLatin1(name));
+    playBattle();
     ASSERT_TRUE(store().setCampaignNote(id, QStringLiteral("keep me")));
     ASSERT_TRUE(store().setBattleNote(id, 1, QStringLiteral("first")));
     ASSERT_TRUE(store().setCampaignHidden(id, true));
 
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(only().battles, 1);
     EXPECT_EQ(only().note, u"keep me");
     EXPECT_TRUE(only().hidden);
     EXPECT_EQ(store().battles(id).front().note, u"first");
-    ASSERT_TRUE(undo.redo());
+    ASSERT_TRUE(undo().redo());
     EXPECT_EQ(only().battles, 2);
     EXPECT_EQ(only().note, u"keep me");
 }
 
 TEST_F(RecordBookTest, ACampaignThatWasUndoneLeavesItsNoteToNoOtherCampaign) {
-    UndoHistory undo(form());
     setUp(anna());
-    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
-        undo.click(QString::fromLatin1(name));
+    playBattle();
     const qint64 id = only().id;
     ASSERT_TRUE(store().setCampaignNote(id, QStringLiteral("a mistake")));
     ASSERT_TRUE(store().setCampaignHidden(id, true));
     ASSERT_TRUE(store().setBattleNote(id, 1, QStringLiteral("a mistake too")));
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_TRUE(store().campaigns().empty());
 
     record();  // later: the next first battle takes the same id
@@ -201,13 +196,11 @@ TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBat
     EXPECT_FALSE(campaigns[2].imported);
 
     // The next campaign records as before, and its undo leaves the imported ones.
-    UndoHistory undo(form());
     setUp(anna());
-    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
-        undo.click(QString::fromLatin1(name));
+    playBattle();
     EXPECT_EQ(store().campaigns().size(), 4u);
     EXPECT_EQ(store().campaigns().back().state, CampaignState::Open);
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     EXPECT_EQ(store().campaigns().size(), 3u);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
@@ -217,19 +210,17 @@ TEST_F(RecordBookTest, HallOfFameCampaignsAreImportedOnceWithTheirCountsAndNoBat
 TEST_F(RecordBookTest, AnImportAfterAnActionOutlivesItsUndoAndRedo) {
     writeOldHallOfFame(path("hof.dat"));
     restart();
-    UndoHistory undo(form());
     setUp(anna());
-    for (const char* name : {"ComLBT", "ComOUT", "ComSBAT"})
-        undo.click(QString::fromLatin1(name));
+    playBattle();
     ASSERT_EQ(store().importHallOfFame().imported, 2);
     const QByteArray imported = history::campaignsCsv(store().campaigns());
 
-    ASSERT_TRUE(undo.undo());
+    ASSERT_TRUE(undo().undo());
     ASSERT_EQ(store().campaigns().size(), 2u);
     for (const CampaignRecord& campaign : store().campaigns())
         EXPECT_TRUE(campaign.imported);
     EXPECT_EQ(store().hallOfFameCampaignsToImport(), 0);
-    ASSERT_TRUE(undo.redo());
+    ASSERT_TRUE(undo().redo());
     EXPECT_EQ(history::campaignsCsv(store().campaigns()), imported);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }

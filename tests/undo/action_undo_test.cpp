@@ -9,69 +9,25 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 #include "campaign/campaign_file.h"
 #include "core/form_setup.h"
 #include "core/form_show.h"
+#include "core/reactions.h"
+#include "form/layout.h"
 #include "form/line_file.h"
+#include "form/window_reactions.h"
 #include "halloffame/hof_file.h"
 #include "support/data_lines.h"
-#include "support/form_fixture.h"
 #include "support/table_row_printer.h"
+#include "undo_fixture.h"
 
 namespace marvek::testing {
 namespace {
 
-// The window and both data files, byte for byte (nullopt: no file).
-struct Seen {
-    FormSnapshot form;
-    std::optional<QByteArray> sav;
-    std::optional<QByteArray> hof;
-    friend bool operator==(const Seen&, const Seen&) = default;
-};
-
-class UndoTest : public FormFixture {
-protected:
-    std::optional<QByteArray> file(const QString& name) const {
-        if (!QFile::exists(path(name)))
-            return std::nullopt;
-        return readRaw(name);
-    }
-    Seen seen() { return {form().snapshot(), file("sav.dat"), file("hof.dat")}; }
-
-    // A recorded step standing in for a battle: a new score, saved.
-    void scoreAndSave(const QString& score) {
-        history.run(
-            [score](MarvekCar& form) {
-                form.CSco.setCaption(score);
-                saveCampaign(form);
-            },
-            true, "ComSBAT");
-    }
-
-    // Starts up on a campaign in progress and a hall of fame with rows in both games.
-    void startOnCampaign() {
-        writeFile("sav.dat", campaignLines({{1, "ANNA"},
-                                            {2, "MARVEK I"},
-                                            {3, "HARD"},
-                                            {4, "4200"},
-                                            {5, "5"},
-                                            {13, "EARLY EUROPE"},
-                                            {29, "27"},
-                                            {30, "STANDARD"}}));
-        QList<QByteArray> rows(80);
-        rows[0] = "OTTO";
-        rows[7] = "9000";
-        rows[40] = "PIA";
-        rows[47] = "7000";
-        writeFile("hof.dat", rows);
-        form_show(form());
-        dialogs().clear();
-    }
-
-    UndoHistory history{form()};
-};
+using UndoTest = UndoFixture;
 
 // Peak resident memory (KiB) of a process that starts on a hall of fame of `hofBytes` and
 // makes a full history of saves that leave it alone; -1 when the process failed.
@@ -431,6 +387,63 @@ TEST_P(RealActions, AConfirmedOneThatChangesNothingIsNoStep) {
 
 INSTANTIATE_TEST_SUITE_P(Actions, RealActions, ::testing::ValuesIn(actionCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every click of the window, from a campaign under way where it acts and every question
+// answered Yes: it writes a data file exactly where the click table marks it as writing
+// files, which makes it an undo step.
+struct ClickCase {
+    const char* control;
+    bool writesFiles;
+    void (*prepare)(MarvekCar& form);
+};
+
+MARVEK_PRINT_AS_TABLE_ROW(ClickCase)
+
+void openReadMe(MarvekCar& form) {
+    ComREAD_Click(form);
+}
+
+const ClickCase clickCases[] = {
+    {"ComREAD", false, &nothingMore},    {"ComCLOSE", false, &openReadMe},
+    {"ret", false, &nothingMore},        {"ComLBT", false, &nothingMore},
+    {"Warlab", false, &nothingMore},     {"ComGAM", false, &nothingMore},
+    {"ComCAMP", false, &nothingMore},    {"ComDIF", false, &nothingMore},
+    {"ComDELCAR", true, &nothingMore},   {"ComOUT", false, &nothingMore},
+    {"ComSBAT", true, &nothingMore},     {"ComCP", false, &nothingMore},
+    {"ComEX", false, &nothingMore},      {"ComECAMP", false, &nothingMore},
+    {"ComOK", false, &nothingMore},      {"ComBB", false, &nothingMore},
+    {"ComHOF", false, &nothingMore},     {"ComRESET", true, &nothingMore},
+    {"ComTRANS", true, &finishCampaign},
+};
+
+class EveryClick : public UndoTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(EveryClick, WritesAFileExactlyWhereTheClickTableSaysSo) {
+    const ClickCase& c = GetParam();
+    EXPECT_EQ(clickWritesFiles(c.control), c.writesFiles);
+    startOnCampaign();
+    c.prepare(form());
+    dialogs().setRule(answerYes);
+    const Seen before = seen();
+    history.click(c.control);
+    const Seen after = seen();
+    EXPECT_EQ(before.sav != after.sav || before.hof != after.hof, c.writesFiles);
+    EXPECT_EQ(history.stack().count(), c.writesFiles ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, EveryClick, ::testing::ValuesIn(clickCases),
+                         [](const auto& info) { return std::string(info.param.control); });
+
+TEST(ClickTable, EveryControlWithAClickIsACaseAbove) {
+    for (const LayoutEntry& entry : layoutTable()) {
+        if (!clickReaction(entry.name))
+            continue;
+        EXPECT_TRUE(
+            std::any_of(std::begin(clickCases), std::end(clickCases),
+                        [&](const ClickCase& c) { return QString(c.control) == entry.name; }))
+            << entry.name;
+    }
+}
 
 }  // namespace
 }  // namespace marvek::testing

@@ -4,13 +4,11 @@
 
 #include <QDir>
 
-#include "campaign/campaign_file.h"
 #include "core/form_show.h"
 #include "form/window_reactions.h"
 #include "support/data_lines.h"
-#include "support/form_fixture.h"
 #include "support/table_row_printer.h"
-#include "undo/action_undo.h"
+#include "undo_fixture.h"
 
 namespace marvek::testing {
 namespace {
@@ -35,22 +33,14 @@ const UndoCase undoCases[] = {
     {"Redo_No", true, false},
 };
 
-class OutsideChangeUndoTest : public FormFixture, public ::testing::WithParamInterface<UndoCase> {
-protected:
-    UndoHistory history{form()};
-};
+class OutsideChangeUndoTest : public UndoFixture, public ::testing::WithParamInterface<UndoCase> {};
 
 TEST_P(OutsideChangeUndoTest, PutsTheFileBackOnlyAfterTheQuestion) {
     const UndoCase& c = GetParam();
     writeFile("sav.dat", campaignLines({{1, "ANNA"}, {4, "100"}}));
     form_show(form());
     const QByteArray beforeStep = readRaw("sav.dat");
-    history.run(
-        [](MarvekCar& f) {
-            f.CSco.setCaption(QStringLiteral("700"));
-            saveCampaign(f);
-        },
-        true, "ComSBAT");
+    scoreAndSave(QStringLiteral("700"));
     const QByteArray afterStep = readRaw("sav.dat");
     if (c.redo) {
         ASSERT_TRUE(history.undo());

@@ -13,6 +13,7 @@
 #include "app/start_up.h"
 #include "core/form_setup.h"
 #include "support/data_lines.h"
+#include "support/saved_campaigns.h"
 #include "view_fixture.h"
 
 namespace marvek::testing {
@@ -28,14 +29,7 @@ protected:
     void undoKeys() { press(Qt::Key_Z, Qt::ControlModifier); }
 
     void startOnCampaign() {
-        writeRaw("sav.dat", joined(campaignLines({{1, "ANNA"},
-                                                  {2, "MARVEK I"},
-                                                  {3, "HARD"},
-                                                  {4, "4200"},
-                                                  {5, "5"},
-                                                  {13, "EARLY EUROPE"},
-                                                  {29, "27"},
-                                                  {30, "STANDARD"}})));
+        writeRaw("sav.dat", savedCampaignAnna());
         start();
     }
     QByteArray savDat() const { return readRaw("sav.dat"); }
