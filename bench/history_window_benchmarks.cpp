@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/history_window_host.h"
-#include "app/store_reader.h"
+#include "app/store_access.h"
 #include "click_meter.h"
 #include "history/history_problem.h"
 #include "history/history_schema.h"

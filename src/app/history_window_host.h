@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 
 class QWidget;
 

@@ -11,17 +11,17 @@
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
-#include "history_window/history_settings.h"
-#include "app/store_reader.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
+#include "app/store_access.h"
 #include "app/toolkit_start.h"
 #include "core/form_setup.h"
 #include "form/data_files.h"
 #include "form/marvek_car.h"
 #include "history/automatic_backups.h"
 #include "history/history_store.h"
+#include "history_window/history_settings.h"
 #include "platform/start_folder.h"
 
 // MARVEK GENERAL keeps its campaign and hall of fame in the directory it is started from.

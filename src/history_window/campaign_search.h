@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "history_window/campaign_filter.h"
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 
 // The search's share in the battles (their scenarios and notes), which the campaigns' rows do
 // not hold: read from the history, only while there is a text to search, and only again for

@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "app/focus_ring.h"
+#include "form/whole_file_writer.h"
+#include "history/history_csv.h"
 #include "history_window/announced_table.h"
 #include "history_window/battle_columns_shown.h"
 #include "history_window/button_texts.h"
@@ -38,7 +40,7 @@
 #include "history_window/career_chart.h"
 #include "history_window/elided_label.h"
 #include "history_window/game_summary.h"
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 #include "history_window/history_settings.h"
 #include "history_window/kept_column_widths.h"
 #include "history_window/keyboard_order.h"
@@ -48,8 +50,6 @@
 #include "history_window/score_chart.h"
 #include "history_window/shown_values.h"
 #include "history_window/window_place.h"
-#include "form/whole_file_writer.h"
-#include "history/history_csv.h"
 
 namespace marvek {
 

@@ -11,9 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "history_window/history_reader.h"
-#include "history_window/note_dialog.h"
 #include "halloffame/hof_file.h"
+#include "history_window/history_access.h"
+#include "history_window/note_dialog.h"
 
 namespace marvek {
 

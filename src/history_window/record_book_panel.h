@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "history_window/history_reader.h"
-#include "history_window/own_steps.h"
 #include "history/history_records.h"
+#include "history_window/history_access.h"
+#include "history_window/own_steps.h"
 
 class QLabel;
 class QPushButton;

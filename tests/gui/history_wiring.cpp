@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_wiring.h"
 
-#include "app/store_reader.h"
 #include "app/main_window.h"
+#include "app/store_access.h"
 #include "history/history_store.h"
 
 namespace marvek::testing {

@@ -22,11 +22,11 @@
 #include <QTest>
 #include <functional>
 
-#include "history_window/history_settings.h"
 #include "app/history_window_host.h"
-#include "app/store_reader.h"
+#include "app/store_access.h"
 #include "history/history_store.h"
 #include "history_view_fixture.h"
+#include "history_window/history_settings.h"
 #include "history_wiring.h"
 
 namespace marvek::testing {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 
 namespace marvek::history {
 class HistoryStore;

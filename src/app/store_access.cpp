@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/store_reader.h"
+#include "app/store_access.h"
 
 #include <QFileInfo>
 
