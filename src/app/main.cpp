@@ -8,6 +8,7 @@
 #include <QThread>
 #include <cstdlib>
 #include <future>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
@@ -104,7 +105,7 @@ int main(int argc, char* argv[]) {
     shownWindow = &window;
     // The CAMPAIGN HISTORY window, made at its first opening, reads the history and follows
     // it after every change.
-    window.setHistoryReader(marvek::storeReader(campaignHistory));
+    window.setHistoryAccess(std::make_unique<marvek::StoreHistoryAccess>(campaignHistory));
     QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
                      &marvek::MainWindow::historyChanged);
     marvek::startUp(window, *form);

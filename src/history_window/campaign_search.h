@@ -14,8 +14,8 @@ namespace marvek::history_view {
 // `filter` with the campaigns whose battles hold its text. Those of `applied` (the filter in
 // use) are kept when its text is the same: all of them when the history did not change
 // (`changedFrom` nothing), those before `changedFrom` otherwise, the rest read again. Read
-// whole for another text, or when `changedFrom` is HistoryReader::anyCampaign.
+// whole for another text, or when `changedFrom` is HistoryAccess::anyCampaign.
 CampaignFilter withBattlesMatching(CampaignFilter filter, const CampaignFilter& applied,
-                                   const HistoryReader& reader, std::optional<qint64> changedFrom);
+                                   const HistoryAccess& access, std::optional<qint64> changedFrom);
 
 }  // namespace marvek::history_view

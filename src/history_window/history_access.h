@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFlags>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -14,53 +14,87 @@
 
 namespace marvek {
 
-// How the history window reads the campaign history: the campaigns, the battles of one of
-// them and the one running now, read again whenever the window shows them. The program gives
-// functions over its history database; any plain rows will do, which is how the window is
-// shown on a sample history.
-struct HistoryReader {
+// How the history window reads the campaign history and writes the player's own record book
+// into it: the campaigns, the battles of one of them and the one running now, read again
+// whenever the window shows them, and the notes, hiding, imports, backups and restores made
+// in the window. The program gives one over its history database; any plain rows will do,
+// which is how the window is shown on a sample history. The program and the window's module
+// are built together, so the window is handed the object itself across the module's edge.
+class HistoryAccess {
+public:
+    // What an access does beyond reading every campaign and battle. A window over an access
+    // without a write does not offer it; without a read, it reads the whole history instead.
+    enum class Capability : unsigned {
+        // changedFrom and campaignsFrom: the window reads again only what changed.
+        FollowsChanges = 1U << 0U,
+        // campaignsMatching: the search finds the campaigns' battles too.
+        SearchesBattles = 1U << 1U,
+        // scenarioTalliesFrom: the statistics follow a change as the campaigns do.
+        TalliesFrom = 1U << 2U,
+        // scenarioTalliesApart: the statistics are counted on a thread of the window's.
+        TalliesApart = 1U << 3U,
+        ExportsCsv = 1U << 4U,
+        WritesCampaignNotes = 1U << 5U,
+        WritesBattleNotes = 1U << 6U,
+        HidesCampaigns = 1U << 7U,
+        ImportsHallOfFame = 1U << 8U,
+        BacksUp = 1U << 9U,
+        Restores = 1U << 10U,
+    };
+    Q_DECLARE_FLAGS(Capabilities, Capability)
+
+    virtual ~HistoryAccess() = default;
+
+    virtual Capabilities capabilities() const = 0;
+    bool can(Capability capability) const { return capabilities().testFlag(capability); }
+
     // Every campaign, oldest first: in the order of their ids, by which the window finds one.
-    std::function<std::vector<history::CampaignRecord>()> campaigns;
-    std::function<std::vector<history::BattleRecord>(qint64 campaign)> battles;
+    virtual std::vector<history::CampaignRecord> campaigns() const = 0;
+    virtual std::vector<history::BattleRecord> battles(qint64 campaign) const = 0;
     // What of one campaign the history could not record, a line each ("battle 4 not
     // recorded"), if anything.
-    std::function<QStringList(qint64 campaign)> notRecorded;
-    // What a change touched: the first campaign that may have changed since the last call
-    // (anyCampaign when any may have), none when nothing did; and the campaigns from one on,
-    // oldest first. With both, the window reads again only what changed; without, every
-    // campaign.
-    static constexpr qint64 anyCampaign = std::numeric_limits<qint64>::min();
-    std::function<std::optional<qint64>()> changedFrom;
-    std::function<std::vector<history::CampaignRecord>(qint64 from)> campaignsFrom;
-    // The campaigns from one on (anyCampaign: all) with a battle whose scenario or note holds
-    // a text, whatever the letters' case, in the order of their ids: the search's share that
-    // the campaigns' own rows do not hold.
-    std::function<std::vector<qint64>(const QString& text, qint64 from)> campaignsMatching;
+    virtual QStringList notRecorded(qint64 campaign) const = 0;
     // The campaign the main window is playing, if the history has one open.
-    std::function<std::optional<qint64>()> runningCampaign;
-    // Every scenario tally, for the scenario statistics; and those of the campaigns from one
-    // on, with which the statistics follow a change as the campaigns do.
-    std::function<history::ScenarioTallies()> scenarioTallies;
-    std::function<history::ScenarioTallies(qint64 from)> scenarioTalliesFrom;
-    // Every scenario tally read on a connection of its own, to be called on a thread of the
-    // window's while the history goes on being written; none when it could not be read so.
-    std::function<std::optional<history::ScenarioTallies>()> scenarioTalliesApart;
-    // Writes campaigns.csv, battles.csv and scenarios.csv into the folder, the statistics over
-    // the campaigns `shown` accepts; the reason when it could not, empty when all were written.
-    std::function<QString(const QString& folder, const history::CampaignShown& shown)> exportCsv;
+    virtual std::optional<qint64> runningCampaign() const = 0;
+
+    // With FollowsChanges, what a change touched: the first campaign that may have changed
+    // since the last call (anyCampaign when any may have), none when nothing did; and the
+    // campaigns from one on, oldest first.
+    static constexpr qint64 anyCampaign = std::numeric_limits<qint64>::min();
+    virtual std::optional<qint64> changedFrom() = 0;
+    virtual std::vector<history::CampaignRecord> campaignsFrom(qint64 from) const = 0;
+    // With SearchesBattles, the campaigns from one on (anyCampaign: all) with a battle whose
+    // scenario or note holds a text, whatever the letters' case, in the order of their ids:
+    // the search's share that the campaigns' own rows do not hold.
+    virtual std::vector<qint64> campaignsMatching(const QString& text, qint64 from) const = 0;
+
+    // Every scenario tally, for the scenario statistics; with TalliesFrom, those of the
+    // campaigns from one on, with which the statistics follow a change as the campaigns do.
+    virtual history::ScenarioTallies scenarioTallies() const = 0;
+    virtual history::ScenarioTallies scenarioTalliesFrom(qint64 from) const = 0;
+    // With TalliesApart, every scenario tally read on a connection of its own, called on a
+    // thread of the window's while the history goes on being written; none when it could not
+    // be read so.
+    virtual std::optional<history::ScenarioTallies> scenarioTalliesApart() const = 0;
+
+    // With ExportsCsv, writes campaigns.csv, battles.csv and scenarios.csv into the folder,
+    // the statistics over the campaigns `shown` accepts; the reason when it could not, empty
+    // when all were written.
+    virtual QString exportCsv(const QString& folder, const history::CampaignShown& shown) = 0;
     // The folder of sav.dat, hof.dat and the history, where the file dialogs begin.
-    QString dataFolder;
-    // What the window itself writes into the history, the player's own record book: notes,
-    // hiding, imports, backup and restore. Absent ones are not offered. Each write is true
-    // when it was written, the copies give the reason when they could not be made.
-    std::function<bool(qint64 campaign, const QString& note)> setCampaignNote;
-    std::function<bool(qint64 campaign, int order, const QString& note)> setBattleNote;
-    std::function<bool(qint64 campaign, bool hidden)> setCampaignHidden;
+    virtual QString dataFolder() const = 0;
+
+    // What the window itself writes into the history, the player's own record book, each
+    // under its capability. Each write is true when it was written, the copies give the
+    // reason when they could not be made.
+    virtual bool setCampaignNote(qint64 campaign, const QString& note) = 0;
+    virtual bool setBattleNote(qint64 campaign, int order, const QString& note) = 0;
+    virtual bool setCampaignHidden(qint64 campaign, bool hidden) = 0;
     // The campaigns of hof.dat the history holds none of, and their import: how many.
-    std::function<int()> hallOfFameCampaignsToImport;
-    std::function<history::HallOfFameImport()> importHallOfFame;
-    std::function<QString(const QString& file)> backUp;
-    std::function<QString(const QString& file)> restore;
+    virtual int hallOfFameCampaignsToImport() const = 0;
+    virtual history::HallOfFameImport importHallOfFame() = 0;
+    virtual QString backUp(const QString& file) = 0;
+    virtual QString restore(const QString& file) = 0;
     // The copies "Restore history…" offers: the backups the program took by itself, newest
     // first, each with what it holds (counted, not checked).
     struct ListedCopy {
@@ -68,11 +102,14 @@ struct HistoryReader {
         QDateTime made;
         history::HistoryCopyContents contents;
     };
-    std::function<std::vector<ListedCopy>()> backups;
+    virtual std::vector<ListedCopy> backups() const = 0;
     // What a copy holds, checked whole as its restore checks it, before the question.
-    std::function<history::HistoryCopyContents(const QString& file)> examineCopy;
+    virtual history::HistoryCopyContents examineCopy(const QString& file) const = 0;
     // How many battles of the history were recorded after a moment (all, for an invalid one).
-    std::function<int(const QDateTime& when)> battlesRecordedAfter;
+    virtual int battlesRecordedAfter(const QDateTime& when) const = 0;
 };
 
 }  // namespace marvek
+
+// Outside the namespace, where they hide none of the toolkit's own (Qt::CTRL | Qt::Key_Z).
+Q_DECLARE_OPERATORS_FOR_FLAGS(marvek::HistoryAccess::Capabilities)

@@ -160,9 +160,9 @@ const CampaignRecord* campaignOf(const std::vector<CampaignRecord>& campaigns, q
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
+HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      reader_(reader),
+      access_(access),
       campaigns_(new CampaignTableModel(campaignColumns(), this)),
       sortedCampaigns_(new CampaignFilterModel(campaigns_, this)),
       battles_(new BattleTableModel(battleColumns(), this)),
@@ -253,7 +253,7 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     listTabs_->setFocusPolicy(Qt::NoFocus);
     auto* campaignsPage = new QWidget(listTabs_);
     recordBook_ = new RecordBookPanel(
-        reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
+        access_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
         campaignsPage);
     recordBook_->focusAfterHiding(campaignTable_);
     // The shown campaign's note stands under its battles; its buttons share the line of the
@@ -335,11 +335,11 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
         QStringLiteral("After each ENTER HOF and before a run's first battle, into the folder "
                        "\"backups\" beside the data files"));
     automaticBackups->setChecked(history_view::keptAutomaticBackups());
-    automaticBackups->setVisible(static_cast<bool>(reader_.backUp));
+    automaticBackups->setVisible(access_.can(HistoryAccess::Capability::BacksUp));
     connect(automaticBackups, &QCheckBox::toggled, this, &history_view::keepAutomaticBackups);
     // With the switch, the status takes a line of its own beside it, so that the buttons keep
     // their room on a small screen.
-    const bool backsUp = static_cast<bool>(reader_.backUp);
+    const bool backsUp = access_.can(HistoryAccess::Capability::BacksUp);
     auto* buttons = new QHBoxLayout;
     auto* statusLine = backsUp ? new QHBoxLayout : buttons;
     statusLine->addWidget(automaticBackups);
@@ -522,12 +522,12 @@ void HistoryWindow::reload() {
     ++historyChanges_;
     // After an action only its campaigns are read again, the newest ones: a history of
     // thousands of campaigns is read whole only when the window first shows it.
+    const bool followsChanges = access_.can(HistoryAccess::Capability::FollowsChanges);
     const std::optional<qint64> from =
-        reader_.changedFrom ? reader_.changedFrom() : HistoryReader::anyCampaign;
-    const bool whole = !loaded_ || !reader_.campaignsFrom || from == HistoryReader::anyCampaign;
+        followsChanges ? access_.changedFrom() : HistoryAccess::anyCampaign;
+    const bool whole = !loaded_ || !followsChanges || from == HistoryAccess::anyCampaign;
     if (whole) {
-        campaigns_->setRecords(reader_.campaigns ? reader_.campaigns()
-                                                 : std::vector<CampaignRecord>{});
+        campaigns_->setRecords(access_.campaigns());
         loaded_ = true;
         filterBar_->offer(campaigns_->records());
     } else if (!from) {
@@ -537,18 +537,17 @@ void HistoryWindow::reload() {
         const auto first = static_cast<std::size_t>(campaignsFrom(known, *from) - known.begin());
         const std::vector<CampaignRecord> before(known.begin() + static_cast<std::ptrdiff_t>(first),
                                                  known.end());
-        campaigns_->replaceTail(first, reader_.campaignsFrom(*from));
+        campaigns_->replaceTail(first, access_.campaignsFrom(*from));
         const std::vector<CampaignRecord>& now = campaigns_->records();
         filterBar_->offerChange(
             now, before, std::span(now.begin() + static_cast<std::ptrdiff_t>(first), now.end()));
     }
     sortedCampaigns_->setFilter(withBattlesMatching(sortedCampaigns_->filter(),
-                                                    sortedCampaigns_->filter(), reader_,
-                                                    whole ? HistoryReader::anyCampaign : from));
+                                                    sortedCampaigns_->filter(), access_,
+                                                    whole ? HistoryAccess::anyCampaign : from));
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     history_view::offerWhatTheHistoryHolds(this, campaigns.empty());
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
@@ -559,7 +558,7 @@ void HistoryWindow::reload() {
         showCampaign(shown);
     selectCampaignRow(shown);
     // The tallies follow as the campaigns do, once the statistics are shown.
-    if (whole || !reader_.scenarioTalliesFrom) {
+    if (whole || !access_.can(HistoryAccess::Capability::TalliesFrom)) {
         tallies_.reset();
         talliesFrom_.reset();
         olderCount_.reset();
@@ -595,13 +594,12 @@ std::optional<qint64> HistoryWindow::campaignToShow(const std::vector<CampaignRe
 
 void HistoryWindow::filterChosen() {
     const CampaignFilter filter = withBattlesMatching(
-        filterBar_->filter(), sortedCampaigns_->filter(), reader_, std::nullopt);
+        filterBar_->filter(), sortedCampaigns_->filter(), access_, std::nullopt);
     sortedCampaigns_->setFilter(filter);
     keepCampaignFilter(filter);
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     summary_->setText(gameSummaries(campaigns, filter).join(QLatin1Char('\n')));
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     if (shown != shown_)
         showCampaign(shown);
@@ -639,7 +637,7 @@ void HistoryWindow::takeNewerTallies() {
         tallies_ = std::make_shared<history::ScenarioTallies>(*tallies_);
     std::vector<history::ScenarioTally>& kept = tallies_->tallies;
     kept.erase(talliesFrom(kept, *talliesFrom_), kept.end());
-    history::ScenarioTallies newer = reader_.scenarioTalliesFrom(*talliesFrom_);
+    history::ScenarioTallies newer = access_.scenarioTalliesFrom(*talliesFrom_);
     kept.insert(kept.end(), std::make_move_iterator(newer.tallies.begin()),
                 std::make_move_iterator(newer.tallies.end()));
     if (*talliesFrom_ < countedUpTo_)
@@ -659,8 +657,7 @@ void HistoryWindow::showStatistics() {
         return;
     statisticsStale_ = false;
     if (!tallies_) {
-        tallies_ = std::make_shared<history::ScenarioTallies>(
-            reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{});
+        tallies_ = std::make_shared<history::ScenarioTallies>(access_.scenarioTallies());
         talliesFrom_.reset();
         olderCount_.reset();
     }
@@ -669,7 +666,7 @@ void HistoryWindow::showStatistics() {
     const CampaignFilter& filter = sortedCampaigns_->filter();
     std::vector<history::ScenarioTally>& tallies = tallies_->tallies;
     if (!olderCount_) {
-        countedUpTo_ = campaigns.empty() ? HistoryReader::anyCampaign : campaigns.back().id;
+        countedUpTo_ = campaigns.empty() ? HistoryAccess::anyCampaign : campaigns.back().id;
         olderCount_ = olderScenarioCount(*tallies_, campaigns, filter, countedUpTo_);
     }
     history::ScenarioCount count = *olderCount_;
@@ -691,7 +688,7 @@ constexpr std::size_t talliesCountedAtOnce = 20000;
 
 // True when the count was begun apart; the tab says it is counting until it is done.
 bool HistoryWindow::countApart() {
-    if (!countsApart_ || !reader_.scenarioTalliesApart)
+    if (!countsApart_ || !access_.can(HistoryAccess::Capability::TalliesApart))
         return false;
     if (tallies_) {
         if (tallies_->tallies.size() < talliesCountedAtOnce)
@@ -701,7 +698,8 @@ bool HistoryWindow::countApart() {
         talliesFrom_.reset();
         olderCount_.reset();
     }
-    counting_->start({historyChanges_, reader_.scenarioTalliesApart, tallies_,
+    counting_->start({historyChanges_,
+                      [&access = access_] { return access.scenarioTalliesApart(); }, tallies_,
                       campaigns_->records(), sortedCampaigns_->filter()});
     countingLine_->show();
     statisticsTable_->setAccessibleDescription(countingLine_->text());
@@ -784,8 +782,7 @@ void HistoryWindow::campaignChosen(const QModelIndex& current) {
     previousShown_ = shown_;
     const int row = sortedCampaigns_->mapToSource(current).row();
     const qint64 id = campaigns_->records()[static_cast<size_t>(row)].id;
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     followsRunning_ = running == id;
     showCampaign(id);
 }
@@ -814,8 +811,7 @@ void HistoryWindow::comparisonChosen() {
     if (shown == shown_ && compared == compared_)
         return;
     compared_ = compared;
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     followsRunning_ = shown && running == shown;
     showCampaign(shown);
 }
@@ -835,10 +831,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     if (record) {
         title = campaignTitle(*record);
         wholeName = wholeNameTip(record->player);
-        if (reader_.battles)
-            battles = reader_.battles(record->id);
-        if (reader_.notRecorded)
-            notRecorded = reader_.notRecorded(record->id);
+        battles = access_.battles(record->id);
+        notRecorded = access_.notRecorded(record->id);
     }
     // Said beside the battles, so that a missing number in them is not taken for a mistake.
     gapsLine_->setText(notRecorded.join(QStringLiteral("; ")));
@@ -860,8 +854,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     const CampaignRecord* compared = compared_ && compared_ != campaign
                                          ? campaignOf(campaigns_->records(), *compared_)
                                          : nullptr;
-    if (compared && sortedCampaigns_->filter().shows(*compared) && reader_.battles) {
-        comparedBattles = reader_.battles(compared->id);
+    if (compared && sortedCampaigns_->filter().shows(*compared)) {
+        comparedBattles = access_.battles(compared->id);
         comparedTitle = campaignTitle(*compared);
     }
     history_view::compareScores(chartView_->chart(), battles, title, comparedBattles,
@@ -949,8 +943,9 @@ void HistoryWindow::exportCsv() {
     const auto shown = [filter = sortedCampaigns_->filter()](const history::CampaignRecord& c) {
         return filter.shows(c);
     };
-    const QString reason = reader_.exportCsv ? reader_.exportCsv(folder, shown)
-                                             : QStringLiteral("there is no history");
+    const QString reason = access_.can(HistoryAccess::Capability::ExportsCsv)
+                               ? access_.exportCsv(folder, shown)
+                               : QStringLiteral("there is no history");
     if (!reason.isEmpty()) {
         status_->clear();
         warn(QStringLiteral("THE HISTORY COULD NOT BE EXPORTED TO %1:\n%2")
@@ -990,7 +985,8 @@ void HistoryWindow::saveChartPng() {
 QString HistoryWindow::startFolder() const {
     if (!lastFolder_.isEmpty())
         return lastFolder_;
-    return reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder;
+    const QString data = access_.dataFolder();
+    return data.isEmpty() ? QDir::homePath() : data;
 }
 
 void HistoryWindow::warn(const QString& text) {
@@ -1001,6 +997,6 @@ void HistoryWindow::warn(const QString& text) {
 
 // The module's entry point, looked up by name when the window is first opened.
 extern "C" Q_DECL_EXPORT marvek::HistoryView* marvek_create_history_view(
-    const marvek::HistoryReader* reader, QWidget* parent) {
-    return new marvek::HistoryWindow(*reader, parent);
+    marvek::HistoryAccess* access, QWidget* parent) {
+    return new marvek::HistoryWindow(*access, parent);
 }

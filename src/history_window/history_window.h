@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "history/scenario_statistics.h"
 #include "history_window/history_columns.h"
 #include "history_window/history_view.h"
 #include "history_window/sorted_records.h"
 #include "history_window/statistics_counting.h"
-#include "history/scenario_statistics.h"
 
 class QChartView;
 class QComboBox;
@@ -22,7 +22,7 @@ class QTableView;
 
 namespace marvek {
 
-struct HistoryReader;
+class HistoryAccess;
 class RecordBookPanel;
 
 namespace history_view {
@@ -42,14 +42,14 @@ class ScenarioStatisticsModel;
 // shows the campaign the main window is playing and follows it from action to action, until the
 // player selects another campaign in the table; selecting the running one again follows it again.
 //
-// It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
+// It reads the history through a HistoryAccess and changes nothing the main window shows. It is a
 // window of its own, closed with Esc or its close button and opened again as it was. It first
 // opens clear of the main window's controls in use (window_place.h); its place, size, sort,
 // filter, split and the widths the player gave columns are kept in the program's settings
 // (history_settings.h), and it is never larger than its screen.
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
-    explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
+    explicit HistoryWindow(HistoryAccess& access, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     QWidget* widget() override { return this; }
@@ -92,7 +92,7 @@ private:
     QRect firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const;
     void keepSelectedInView();
 
-    const HistoryReader& reader_;
+    HistoryAccess& access_;
     history_view::CampaignTableModel* campaigns_;
     history_view::CampaignFilterModel* sortedCampaigns_;
     history_view::CampaignFilterBar* filterBar_;

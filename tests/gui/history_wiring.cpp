@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_wiring.h"
 
+#include <memory>
+
 #include "app/main_window.h"
 #include "app/store_access.h"
 #include "history/history_store.h"
@@ -8,7 +10,7 @@
 namespace marvek::testing {
 
 void wireHistoryWindow(MainWindow& window, history::HistoryStore& store) {
-    window.setHistoryReader(storeReader(store));
+    window.setHistoryAccess(std::make_unique<StoreHistoryAccess>(store));
     QObject::connect(&store, &history::HistoryStore::changed, &window, &MainWindow::historyChanged);
 }
 
