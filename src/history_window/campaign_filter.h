@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "history/history_records.h"
 #include "history_window/history_columns.h"
 #include "history_window/sorted_records.h"
-#include "history/history_records.h"
 
 // Which campaigns the history window shows: those of one game, one player and one state, or
 // of any. Abandoned and replaced campaigns, given up before their end, are left out unless
@@ -45,6 +45,10 @@ inline const QString hiddenChoice = QStringLiteral("Hidden");
 // The campaigns of `all` the filter shows, in their order.
 std::vector<history::CampaignRecord> shownCampaigns(std::span<const history::CampaignRecord> all,
                                                     const CampaignFilter& filter);
+
+// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
+std::vector<history::CampaignRecord>::const_iterator campaignsFrom(
+    const std::vector<history::CampaignRecord>& campaigns, qint64 from);
 
 // The campaign table's rows through the filter, sorted on `sortRole`.
 class CampaignFilterModel final : public SortedRecords {

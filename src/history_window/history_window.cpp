@@ -144,14 +144,6 @@ QString campaignTitle(const CampaignRecord& campaign) {
                                          about.join(QStringLiteral(", ")));
 }
 
-// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
-std::vector<CampaignRecord>::const_iterator campaignsFrom(
-    const std::vector<CampaignRecord>& campaigns, qint64 from) {
-    return std::lower_bound(
-        campaigns.begin(), campaigns.end(), from,
-        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
-}
-
 // The campaign `id` of `campaigns`, kept in the order of their ids; null when there is none.
 const CampaignRecord* campaignOf(const std::vector<CampaignRecord>& campaigns, qint64 id) {
     const auto found = campaignsFrom(campaigns, id);
@@ -558,13 +550,10 @@ void HistoryWindow::reload() {
         showCampaign(shown);
     selectCampaignRow(shown);
     // The tallies follow as the campaigns do, once the statistics are shown.
-    if (whole || !access_.can(HistoryAccess::Capability::TalliesFrom)) {
-        tallies_.reset();
-        talliesFrom_.reset();
-        olderCount_.reset();
-    } else {
-        talliesFrom_ = std::min(talliesFrom_.value_or(*from), *from);
-    }
+    if (whole || !access_.can(HistoryAccess::Capability::TalliesFrom))
+        statisticsCache_.forgetAll();
+    else
+        statisticsCache_.campaignsChangedFrom(*from);
     statisticsStale_ = true;
     careerStale_ = true;
     tabChosen();
@@ -604,7 +593,7 @@ void HistoryWindow::filterChosen() {
     if (shown != shown_)
         showCampaign(shown);
     selectCampaignRow(shown);
-    olderCount_.reset();
+    statisticsCache_.filterChanged();
     statisticsStale_ = true;
     careerStale_ = true;
     tabChosen();
@@ -617,34 +606,6 @@ void HistoryWindow::tabChosen() {
         showCareer();
 }
 
-namespace {
-
-// The tallies of `tallies`, kept in campaign order, from the campaign `from` on.
-std::vector<history::ScenarioTally>::iterator talliesFrom(
-    std::vector<history::ScenarioTally>& tallies, qint64 from) {
-    return std::lower_bound(
-        tallies.begin(), tallies.end(), from,
-        [](const history::ScenarioTally& tally, qint64 id) { return tally.campaign < id; });
-}
-
-}  // namespace
-
-// The tallies of the campaigns that changed since they were read, in place of the old ones.
-void HistoryWindow::takeNewerTallies() {
-    if (!talliesFrom_)
-        return;
-    if (tallies_.use_count() > 1)
-        tallies_ = std::make_shared<history::ScenarioTallies>(*tallies_);
-    std::vector<history::ScenarioTally>& kept = tallies_->tallies;
-    kept.erase(talliesFrom(kept, *talliesFrom_), kept.end());
-    history::ScenarioTallies newer = access_.scenarioTalliesFrom(*talliesFrom_);
-    kept.insert(kept.end(), std::make_move_iterator(newer.tallies.begin()),
-                std::make_move_iterator(newer.tallies.end()));
-    if (*talliesFrom_ < countedUpTo_)
-        olderCount_.reset();
-    talliesFrom_.reset();
-}
-
 // The statistics of the campaigns the filter shows, counted again when the history or the
 // filter changed since: the older campaigns' count is kept, and the newest campaigns' tallies
 // are counted on after it, in the order a count of all of them takes. Reading every tally and
@@ -653,54 +614,29 @@ void HistoryWindow::takeNewerTallies() {
 void HistoryWindow::showStatistics() {
     if (!statisticsStale_ || counting_->counting())
         return;
-    if ((!tallies_ || !olderCount_) && countApart())
+    if (!statisticsCache_.counted() && countApart())
         return;
     statisticsStale_ = false;
-    if (!tallies_) {
-        tallies_ = std::make_shared<history::ScenarioTallies>(access_.scenarioTallies());
-        talliesFrom_.reset();
-        olderCount_.reset();
-    }
-    takeNewerTallies();
-    const std::vector<CampaignRecord>& campaigns = campaigns_->records();
-    const CampaignFilter& filter = sortedCampaigns_->filter();
-    std::vector<history::ScenarioTally>& tallies = tallies_->tallies;
-    if (!olderCount_) {
-        countedUpTo_ = campaigns.empty() ? HistoryAccess::anyCampaign : campaigns.back().id;
-        olderCount_ = olderScenarioCount(*tallies_, campaigns, filter, countedUpTo_);
-    }
-    history::ScenarioCount count = *olderCount_;
-    count.add(
-        std::span(talliesFrom(tallies, countedUpTo_), tallies.end()),
-        shownCampaigns(std::span(campaignsFrom(campaigns, countedUpTo_), campaigns.end()), filter));
+    const history::ScenarioCount count = statisticsCache_.count(
+        campaigns_->records(), sortedCampaigns_->filter(),
+        [this] { return access_.scenarioTallies(); },
+        [this](qint64 from) { return access_.scenarioTalliesFrom(from); });
     statistics_->setStatistics(count.table());
     statisticsWidths_->fit();
     countingLine_->hide();
     statisticsTable_->setAccessibleDescription(QString());
 }
 
-namespace {
-
-// A count of fewer tallies than this is quicker done at once than handed to a thread.
-constexpr std::size_t talliesCountedAtOnce = 20000;
-
-}  // namespace
-
 // True when the count was begun apart; the tab says it is counting until it is done.
 bool HistoryWindow::countApart() {
     if (!countsApart_ || !access_.can(HistoryAccess::Capability::TalliesApart))
         return false;
-    if (tallies_) {
-        if (tallies_->tallies.size() < talliesCountedAtOnce)
-            return false;
-        takeNewerTallies();
-    } else {
-        talliesFrom_.reset();
-        olderCount_.reset();
-    }
-    counting_->start({historyChanges_,
-                      [&access = access_] { return access.scenarioTalliesApart(); }, tallies_,
-                      campaigns_->records(), sortedCampaigns_->filter()});
+    if (!statisticsCache_.beginCountApart(
+            [this](qint64 from) { return access_.scenarioTalliesFrom(from); }))
+        return false;
+    counting_->start(
+        {historyChanges_, [&access = access_] { return access.scenarioTalliesApart(); },
+         statisticsCache_.tallies(), campaigns_->records(), sortedCampaigns_->filter()});
     countingLine_->show();
     statisticsTable_->setAccessibleDescription(countingLine_->text());
     return true;
@@ -712,14 +648,10 @@ void HistoryWindow::counted(StatisticsCounting::Counted result) {
     if (!result.tallies) {
         countsApart_ = false;
     } else if (result.history == historyChanges_) {
-        if (!tallies_) {
-            tallies_ = std::move(result.tallies);
-            talliesFrom_.reset();
-        }
-        if (result.filter == sortedCampaigns_->filter() && !olderCount_ && result.olderCount) {
-            olderCount_ = std::move(result.olderCount);
-            countedUpTo_ = result.countedUpTo;
-        }
+        const bool sameFilter = result.filter == sortedCampaigns_->filter();
+        statisticsCache_.takeCounted(std::move(result.tallies),
+                                     sameFilter ? std::move(result.olderCount) : std::nullopt,
+                                     result.countedUpTo);
     }
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();

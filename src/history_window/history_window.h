@@ -9,6 +9,7 @@
 #include "history_window/history_columns.h"
 #include "history_window/history_view.h"
 #include "history_window/sorted_records.h"
+#include "history_window/statistics_cache.h"
 #include "history_window/statistics_counting.h"
 
 class QChartView;
@@ -75,7 +76,6 @@ private:
     void showStatistics();
     bool countApart();
     void counted(history_view::StatisticsCounting::Counted counted);
-    void takeNewerTallies();
     void showCareer();
     void comparisonChosen();
     void chooseCampaign(qint64 campaign);
@@ -101,17 +101,7 @@ private:
     history_view::SortedRecords* sortedStatistics_;
     QTabWidget* listTabs_;
     QTableView* statisticsTable_;
-    // Read when the statistics are first shown, in campaign order; after a change only the
-    // tallies of the campaigns from the first that changed (talliesFrom_) are read again.
-    // Shared with a count under way on its own thread (statistics_counting.h), copied
-    // before a change while it is.
-    std::shared_ptr<history::ScenarioTallies> tallies_;
-    std::optional<qint64> talliesFrom_;
-    // The count of the campaigns the filter shows before countedUpTo_, the newest campaign
-    // when it was made: a change of the newest campaigns counts only those again. Made anew
-    // for another filter.
-    std::optional<history::ScenarioCount> olderCount_;
-    qint64 countedUpTo_ = 0;
+    history_view::StatisticsCache statisticsCache_;
     bool statisticsStale_ = true;
     history_view::StatisticsCounting* counting_;
     // Counts the changes of the history: a count begun before one is not shown.
