@@ -4,13 +4,10 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,11 +16,9 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -38,12 +33,11 @@
 #include "history_window/campaign_filter_bar.h"
 #include "history_window/campaign_search.h"
 #include "history_window/career_chart.h"
-#include "history_window/elided_label.h"
 #include "history_window/game_summary.h"
 #include "history_window/history_access.h"
 #include "history_window/history_settings.h"
+#include "history_window/history_window_widgets.h"
 #include "history_window/kept_column_widths.h"
-#include "history_window/keyboard_order.h"
 #include "history_window/record_book_panel.h"
 #include "history_window/room_for_rows.h"
 #include "history_window/scenario_statistics_model.h"
@@ -68,66 +62,6 @@ const QString splitKey = QStringLiteral("historyWindow/split");
 // How many campaigns the table has room for at the first opening, where the chart can give it.
 constexpr int campaignRowsShown = 5;
 const QSize defaultSize(1100, 760);
-// Small enough that the window fits a small screen (or a large scale) whole with a few
-// campaigns in view.
-const QSize chartSmallest(200, 90);
-
-QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
-    auto* table = new QTableView(parent);
-    table->setObjectName(name);
-    table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the table for the next control instead of walking its cells.
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    table->setAlternatingRowColors(true);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Rows as high as their line of text needs, not the style's taller default: at a large
-    // scale the window still shows a few campaigns under the chart.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    // Columns are fitted to the rows in view and a few more, not to every row of a long
-    // history: measuring a thousand campaigns' cells cost more than reading them.
-    table->horizontalHeader()->setResizeContentsPrecision(40);
-    return table;
-}
-
-QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new ElidedLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// A tab's Alt key goes on to the table on it, also when the tab is the one shown already: the
-// page itself, or the control named for it. (Not a focus proxy of the page's: Tab would stop at
-// the page wherever it lies in the focus chain and go back to the table.)
-class FocusPageOnShortcut final : public QObject {
-public:
-    explicit FocusPageOnShortcut(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
-        tabs->tabBar()->installEventFilter(this);
-    }
-    void focusOn(QWidget* page, QWidget* control) { controls_.insert(page, control); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
-            watched->event(event);
-            if (QWidget* page = tabs_->currentWidget())
-                controls_.value(page, page)->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTabWidget* tabs_;
-    QHash<QWidget*, QWidget*> controls_;
-};
 
 // "a", "a and b", "a, b and c".
 QString namesList(QStringList names) {
@@ -169,196 +103,38 @@ HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     sortedStatistics_->setSortRole(sortRole);
     sortedStatistics_->setSortCaseSensitivity(Qt::CaseInsensitive);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("historySplit"));
-    split->setChildrenCollapsible(false);
-    split_ = split;
-
-    // The shown campaign: its chart and its battles.
-    auto* campaignPart = new QWidget(split);
-    chartView_ = new QChartView(campaignPart);
-    chartView_->setObjectName(QStringLiteral("scoreChart"));
-    chartView_->setAccessibleName(QStringLiteral("Score chart"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(chartSmallest);
-    chartView_->setFocusPolicy(Qt::StrongFocus);
-    noBattles_ = new QLabel(campaignPart);
-    noBattles_->setObjectName(QStringLiteral("noBattles"));
-    noBattles_->setAlignment(Qt::AlignCenter);
-    noBattles_->setTextFormat(Qt::PlainText);
-    noBattles_->setWordWrap(true);
-    // A name too long for a line is cut rather than widening the window past a small screen;
-    // the whole of it is in the tooltip.
-    QSizePolicy cutWhenNarrow = noBattles_->sizePolicy();
-    cutWhenNarrow.setHorizontalPolicy(QSizePolicy::Ignored);
-    noBattles_->setSizePolicy(cutWhenNarrow);
-    chartPlace_ = new QStackedWidget(campaignPart);
-    chartPlace_->addWidget(chartView_);
-    chartPlace_->addWidget(noBattles_);
-    battleTable_ = recordTable(battles_, QStringLiteral("battleTable"), campaignPart);
-    battleTable_->setAccessibleName(QStringLiteral("Battles"));
-    battlesHeading_ = heading(QStringLiteral("&Battles"), battleTable_, campaignPart);
-    gapsLine_ = new QLabel(campaignPart);
-    gapsLine_->setObjectName(QStringLiteral("gapsLine"));
-    gapsLine_->setWordWrap(true);
-    gapsLine_->hide();
-    auto* battleColumn = new QVBoxLayout;
-    battleColumn->addWidget(battlesHeading_);
-    battleColumn->addWidget(battleTable_);
-    battleColumn->addWidget(gapsLine_);
-    auto* campaignRow = new QHBoxLayout(campaignPart);
-    campaignRow->setContentsMargins(0, 0, 0, 0);
-    campaignRow->addWidget(chartPlace_, 3);
-    campaignRow->addLayout(battleColumn, 2);
-
-    // The campaigns the filter shows, and a line per game.
-    auto* listPart = new QWidget(split);
-    filterBar_ = new CampaignFilterBar(listPart);
-    filterBar_->setFilter(sortedCampaigns_->filter());
-    campaignTable_ = recordTable(sortedCampaigns_, QStringLiteral("campaignTable"), listPart);
-    campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
-    campaignTable_->setSortingEnabled(true);
     const ProgramSettings settings;
     const int sortColumn = settings->value(sortColumnKey, startedColumn()).toInt();
-    campaignTable_->sortByColumn(
+    const CampaignSort sort{
         sortColumn >= 0 && sortColumn < campaigns_->columnCount() ? sortColumn : startedColumn(),
         settings->value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
-                                                                     : Qt::AscendingOrder);
-    sortChoice_ = new QComboBox(listPart);
-    sortChoice_->setObjectName(QStringLiteral("sortChoice"));
-    sortChoice_->setAccessibleName(QStringLiteral("Sort campaigns by"));
-    for (const auto& column : campaignColumns())
-        sortChoice_->addItem(QString::fromLatin1(column.heading));
-    sortChoice_->setCurrentIndex(campaignTable_->horizontalHeader()->sortIndicatorSection());
-    auto* sortLabel = new QLabel(QStringLiteral("&Sort by:"), listPart);
-    sortLabel->setBuddy(sortChoice_);
-    summary_ = new QLabel(listPart);
-    summary_->setObjectName(QStringLiteral("gameSummaries"));
-    summary_->setTextFormat(Qt::PlainText);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    summary_->setWordWrap(true);
-    listTabs_ = new QTabWidget(listPart);
-    listTabs_->setObjectName(QStringLiteral("campaignTabs"));
-    // The tab bar is a stop of the keyboard order of its own, not the tabs' focus proxy, which
-    // Tab would stop at too.
-    listTabs_->setFocusProxy(nullptr);
-    listTabs_->setFocusPolicy(Qt::NoFocus);
-    auto* campaignsPage = new QWidget(listTabs_);
-    recordBook_ = new RecordBookPanel(
-        access_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
-        campaignsPage);
-    recordBook_->focusAfterHiding(campaignTable_);
-    // The shown campaign's note stands under its battles; its buttons share the line of the
-    // sort, which adds no height to a window that has to fit a small screen.
-    battleColumn->addWidget(recordBook_->noteLine());
-    auto* listHead = new QHBoxLayout;
-    listHead->addStretch(1);
-    for (QWidget* button : recordBook_->noteButtons())
-        listHead->addWidget(button);
-    listHead->addWidget(sortLabel);
-    listHead->addWidget(sortChoice_);
-    auto* campaignsColumn = new QVBoxLayout(campaignsPage);
-    // The tab's frame is margin enough, and the window has to fit a small screen.
-    campaignsColumn->setContentsMargins(0, 0, 0, 0);
-    campaignsColumn->addLayout(listHead);
-    campaignsColumn->addWidget(campaignTable_);
-    campaignsColumn->addWidget(recordBook_);
-    listTabs_->addTab(campaignsPage, QStringLiteral("&Campaigns"));
-
-    // Each scenario's battles over the campaigns the filter shows.
-    statisticsTable_ =
-        recordTable(sortedStatistics_, QStringLiteral("scenarioStatistics"), listTabs_);
-    statisticsTable_->setAccessibleName(QStringLiteral("Scenario statistics"));
-    statisticsTable_->setSortingEnabled(true);
-    statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
-    listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
+                                                                     : Qt::AscendingOrder};
+    HistoryWindowWidgets w = buildHistoryWindowWidgets(
+        *this, access_, {sortedCampaigns_, battles_, sortedStatistics_}, sort, [this] { reload(); },
+        [this](const QString& text) { status_->setText(text); });
+    split_ = w.split;
+    chartView_ = w.chartView;
+    chartPlace_ = w.chartPlace;
+    noBattles_ = w.noBattles;
+    battleTable_ = w.battleTable;
+    battlesHeading_ = w.battlesHeading;
+    gapsLine_ = w.gapsLine;
+    filterBar_ = w.filterBar;
+    campaignTable_ = w.campaignTable;
+    sortChoice_ = w.sortChoice;
+    summary_ = w.summary;
+    listTabs_ = w.listTabs;
+    recordBook_ = w.recordBook;
+    statisticsTable_ = w.statisticsTable;
+    countingLine_ = w.countingLine;
+    careerChart_ = w.careerChart;
+    campaignWidths_ = w.campaignWidths;
+    battleWidths_ = w.battleWidths;
+    statisticsWidths_ = w.statisticsWidths;
+    status_ = w.status;
     counting_ = new StatisticsCounting(
         [this](StatisticsCounting::Counted counted) { this->counted(std::move(counted)); }, this);
-    countingLine_ =
-        new QLabel(QStringLiteral("Counting the battles…"), statisticsTable_->viewport());
-    countingLine_->setObjectName(QStringLiteral("statisticsCounting"));
-    countingLine_->setAlignment(Qt::AlignCenter);
-    countingLine_->setAutoFillBackground(true);
-    countingLine_->hide();
-    // Over the whole of the table's rows, whatever its size.
-    (new QVBoxLayout(statisticsTable_->viewport()))->addWidget(countingLine_);
-    // Every campaign shown over time.
-    careerChart_ = new CareerChart(listTabs_);
     careerChart_->onPicked([this](qint64 campaign) { chooseCampaign(campaign); });
-    listTabs_->addTab(careerChart_, QStringLiteral("Career &view"));
-    (new FocusPageOnShortcut(listTabs_))->focusOn(campaignsPage, campaignTable_);
-    campaignWidths_ =
-        new KeptColumnWidths(campaignTable_, QStringLiteral("historyWindow/columns/campaigns"));
-    battleWidths_ =
-        new KeptColumnWidths(battleTable_, QStringLiteral("historyWindow/columns/battles"));
-    statisticsWidths_ =
-        new KeptColumnWidths(statisticsTable_, QStringLiteral("historyWindow/columns/statistics"));
-
-    auto* listColumn = new QVBoxLayout(listPart);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->addWidget(filterBar_);
-    listColumn->addWidget(listTabs_);
-    listColumn->addWidget(summary_);
-
-    split->addWidget(campaignPart);
-    split->addWidget(listPart);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("historyStatus"));
-    status_->setTextFormat(Qt::PlainText);
-    // A long folder name is cut rather than widening the window past a small screen.
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* exportButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
-    exportButton->setObjectName(QStringLiteral("exportCsv"));
-    auto* pngButton = new QPushButton(QStringLiteral("Save chart as &PNG…"), this);
-    pngButton->setObjectName(QStringLiteral("saveChartPng"));
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeHistory"));
-    for (QPushButton* button : {exportButton, pngButton, closeButton}) {
-        // Enter presses the focused button, as Space does.
-        button->setAutoDefault(true);
-    }
-    // The program's own backups, taken while this is on (the program reads the same setting).
-    auto* automaticBackups = new QCheckBox(QStringLiteral("Back up automatically"), this);
-    automaticBackups->setObjectName(QStringLiteral("automaticBackups"));
-    automaticBackups->setToolTip(
-        QStringLiteral("After each ENTER HOF and before a run's first battle, into the folder "
-                       "\"backups\" beside the data files"));
-    automaticBackups->setChecked(history_view::keptAutomaticBackups());
-    automaticBackups->setVisible(access_.can(HistoryAccess::Capability::BacksUp));
-    connect(automaticBackups, &QCheckBox::toggled, this, &history_view::keepAutomaticBackups);
-    // With the switch, the status takes a line of its own beside it, so that the buttons keep
-    // their room on a small screen.
-    const bool backsUp = access_.can(HistoryAccess::Capability::BacksUp);
-    auto* buttons = new QHBoxLayout;
-    auto* statusLine = backsUp ? new QHBoxLayout : buttons;
-    statusLine->addWidget(automaticBackups);
-    statusLine->addWidget(status_, 1);
-    buttons->addWidget(recordBook_->backUpButton());
-    buttons->addWidget(recordBook_->restoreButton());
-    buttons->addWidget(exportButton);
-    buttons->addWidget(pngButton);
-    buttons->addWidget(closeButton);
-    if (backsUp)
-        buttons->insertStretch(0, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(split, 1);
-    if (backsUp)
-        layout->addLayout(statusLine);
-    layout->addLayout(buttons);
-
-    // The order of the guide. The chart comes before the battles it draws, so that a screen
-    // reader goes on to its data; its description says so.
-    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
-    for (const auto& part : {filterBar_->focusOrder(), recordBook_->focusOrder()})
-        stops.insert(stops.end(), part.begin(), part.end());
-    stops.insert(stops.end(), {listTabs_->tabBar(), statisticsTable_, careerChart_, chartView_,
-                               battleTable_, automaticBackups, recordBook_->backUpButton(),
-                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
-    history_view::setKeyboardOrder(stops);
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
@@ -373,16 +149,16 @@ HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
     filterBar_->onChange([this] { filterChosen(); });
     connect(listTabs_, &QTabWidget::currentChanged, this, &HistoryWindow::tabChosen);
-    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
-    connect(pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(w.exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(w.pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
+    connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* ring = new FocusRing(this);
     ring->setObjectName(QStringLiteral("focusRing"));
-    for (QWidget* stop : stops)
+    for (QWidget* stop : w.stops)
         ring->watch(stop);
 
     history_view::describeButtons(this);
