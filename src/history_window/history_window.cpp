@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/history_window.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -24,8 +20,6 @@
 #include <vector>
 
 #include "app/focus_ring.h"
-#include "form/whole_file_writer.h"
-#include "history/history_csv.h"
 #include "history_window/announced_table.h"
 #include "history_window/battle_columns_shown.h"
 #include "history_window/button_texts.h"
@@ -35,6 +29,7 @@
 #include "history_window/career_chart.h"
 #include "history_window/game_summary.h"
 #include "history_window/history_access.h"
+#include "history_window/history_file_actions.h"
 #include "history_window/history_settings.h"
 #include "history_window/history_window_widgets.h"
 #include "history_window/kept_column_widths.h"
@@ -62,14 +57,6 @@ const QString splitKey = QStringLiteral("historyWindow/split");
 // How many campaigns the table has room for at the first opening, where the chart can give it.
 constexpr int campaignRowsShown = 5;
 const QSize defaultSize(1100, 760);
-
-// "a", "a and b", "a, b and c".
-QString namesList(QStringList names) {
-    const QString last = names.takeLast();
-    return names.isEmpty()
-               ? last
-               : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-}
 
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
@@ -132,6 +119,7 @@ HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     battleWidths_ = w.battleWidths;
     statisticsWidths_ = w.statisticsWidths;
     status_ = w.status;
+    files_ = std::make_unique<HistoryFileActions>(*this, access_, *status_);
     counting_ = new StatisticsCounting(
         [this](StatisticsCounting::Counted counted) { this->counted(std::move(counted)); }, this);
     careerChart_->onPicked([this](qint64 campaign) { chooseCampaign(campaign); });
@@ -149,8 +137,10 @@ HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
     filterBar_->onChange([this] { filterChosen(); });
     connect(listTabs_, &QTabWidget::currentChanged, this, &HistoryWindow::tabChosen);
-    connect(w.exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
-    connect(w.pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
+    connect(w.exportButton, &QPushButton::clicked, this,
+            [this] { files_->exportCsv(sortedCampaigns_->filter()); });
+    connect(w.pngButton, &QPushButton::clicked, this,
+            [this] { files_->saveChartPng(*chartView_); });
     connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -624,81 +614,6 @@ void HistoryWindow::sortChosen(int column) {
                                     ? Qt::DescendingOrder
                                     : Qt::AscendingOrder;
     campaignTable_->sortByColumn(column, order);
-}
-
-void HistoryWindow::exportCsv() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Export CSV"), startFolder());
-    if (folder.isEmpty())
-        return;
-    lastFolder_ = folder;
-    QStringList present;
-    for (const QString& name :
-         {history::campaignsCsvName, history::battlesCsvName, history::scenariosCsvName}) {
-        if (QFileInfo::exists(QDir(folder).filePath(name)))
-            present << name;
-    }
-    if (!present.isEmpty() &&
-        QMessageBox::question(
-            this, QStringLiteral("Export CSV"),
-            QStringLiteral("%1 already in %2. Replace?")
-                .arg(namesList(present) +
-                         (present.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")),
-                     QDir::toNativeSeparators(folder)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
-    // The scenario statistics over the campaigns the filter shows, as the tab shows them.
-    const auto shown = [filter = sortedCampaigns_->filter()](const history::CampaignRecord& c) {
-        return filter.shows(c);
-    };
-    const QString reason = access_.can(HistoryAccess::Capability::ExportsCsv)
-                               ? access_.exportCsv(folder, shown)
-                               : QStringLiteral("there is no history");
-    if (!reason.isEmpty()) {
-        status_->clear();
-        warn(QStringLiteral("THE HISTORY COULD NOT BE EXPORTED TO %1:\n%2")
-                 .arg(QDir::toNativeSeparators(folder), reason));
-        return;
-    }
-    status_->setText(QStringLiteral("Wrote campaigns.csv, battles.csv and scenarios.csv to %1")
-                         .arg(QDir::toNativeSeparators(folder)));
-}
-
-void HistoryWindow::saveChartPng() {
-    const QString start = startFolder();
-    QString file =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save chart as PNG"),
-                                     QDir(start).filePath(QStringLiteral("campaign-chart.png")),
-                                     QStringLiteral("PNG images (*.png)"));
-    if (file.isEmpty())
-        return;
-    if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        file += QLatin1String(".png");
-    lastFolder_ = QFileInfo(file).absolutePath();
-    // Drawn into memory, then written whole: a full disk leaves an older picture as it was.
-    QByteArray picture;
-    QBuffer drawn(&picture);
-    QString reason;
-    if (!drawn.open(QIODevice::WriteOnly) || !chartView_->grab().save(&drawn, "PNG") ||
-        !writeWholeFile(file, picture, &reason)) {
-        status_->clear();
-        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.%2")
-                 .arg(QDir::toNativeSeparators(file),
-                      reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
-        return;
-    }
-    status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));
-}
-
-QString HistoryWindow::startFolder() const {
-    if (!lastFolder_.isEmpty())
-        return lastFolder_;
-    const QString data = access_.dataFolder();
-    return data.isEmpty() ? QDir::homePath() : data;
-}
-
-void HistoryWindow::warn(const QString& text) {
-    QMessageBox::warning(this, QStringLiteral("WARNING"), text);
 }
 
 }  // namespace marvek

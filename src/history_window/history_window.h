@@ -29,6 +29,7 @@ class RecordBookPanel;
 namespace history_view {
 class CampaignFilterBar;
 class CareerChart;
+class HistoryFileActions;
 class KeptColumnWidths;
 class CampaignFilterModel;
 class ScenarioStatisticsModel;
@@ -81,11 +82,6 @@ private:
     void chooseCampaign(qint64 campaign);
     std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
                                          std::optional<qint64> running) const;
-    void exportCsv();
-    void saveChartPng();
-    // Where the file dialogs begin: the folder last chosen, else the data folder.
-    QString startFolder() const;
-    void warn(const QString& text);
     void battleChosen(const QModelIndex& current);
     void keepPlace() const;
     void takePlace();
@@ -137,7 +133,7 @@ private:
     bool reloadQueued_ = false;
     bool selecting_ = false;
     bool placed_ = false;
-    QString lastFolder_;
+    std::unique_ptr<history_view::HistoryFileActions> files_;
 };
 
 }  // namespace marvek
