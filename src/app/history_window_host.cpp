@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/build_tree.h"
+#include "history_window/empty_history_access.h"
 #include "history_window/history_view.h"
 
 namespace marvek {
@@ -41,36 +42,6 @@ CreateHistoryView loadHistoryModule(QString* reason) {
     return nullptr;
 }
 
-// No history at all: nothing to read, nothing offered.
-class NoHistory final : public HistoryAccess {
-public:
-    Capabilities capabilities() const override { return {}; }
-    std::vector<history::CampaignRecord> campaigns() const override { return {}; }
-    std::vector<history::BattleRecord> battles(qint64) const override { return {}; }
-    QStringList notRecorded(qint64) const override { return {}; }
-    std::optional<qint64> runningCampaign() const override { return std::nullopt; }
-    std::optional<qint64> changedFrom() override { return anyCampaign; }
-    std::vector<history::CampaignRecord> campaignsFrom(qint64) const override { return {}; }
-    std::vector<qint64> campaignsMatching(const QString&, qint64) const override { return {}; }
-    history::ScenarioTallies scenarioTallies() const override { return {}; }
-    history::ScenarioTallies scenarioTalliesFrom(qint64) const override { return {}; }
-    std::optional<history::ScenarioTallies> scenarioTalliesApart() const override {
-        return std::nullopt;
-    }
-    QString exportCsv(const QString&, const history::CampaignShown&) override { return {}; }
-    QString dataFolder() const override { return {}; }
-    bool setCampaignNote(qint64, const QString&) override { return false; }
-    bool setBattleNote(qint64, int, const QString&) override { return false; }
-    bool setCampaignHidden(qint64, bool) override { return false; }
-    int hallOfFameCampaignsToImport() const override { return 0; }
-    history::HallOfFameImport importHallOfFame() override { return {}; }
-    QString backUp(const QString&) override { return {}; }
-    QString restore(const QString&) override { return {}; }
-    std::vector<ListedCopy> backups() const override { return {}; }
-    history::HistoryCopyContents examineCopy(const QString&) const override { return {}; }
-    int battlesRecordedAfter(const QDateTime&) const override { return 0; }
-};
-
 }  // namespace
 
 QStringList historyModuleFiles() {
@@ -86,7 +57,9 @@ QStringList historyModuleFiles() {
 }
 
 HistoryWindowHost::HistoryWindowHost(QWidget* mainWindow)
-    : mainWindow_(mainWindow), kept_(std::make_unique<NoHistory>()), access_(kept_.get()) {}
+    : mainWindow_(mainWindow),
+      kept_(std::make_unique<EmptyHistoryAccess>()),
+      access_(kept_.get()) {}
 
 HistoryWindowHost::~HistoryWindowHost() {
     delete window_.data();

@@ -8,32 +8,17 @@
 #include "history/scenario_statistics.h"
 #include "history_window/history_columns.h"
 #include "history_window/history_view.h"
+#include "history_window/history_window_widgets.h"
 #include "history_window/sorted_records.h"
 #include "history_window/statistics_cache.h"
 #include "history_window/statistics_counting.h"
 
-class QChartView;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QSplitter;
-class QStackedWidget;
-class QTabWidget;
-class QTableView;
+namespace marvek::history_view {
+class HistoryFileActions;
+class ScenarioStatisticsModel;
+}  // namespace marvek::history_view
 
 namespace marvek {
-
-class HistoryAccess;
-class RecordBookPanel;
-
-namespace history_view {
-class CampaignFilterBar;
-class CareerChart;
-class HistoryFileActions;
-class KeptColumnWidths;
-class CampaignFilterModel;
-class ScenarioStatisticsModel;
-}  // namespace history_view
 
 // "CAMPAIGN HISTORY": every recorded campaign of both games and the battles of one of them.
 //

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history/history_records.h"
+#include "history_window/empty_history_access.h"
 #include "history_window/history_access.h"
 
 namespace marvek::testing {
@@ -29,8 +30,9 @@ struct PlainHistory {
 history::ScenarioTallies talliesOf(const std::vector<history::BattleRecord>& battles);
 
 // The window's access to plain rows, doing what `offered` says and no more. Its writes write
-// nothing and succeed, unless the test puts its own in their place.
-class PlainHistoryAccess final : public HistoryAccess {
+// nothing and succeed, unless the test puts its own in their place; the hall of fame and the
+// backups hold nothing.
+class PlainHistoryAccess final : public EmptyHistoryAccess {
 public:
     explicit PlainHistoryAccess(PlainHistory& rows, Capabilities offered = {})
         : rows_(rows), offered_(offered) {}
@@ -56,13 +58,6 @@ public:
     bool setCampaignNote(qint64, const QString&) override { return true; }
     bool setBattleNote(qint64 campaign, int order, const QString& note) override;
     bool setCampaignHidden(qint64, bool) override { return true; }
-    int hallOfFameCampaignsToImport() const override { return 0; }
-    history::HallOfFameImport importHallOfFame() override { return {}; }
-    QString backUp(const QString&) override { return {}; }
-    QString restore(const QString&) override { return {}; }
-    std::vector<ListedCopy> backups() const override { return {}; }
-    history::HistoryCopyContents examineCopy(const QString&) const override { return {}; }
-    int battlesRecordedAfter(const QDateTime&) const override { return 0; }
 
 private:
     PlainHistory& rows_;
