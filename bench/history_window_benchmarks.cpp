@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/history_window_host.h"
-#include "app/store_reader.h"
+#include "app/store_access.h"
 #include "click_meter.h"
 #include "history/history_problem.h"
 #include "history/history_schema.h"
@@ -164,13 +164,13 @@ std::size_t bareRead(const QSqlDatabase& database) {
 
 void BM_HistoryWindowOpening(benchmark::State& state) {
     LongHistory& history = longHistory();
-    const HistoryReader reader = storeReader(*history.store);
+    StoreHistoryAccess access(*history.store);
     QWidget mainWindow;
     double firstOpening = 0;
     {
         // The module and the chart library, loaded at the first opening of a run.
         HistoryWindowHost first(&mainWindow);
-        first.setReader(reader);
+        first.setAccess(access);
         QString reason;
         ClickMeter once;
         firstOpening = once.measure([&] {
@@ -190,7 +190,7 @@ void BM_HistoryWindowOpening(benchmark::State& state) {
         for (auto _ : state) {
             read.measure([&] { benchmark::DoNotOptimize(bareRead(bare)); });
             HistoryWindowHost host(&mainWindow);
-            host.setReader(reader);
+            host.setAccess(access);
             state.SetIterationTime(opening.measure([&] {
                 host.open(nullptr);
                 host.window()->repaint();
@@ -214,10 +214,10 @@ BENCHMARK(BM_HistoryWindowOpening)
 // outcomes fall on other battles: until the window has shown its chart and battles, painted.
 void BM_AnotherCampaignChosen(benchmark::State& state) {
     LongHistory& history = longHistory();
-    const HistoryReader reader = storeReader(*history.store);
+    StoreHistoryAccess access(*history.store);
     QWidget mainWindow;
     HistoryWindowHost host(&mainWindow);
-    host.setReader(reader);
+    host.setAccess(access);
     if (!host.open(nullptr))
         qFatal("the history window did not open");
     auto* campaigns = host.window()->findChild<QTableView*>(QStringLiteral("campaignTable"));
@@ -322,10 +322,10 @@ void BM_VeryLongHistory(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
     LongHistory history(campaigns, length);
-    const HistoryReader reader = storeReader(*history.store);
+    StoreHistoryAccess access(*history.store);
     QWidget mainWindow;
     HistoryWindowHost host(&mainWindow);
-    host.setReader(reader);
+    host.setAccess(access);
     QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
                      [&host] { host.refresh(); });
     ClickMeter firstOpening;
@@ -431,7 +431,7 @@ void BM_LongHistoryStaysResponsive(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
     LongHistory history(campaigns, length);
-    const HistoryReader reader = storeReader(*history.store);
+    StoreHistoryAccess access(*history.store);
     QWidget mainWindow;
     const QString connection = QStringLiteral("bare-responsive");
     {
@@ -463,7 +463,7 @@ void BM_LongHistoryStaysResponsive(benchmark::State& state) {
                     history.store->scenarioTallies(), history.store->campaigns()));
             });
             HistoryWindowHost host(&mainWindow);
-            host.setReader(reader);
+            host.setAccess(access);
             if (!host.open(nullptr))
                 qFatal("the history window did not open");
             host.window()->repaint();
@@ -566,10 +566,10 @@ void BM_SearchOnVeryLongHistory(benchmark::State& state) {
     constexpr int campaigns = 20000;
     constexpr int length = 60;
     LongHistory history(campaigns, length);
-    const HistoryReader reader = storeReader(*history.store);
+    StoreHistoryAccess access(*history.store);
     QWidget mainWindow;
     auto host = std::make_unique<HistoryWindowHost>(&mainWindow);
-    host->setReader(reader);
+    host->setAccess(access);
     QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
                      [&host] { host->refresh(); });
     ClickMeter firstOpening;
@@ -632,7 +632,7 @@ void BM_SearchOnVeryLongHistory(benchmark::State& state) {
     searchFor(QStringLiteral("GENERAL %1").arg(campaigns));
     host.reset();
     HistoryWindowHost again(&mainWindow);
-    again.setReader(reader);
+    again.setAccess(access);
     ClickMeter firstSearched;
     firstSearched.measure([&] {
         again.open(nullptr);

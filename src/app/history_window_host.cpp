@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/build_tree.h"
+#include "history_window/empty_history_access.h"
 #include "history_window/history_view.h"
 
 namespace marvek {
@@ -55,12 +56,24 @@ QStringList historyModuleFiles() {
     return files;
 }
 
+HistoryWindowHost::HistoryWindowHost(QWidget* mainWindow)
+    : mainWindow_(mainWindow),
+      kept_(std::make_unique<EmptyHistoryAccess>()),
+      access_(kept_.get()) {}
+
 HistoryWindowHost::~HistoryWindowHost() {
     delete window_.data();
 }
 
-void HistoryWindowHost::setReader(HistoryReader reader) {
-    reader_ = std::move(reader);
+void HistoryWindowHost::setAccess(HistoryAccess& access) {
+    access_ = &access;
+    kept_.reset();
+    refresh();
+}
+
+void HistoryWindowHost::setAccess(std::unique_ptr<HistoryAccess> access) {
+    kept_ = std::move(access);
+    access_ = kept_.get();
     refresh();
 }
 
@@ -69,7 +82,7 @@ bool HistoryWindowHost::open(QString* reason) {
         const CreateHistoryView create = loadHistoryModule(reason);
         if (!create)
             return false;
-        view_ = create(&reader_, mainWindow_);
+        view_ = create(access_, mainWindow_);
         window_ = view_->widget();
     }
     window_->show();

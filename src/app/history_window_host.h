@@ -3,8 +3,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 
 class QWidget;
 
@@ -17,13 +18,16 @@ class HistoryView;
 // later opens show the same window again. Refreshes before that cost nothing.
 class HistoryWindowHost {
 public:
-    explicit HistoryWindowHost(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+    explicit HistoryWindowHost(QWidget* mainWindow);
     ~HistoryWindowHost();
     HistoryWindowHost(const HistoryWindowHost&) = delete;
     HistoryWindowHost& operator=(const HistoryWindowHost&) = delete;
 
-    // Where the window reads the history; it may change while the window is open.
-    void setReader(HistoryReader reader);
+    // Where the window reads and writes the history, set before the window first opens:
+    // `access` must outlive the window, or the host keeps it. Without one, the window shows
+    // an empty history and offers no writes.
+    void setAccess(HistoryAccess& access);
+    void setAccess(std::unique_ptr<HistoryAccess> access);
 
     // Shows the window, raised and active; false with the reason when it cannot be made.
     bool open(QString* reason);
@@ -46,7 +50,8 @@ public:
 
 private:
     QWidget* mainWindow_;
-    HistoryReader reader_;
+    std::unique_ptr<HistoryAccess> kept_;
+    HistoryAccess* access_;
     HistoryView* view_ = nullptr;
     QPointer<QWidget> window_;
 };

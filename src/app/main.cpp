@@ -8,13 +8,14 @@
 #include <QThread>
 #include <cstdlib>
 #include <future>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
 #include "app/start_up.h"
-#include "app/store_reader.h"
+#include "app/store_access.h"
 #include "app/toolkit_start.h"
 #include "core/form_setup.h"
 #include "form/data_files.h"
@@ -104,7 +105,7 @@ int main(int argc, char* argv[]) {
     shownWindow = &window;
     // The CAMPAIGN HISTORY window, made at its first opening, reads the history and follows
     // it after every change.
-    window.setHistoryReader(marvek::storeReader(campaignHistory));
+    window.setHistoryAccess(std::make_unique<marvek::StoreHistoryAccess>(campaignHistory));
     QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
                      &marvek::MainWindow::historyChanged);
     marvek::startUp(window, *form);

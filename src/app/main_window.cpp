@@ -401,8 +401,12 @@ void MainWindow::nameTyped(const QString& text) {
     });
 }
 
-void MainWindow::setHistoryReader(HistoryReader reader) {
-    historyWindow_.setReader(std::move(reader));
+void MainWindow::setHistoryAccess(HistoryAccess& access) {
+    historyWindow_.setAccess(access);
+}
+
+void MainWindow::setHistoryAccess(std::unique_ptr<HistoryAccess> access) {
+    historyWindow_.setAccess(std::move(access));
 }
 
 void MainWindow::historyChanged() {

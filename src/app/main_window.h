@@ -41,9 +41,11 @@ public:
     // The client area that shows every control whole, in pixels.
     static QSize layoutSize();
 
-    // The "CAMPAIGN HISTORY" window (Ctrl+H, or the context menu) reads through `reader`;
-    // historyChanged() after each action that changed the history keeps an open one live.
-    void setHistoryReader(HistoryReader reader);
+    // The "CAMPAIGN HISTORY" window (Ctrl+H, or the context menu) reads and writes through
+    // `access` (which outlives the window, or is kept with it); historyChanged() after each
+    // action that changed the history keeps an open one live.
+    void setHistoryAccess(HistoryAccess& access);
+    void setHistoryAccess(std::unique_ptr<HistoryAccess> access);
     void historyChanged();
     void openHistory();
     // The history window once it was opened, nullptr before.

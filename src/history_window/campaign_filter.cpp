@@ -56,6 +56,13 @@ std::vector<CampaignRecord> shownCampaigns(std::span<const CampaignRecord> all,
     return shown;
 }
 
+std::vector<CampaignRecord>::const_iterator campaignsFrom(
+    const std::vector<CampaignRecord>& campaigns, qint64 from) {
+    return std::lower_bound(
+        campaigns.begin(), campaigns.end(), from,
+        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
+}
+
 CampaignFilterModel::CampaignFilterModel(CampaignTableModel* campaigns, QObject* parent)
     : SortedRecords(parent), campaigns_(campaigns) {
     setSourceModel(campaigns);

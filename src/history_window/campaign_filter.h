@@ -46,6 +46,10 @@ inline const QString hiddenChoice = QStringLiteral("Hidden");
 std::vector<history::CampaignRecord> shownCampaigns(std::span<const history::CampaignRecord> all,
                                                     const CampaignFilter& filter);
 
+// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
+std::vector<history::CampaignRecord>::const_iterator campaignsFrom(
+    const std::vector<history::CampaignRecord>& campaigns, qint64 from);
+
 // The campaign table's rows through the filter, sorted on `sortRole`.
 class CampaignFilterModel final : public SortedRecords {
 public:

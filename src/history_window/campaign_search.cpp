@@ -7,8 +7,8 @@
 namespace marvek::history_view {
 
 CampaignFilter withBattlesMatching(CampaignFilter filter, const CampaignFilter& applied,
-                                   const HistoryReader& reader, std::optional<qint64> changedFrom) {
-    if (filter.search.isEmpty() || !reader.campaignsMatching) {
+                                   const HistoryAccess& access, std::optional<qint64> changedFrom) {
+    if (filter.search.isEmpty() || !access.can(HistoryAccess::Capability::SearchesBattles)) {
         filter.battlesMatching.reset();
         return filter;
     }
@@ -17,15 +17,15 @@ CampaignFilter withBattlesMatching(CampaignFilter filter, const CampaignFilter& 
         filter.battlesMatching = applied.battlesMatching;
         return filter;
     }
-    if (!sameText || *changedFrom == HistoryReader::anyCampaign) {
+    if (!sameText || *changedFrom == HistoryAccess::anyCampaign) {
         filter.battlesMatching = std::make_shared<const std::vector<qint64>>(
-            reader.campaignsMatching(filter.search, HistoryReader::anyCampaign));
+            access.campaignsMatching(filter.search, HistoryAccess::anyCampaign));
         return filter;
     }
     const std::vector<qint64>& kept = *applied.battlesMatching;
     std::vector<qint64> matching(kept.begin(),
                                  std::lower_bound(kept.begin(), kept.end(), *changedFrom));
-    const std::vector<qint64> newer = reader.campaignsMatching(filter.search, *changedFrom);
+    const std::vector<qint64> newer = access.campaignsMatching(filter.search, *changedFrom);
     matching.insert(matching.end(), newer.begin(), newer.end());
     // The same campaigns keep the same filter: the table is not filtered again whole.
     filter.battlesMatching = matching == kept

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace marvek {
 
-struct HistoryReader;
+class HistoryAccess;
 
 // The "CAMPAIGN HISTORY" window as the main window sees it. The window with its chart lives
 // in a module of its own (history_window_host.h), so that the chart library is loaded the
@@ -35,9 +35,9 @@ public:
     virtual void hallOfFameMayHaveChanged() = 0;
 };
 
-// The module's one entry point: a new window reading through `reader` (which must outlive it),
-// a window of its own above `parent`.
-using CreateHistoryView = HistoryView* (*)(const HistoryReader* reader, QWidget* parent);
+// The module's one entry point: a new window reading and writing through `access` (which must
+// outlive it), a window of its own above `parent`.
+using CreateHistoryView = HistoryView* (*)(HistoryAccess* access, QWidget* parent);
 inline constexpr const char* createHistoryViewSymbol = "marvek_create_history_view";
 
 }  // namespace marvek

@@ -1,29 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window/history_window.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -38,12 +29,12 @@
 #include "history_window/campaign_filter_bar.h"
 #include "history_window/campaign_search.h"
 #include "history_window/career_chart.h"
-#include "history_window/elided_label.h"
 #include "history_window/game_summary.h"
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
+#include "history_window/history_file_actions.h"
 #include "history_window/history_settings.h"
+#include "history_window/history_window_widgets.h"
 #include "history_window/kept_column_widths.h"
-#include "history_window/keyboard_order.h"
 #include "history_window/record_book_panel.h"
 #include "history_window/room_for_rows.h"
 #include "history_window/scenario_statistics_model.h"
@@ -68,88 +59,12 @@ const QString splitKey = QStringLiteral("historyWindow/split");
 // How many campaigns the table has room for at the first opening, where the chart can give it.
 constexpr int campaignRowsShown = 5;
 const QSize defaultSize(1100, 760);
-// Small enough that the window fits a small screen (or a large scale) whole with a few
-// campaigns in view.
-const QSize chartSmallest(200, 90);
-
-QTableView* recordTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
-    auto* table = new QTableView(parent);
-    table->setObjectName(name);
-    table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the table for the next control instead of walking its cells.
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    table->setAlternatingRowColors(true);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Rows as high as their line of text needs, not the style's taller default: at a large
-    // scale the window still shows a few campaigns under the chart.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    // Columns are fitted to the rows in view and a few more, not to every row of a long
-    // history: measuring a thousand campaigns' cells cost more than reading them.
-    table->horizontalHeader()->setResizeContentsPrecision(40);
-    return table;
-}
-
-QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new ElidedLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// A tab's Alt key goes on to the table on it, also when the tab is the one shown already: the
-// page itself, or the control named for it. (Not a focus proxy of the page's: Tab would stop at
-// the page wherever it lies in the focus chain and go back to the table.)
-class FocusPageOnShortcut final : public QObject {
-public:
-    explicit FocusPageOnShortcut(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
-        tabs->tabBar()->installEventFilter(this);
-    }
-    void focusOn(QWidget* page, QWidget* control) { controls_.insert(page, control); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
-            watched->event(event);
-            if (QWidget* page = tabs_->currentWidget())
-                controls_.value(page, page)->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTabWidget* tabs_;
-    QHash<QWidget*, QWidget*> controls_;
-};
-
-// "a", "a and b", "a, b and c".
-QString namesList(QStringList names) {
-    const QString last = names.takeLast();
-    return names.isEmpty()
-               ? last
-               : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-}
 
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
     about.removeAll(QString());
     return QStringLiteral("%1 (%2)").arg(shownName(campaign.player),
                                          about.join(QStringLiteral(", ")));
-}
-
-// The campaigns of `campaigns`, kept in the order of their ids, from the campaign `from` on.
-std::vector<CampaignRecord>::const_iterator campaignsFrom(
-    const std::vector<CampaignRecord>& campaigns, qint64 from) {
-    return std::lower_bound(
-        campaigns.begin(), campaigns.end(), from,
-        [](const CampaignRecord& campaign, qint64 id) { return campaign.id < id; });
 }
 
 // The campaign `id` of `campaigns`, kept in the order of their ids; null when there is none.
@@ -160,9 +75,9 @@ const CampaignRecord* campaignOf(const std::vector<CampaignRecord>& campaigns, q
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
+HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      reader_(reader),
+      access_(access),
       campaigns_(new CampaignTableModel(campaignColumns(), this)),
       sortedCampaigns_(new CampaignFilterModel(campaigns_, this)),
       battles_(new BattleTableModel(battleColumns(), this)),
@@ -177,196 +92,39 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     sortedStatistics_->setSortRole(sortRole);
     sortedStatistics_->setSortCaseSensitivity(Qt::CaseInsensitive);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("historySplit"));
-    split->setChildrenCollapsible(false);
-    split_ = split;
-
-    // The shown campaign: its chart and its battles.
-    auto* campaignPart = new QWidget(split);
-    chartView_ = new QChartView(campaignPart);
-    chartView_->setObjectName(QStringLiteral("scoreChart"));
-    chartView_->setAccessibleName(QStringLiteral("Score chart"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(chartSmallest);
-    chartView_->setFocusPolicy(Qt::StrongFocus);
-    noBattles_ = new QLabel(campaignPart);
-    noBattles_->setObjectName(QStringLiteral("noBattles"));
-    noBattles_->setAlignment(Qt::AlignCenter);
-    noBattles_->setTextFormat(Qt::PlainText);
-    noBattles_->setWordWrap(true);
-    // A name too long for a line is cut rather than widening the window past a small screen;
-    // the whole of it is in the tooltip.
-    QSizePolicy cutWhenNarrow = noBattles_->sizePolicy();
-    cutWhenNarrow.setHorizontalPolicy(QSizePolicy::Ignored);
-    noBattles_->setSizePolicy(cutWhenNarrow);
-    chartPlace_ = new QStackedWidget(campaignPart);
-    chartPlace_->addWidget(chartView_);
-    chartPlace_->addWidget(noBattles_);
-    battleTable_ = recordTable(battles_, QStringLiteral("battleTable"), campaignPart);
-    battleTable_->setAccessibleName(QStringLiteral("Battles"));
-    battlesHeading_ = heading(QStringLiteral("&Battles"), battleTable_, campaignPart);
-    gapsLine_ = new QLabel(campaignPart);
-    gapsLine_->setObjectName(QStringLiteral("gapsLine"));
-    gapsLine_->setWordWrap(true);
-    gapsLine_->hide();
-    auto* battleColumn = new QVBoxLayout;
-    battleColumn->addWidget(battlesHeading_);
-    battleColumn->addWidget(battleTable_);
-    battleColumn->addWidget(gapsLine_);
-    auto* campaignRow = new QHBoxLayout(campaignPart);
-    campaignRow->setContentsMargins(0, 0, 0, 0);
-    campaignRow->addWidget(chartPlace_, 3);
-    campaignRow->addLayout(battleColumn, 2);
-
-    // The campaigns the filter shows, and a line per game.
-    auto* listPart = new QWidget(split);
-    filterBar_ = new CampaignFilterBar(listPart);
-    filterBar_->setFilter(sortedCampaigns_->filter());
-    campaignTable_ = recordTable(sortedCampaigns_, QStringLiteral("campaignTable"), listPart);
-    campaignTable_->setAccessibleName(QStringLiteral("Campaigns"));
-    campaignTable_->setSortingEnabled(true);
     const ProgramSettings settings;
     const int sortColumn = settings->value(sortColumnKey, startedColumn()).toInt();
-    campaignTable_->sortByColumn(
+    const CampaignSort sort{
         sortColumn >= 0 && sortColumn < campaigns_->columnCount() ? sortColumn : startedColumn(),
         settings->value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
-                                                                     : Qt::AscendingOrder);
-    sortChoice_ = new QComboBox(listPart);
-    sortChoice_->setObjectName(QStringLiteral("sortChoice"));
-    sortChoice_->setAccessibleName(QStringLiteral("Sort campaigns by"));
-    for (const auto& column : campaignColumns())
-        sortChoice_->addItem(QString::fromLatin1(column.heading));
-    sortChoice_->setCurrentIndex(campaignTable_->horizontalHeader()->sortIndicatorSection());
-    auto* sortLabel = new QLabel(QStringLiteral("&Sort by:"), listPart);
-    sortLabel->setBuddy(sortChoice_);
-    summary_ = new QLabel(listPart);
-    summary_->setObjectName(QStringLiteral("gameSummaries"));
-    summary_->setTextFormat(Qt::PlainText);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    summary_->setWordWrap(true);
-    listTabs_ = new QTabWidget(listPart);
-    listTabs_->setObjectName(QStringLiteral("campaignTabs"));
-    // The tab bar is a stop of the keyboard order of its own, not the tabs' focus proxy, which
-    // Tab would stop at too.
-    listTabs_->setFocusProxy(nullptr);
-    listTabs_->setFocusPolicy(Qt::NoFocus);
-    auto* campaignsPage = new QWidget(listTabs_);
-    recordBook_ = new RecordBookPanel(
-        reader_, [this] { reload(); }, [this](const QString& text) { status_->setText(text); },
-        campaignsPage);
-    recordBook_->focusAfterHiding(campaignTable_);
-    // The shown campaign's note stands under its battles; its buttons share the line of the
-    // sort, which adds no height to a window that has to fit a small screen.
-    battleColumn->addWidget(recordBook_->noteLine());
-    auto* listHead = new QHBoxLayout;
-    listHead->addStretch(1);
-    for (QWidget* button : recordBook_->noteButtons())
-        listHead->addWidget(button);
-    listHead->addWidget(sortLabel);
-    listHead->addWidget(sortChoice_);
-    auto* campaignsColumn = new QVBoxLayout(campaignsPage);
-    // The tab's frame is margin enough, and the window has to fit a small screen.
-    campaignsColumn->setContentsMargins(0, 0, 0, 0);
-    campaignsColumn->addLayout(listHead);
-    campaignsColumn->addWidget(campaignTable_);
-    campaignsColumn->addWidget(recordBook_);
-    listTabs_->addTab(campaignsPage, QStringLiteral("&Campaigns"));
-
-    // Each scenario's battles over the campaigns the filter shows.
-    statisticsTable_ =
-        recordTable(sortedStatistics_, QStringLiteral("scenarioStatistics"), listTabs_);
-    statisticsTable_->setAccessibleName(QStringLiteral("Scenario statistics"));
-    statisticsTable_->setSortingEnabled(true);
-    statisticsTable_->sortByColumn(-1, Qt::AscendingOrder);
-    listTabs_->addTab(statisticsTable_, QStringLiteral("Scenario stat&istics"));
+                                                                     : Qt::AscendingOrder};
+    HistoryWindowWidgets w = buildHistoryWindowWidgets(
+        *this, access_, {sortedCampaigns_, battles_, sortedStatistics_}, sort, [this] { reload(); },
+        [this](const QString& text) { status_->setText(text); });
+    split_ = w.split;
+    chartView_ = w.chartView;
+    chartPlace_ = w.chartPlace;
+    noBattles_ = w.noBattles;
+    battleTable_ = w.battleTable;
+    battlesHeading_ = w.battlesHeading;
+    gapsLine_ = w.gapsLine;
+    filterBar_ = w.filterBar;
+    campaignTable_ = w.campaignTable;
+    sortChoice_ = w.sortChoice;
+    summary_ = w.summary;
+    listTabs_ = w.listTabs;
+    recordBook_ = w.recordBook;
+    statisticsTable_ = w.statisticsTable;
+    countingLine_ = w.countingLine;
+    careerChart_ = w.careerChart;
+    campaignWidths_ = w.campaignWidths;
+    battleWidths_ = w.battleWidths;
+    statisticsWidths_ = w.statisticsWidths;
+    status_ = w.status;
+    files_ = std::make_unique<HistoryFileActions>(*this, access_, *status_);
     counting_ = new StatisticsCounting(
         [this](StatisticsCounting::Counted counted) { this->counted(std::move(counted)); }, this);
-    countingLine_ =
-        new QLabel(QStringLiteral("Counting the battles…"), statisticsTable_->viewport());
-    countingLine_->setObjectName(QStringLiteral("statisticsCounting"));
-    countingLine_->setAlignment(Qt::AlignCenter);
-    countingLine_->setAutoFillBackground(true);
-    countingLine_->hide();
-    // Over the whole of the table's rows, whatever its size.
-    (new QVBoxLayout(statisticsTable_->viewport()))->addWidget(countingLine_);
-    // Every campaign shown over time.
-    careerChart_ = new CareerChart(listTabs_);
     careerChart_->onPicked([this](qint64 campaign) { chooseCampaign(campaign); });
-    listTabs_->addTab(careerChart_, QStringLiteral("Career &view"));
-    (new FocusPageOnShortcut(listTabs_))->focusOn(campaignsPage, campaignTable_);
-    campaignWidths_ =
-        new KeptColumnWidths(campaignTable_, QStringLiteral("historyWindow/columns/campaigns"));
-    battleWidths_ =
-        new KeptColumnWidths(battleTable_, QStringLiteral("historyWindow/columns/battles"));
-    statisticsWidths_ =
-        new KeptColumnWidths(statisticsTable_, QStringLiteral("historyWindow/columns/statistics"));
-
-    auto* listColumn = new QVBoxLayout(listPart);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->addWidget(filterBar_);
-    listColumn->addWidget(listTabs_);
-    listColumn->addWidget(summary_);
-
-    split->addWidget(campaignPart);
-    split->addWidget(listPart);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("historyStatus"));
-    status_->setTextFormat(Qt::PlainText);
-    // A long folder name is cut rather than widening the window past a small screen.
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* exportButton = new QPushButton(QStringLiteral("&Export CSV…"), this);
-    exportButton->setObjectName(QStringLiteral("exportCsv"));
-    auto* pngButton = new QPushButton(QStringLiteral("Save chart as &PNG…"), this);
-    pngButton->setObjectName(QStringLiteral("saveChartPng"));
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeHistory"));
-    for (QPushButton* button : {exportButton, pngButton, closeButton}) {
-        // Enter presses the focused button, as Space does.
-        button->setAutoDefault(true);
-    }
-    // The program's own backups, taken while this is on (the program reads the same setting).
-    auto* automaticBackups = new QCheckBox(QStringLiteral("Back up automatically"), this);
-    automaticBackups->setObjectName(QStringLiteral("automaticBackups"));
-    automaticBackups->setToolTip(
-        QStringLiteral("After each ENTER HOF and before a run's first battle, into the folder "
-                       "\"backups\" beside the data files"));
-    automaticBackups->setChecked(history_view::keptAutomaticBackups());
-    automaticBackups->setVisible(static_cast<bool>(reader_.backUp));
-    connect(automaticBackups, &QCheckBox::toggled, this, &history_view::keepAutomaticBackups);
-    // With the switch, the status takes a line of its own beside it, so that the buttons keep
-    // their room on a small screen.
-    const bool backsUp = static_cast<bool>(reader_.backUp);
-    auto* buttons = new QHBoxLayout;
-    auto* statusLine = backsUp ? new QHBoxLayout : buttons;
-    statusLine->addWidget(automaticBackups);
-    statusLine->addWidget(status_, 1);
-    buttons->addWidget(recordBook_->backUpButton());
-    buttons->addWidget(recordBook_->restoreButton());
-    buttons->addWidget(exportButton);
-    buttons->addWidget(pngButton);
-    buttons->addWidget(closeButton);
-    if (backsUp)
-        buttons->insertStretch(0, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(split, 1);
-    if (backsUp)
-        layout->addLayout(statusLine);
-    layout->addLayout(buttons);
-
-    // The order of the guide. The chart comes before the battles it draws, so that a screen
-    // reader goes on to its data; its description says so.
-    std::vector<QWidget*> stops{campaignTable_, sortChoice_};
-    for (const auto& part : {filterBar_->focusOrder(), recordBook_->focusOrder()})
-        stops.insert(stops.end(), part.begin(), part.end());
-    stops.insert(stops.end(), {listTabs_->tabBar(), statisticsTable_, careerChart_, chartView_,
-                               battleTable_, automaticBackups, recordBook_->backUpButton(),
-                               recordBook_->restoreButton(), exportButton, pngButton, closeButton});
-    history_view::setKeyboardOrder(stops);
 
     connect(campaignTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { campaignChosen(current); });
@@ -381,16 +139,18 @@ HistoryWindow::HistoryWindow(const HistoryReader& reader, QWidget* parent)
     connect(sortChoice_, &QComboBox::activated, this, &HistoryWindow::sortChosen);
     filterBar_->onChange([this] { filterChosen(); });
     connect(listTabs_, &QTabWidget::currentChanged, this, &HistoryWindow::tabChosen);
-    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
-    connect(pngButton, &QPushButton::clicked, this, &HistoryWindow::saveChartPng);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(w.exportButton, &QPushButton::clicked, this,
+            [this] { files_->exportCsv(sortedCampaigns_->filter()); });
+    connect(w.pngButton, &QPushButton::clicked, this,
+            [this] { files_->saveChartPng(*chartView_); });
+    connect(w.closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* ring = new FocusRing(this);
     ring->setObjectName(QStringLiteral("focusRing"));
-    for (QWidget* stop : stops)
+    for (QWidget* stop : w.stops)
         ring->watch(stop);
 
     history_view::describeButtons(this);
@@ -522,12 +282,12 @@ void HistoryWindow::reload() {
     ++historyChanges_;
     // After an action only its campaigns are read again, the newest ones: a history of
     // thousands of campaigns is read whole only when the window first shows it.
+    const bool followsChanges = access_.can(HistoryAccess::Capability::FollowsChanges);
     const std::optional<qint64> from =
-        reader_.changedFrom ? reader_.changedFrom() : HistoryReader::anyCampaign;
-    const bool whole = !loaded_ || !reader_.campaignsFrom || from == HistoryReader::anyCampaign;
+        followsChanges ? access_.changedFrom() : HistoryAccess::anyCampaign;
+    const bool whole = !loaded_ || !followsChanges || from == HistoryAccess::anyCampaign;
     if (whole) {
-        campaigns_->setRecords(reader_.campaigns ? reader_.campaigns()
-                                                 : std::vector<CampaignRecord>{});
+        campaigns_->setRecords(access_.campaigns());
         loaded_ = true;
         filterBar_->offer(campaigns_->records());
     } else if (!from) {
@@ -537,18 +297,17 @@ void HistoryWindow::reload() {
         const auto first = static_cast<std::size_t>(campaignsFrom(known, *from) - known.begin());
         const std::vector<CampaignRecord> before(known.begin() + static_cast<std::ptrdiff_t>(first),
                                                  known.end());
-        campaigns_->replaceTail(first, reader_.campaignsFrom(*from));
+        campaigns_->replaceTail(first, access_.campaignsFrom(*from));
         const std::vector<CampaignRecord>& now = campaigns_->records();
         filterBar_->offerChange(
             now, before, std::span(now.begin() + static_cast<std::ptrdiff_t>(first), now.end()));
     }
     sortedCampaigns_->setFilter(withBattlesMatching(sortedCampaigns_->filter(),
-                                                    sortedCampaigns_->filter(), reader_,
-                                                    whole ? HistoryReader::anyCampaign : from));
+                                                    sortedCampaigns_->filter(), access_,
+                                                    whole ? HistoryAccess::anyCampaign : from));
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     history_view::offerWhatTheHistoryHolds(this, campaigns.empty());
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     summary_->setText(gameSummaries(campaigns, sortedCampaigns_->filter()).join(QLatin1Char('\n')));
     if (whole)
@@ -559,13 +318,10 @@ void HistoryWindow::reload() {
         showCampaign(shown);
     selectCampaignRow(shown);
     // The tallies follow as the campaigns do, once the statistics are shown.
-    if (whole || !reader_.scenarioTalliesFrom) {
-        tallies_.reset();
-        talliesFrom_.reset();
-        olderCount_.reset();
-    } else {
-        talliesFrom_ = std::min(talliesFrom_.value_or(*from), *from);
-    }
+    if (whole || !access_.can(HistoryAccess::Capability::TalliesFrom))
+        statisticsCache_.forgetAll();
+    else
+        statisticsCache_.campaignsChangedFrom(*from);
     statisticsStale_ = true;
     careerStale_ = true;
     tabChosen();
@@ -595,18 +351,17 @@ std::optional<qint64> HistoryWindow::campaignToShow(const std::vector<CampaignRe
 
 void HistoryWindow::filterChosen() {
     const CampaignFilter filter = withBattlesMatching(
-        filterBar_->filter(), sortedCampaigns_->filter(), reader_, std::nullopt);
+        filterBar_->filter(), sortedCampaigns_->filter(), access_, std::nullopt);
     sortedCampaigns_->setFilter(filter);
     keepCampaignFilter(filter);
     const std::vector<CampaignRecord>& campaigns = campaigns_->records();
     summary_->setText(gameSummaries(campaigns, filter).join(QLatin1Char('\n')));
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     const std::optional<qint64> shown = campaignToShow(campaigns, running);
     if (shown != shown_)
         showCampaign(shown);
     selectCampaignRow(shown);
-    olderCount_.reset();
+    statisticsCache_.filterChanged();
     statisticsStale_ = true;
     careerStale_ = true;
     tabChosen();
@@ -619,34 +374,6 @@ void HistoryWindow::tabChosen() {
         showCareer();
 }
 
-namespace {
-
-// The tallies of `tallies`, kept in campaign order, from the campaign `from` on.
-std::vector<history::ScenarioTally>::iterator talliesFrom(
-    std::vector<history::ScenarioTally>& tallies, qint64 from) {
-    return std::lower_bound(
-        tallies.begin(), tallies.end(), from,
-        [](const history::ScenarioTally& tally, qint64 id) { return tally.campaign < id; });
-}
-
-}  // namespace
-
-// The tallies of the campaigns that changed since they were read, in place of the old ones.
-void HistoryWindow::takeNewerTallies() {
-    if (!talliesFrom_)
-        return;
-    if (tallies_.use_count() > 1)
-        tallies_ = std::make_shared<history::ScenarioTallies>(*tallies_);
-    std::vector<history::ScenarioTally>& kept = tallies_->tallies;
-    kept.erase(talliesFrom(kept, *talliesFrom_), kept.end());
-    history::ScenarioTallies newer = reader_.scenarioTalliesFrom(*talliesFrom_);
-    kept.insert(kept.end(), std::make_move_iterator(newer.tallies.begin()),
-                std::make_move_iterator(newer.tallies.end()));
-    if (*talliesFrom_ < countedUpTo_)
-        olderCount_.reset();
-    talliesFrom_.reset();
-}
-
 // The statistics of the campaigns the filter shows, counted again when the history or the
 // filter changed since: the older campaigns' count is kept, and the newest campaigns' tallies
 // are counted on after it, in the order a count of all of them takes. Reading every tally and
@@ -655,54 +382,29 @@ void HistoryWindow::takeNewerTallies() {
 void HistoryWindow::showStatistics() {
     if (!statisticsStale_ || counting_->counting())
         return;
-    if ((!tallies_ || !olderCount_) && countApart())
+    if (!statisticsCache_.counted() && countApart())
         return;
     statisticsStale_ = false;
-    if (!tallies_) {
-        tallies_ = std::make_shared<history::ScenarioTallies>(
-            reader_.scenarioTallies ? reader_.scenarioTallies() : history::ScenarioTallies{});
-        talliesFrom_.reset();
-        olderCount_.reset();
-    }
-    takeNewerTallies();
-    const std::vector<CampaignRecord>& campaigns = campaigns_->records();
-    const CampaignFilter& filter = sortedCampaigns_->filter();
-    std::vector<history::ScenarioTally>& tallies = tallies_->tallies;
-    if (!olderCount_) {
-        countedUpTo_ = campaigns.empty() ? HistoryReader::anyCampaign : campaigns.back().id;
-        olderCount_ = olderScenarioCount(*tallies_, campaigns, filter, countedUpTo_);
-    }
-    history::ScenarioCount count = *olderCount_;
-    count.add(
-        std::span(talliesFrom(tallies, countedUpTo_), tallies.end()),
-        shownCampaigns(std::span(campaignsFrom(campaigns, countedUpTo_), campaigns.end()), filter));
+    const history::ScenarioCount count = statisticsCache_.count(
+        campaigns_->records(), sortedCampaigns_->filter(),
+        [this] { return access_.scenarioTallies(); },
+        [this](qint64 from) { return access_.scenarioTalliesFrom(from); });
     statistics_->setStatistics(count.table());
     statisticsWidths_->fit();
     countingLine_->hide();
     statisticsTable_->setAccessibleDescription(QString());
 }
 
-namespace {
-
-// A count of fewer tallies than this is quicker done at once than handed to a thread.
-constexpr std::size_t talliesCountedAtOnce = 20000;
-
-}  // namespace
-
 // True when the count was begun apart; the tab says it is counting until it is done.
 bool HistoryWindow::countApart() {
-    if (!countsApart_ || !reader_.scenarioTalliesApart)
+    if (!countsApart_ || !access_.can(HistoryAccess::Capability::TalliesApart))
         return false;
-    if (tallies_) {
-        if (tallies_->tallies.size() < talliesCountedAtOnce)
-            return false;
-        takeNewerTallies();
-    } else {
-        talliesFrom_.reset();
-        olderCount_.reset();
-    }
-    counting_->start({historyChanges_, reader_.scenarioTalliesApart, tallies_,
-                      campaigns_->records(), sortedCampaigns_->filter()});
+    if (!statisticsCache_.beginCountApart(
+            [this](qint64 from) { return access_.scenarioTalliesFrom(from); }))
+        return false;
+    counting_->start(
+        {historyChanges_, [&access = access_] { return access.scenarioTalliesApart(); },
+         statisticsCache_.tallies(), campaigns_->records(), sortedCampaigns_->filter()});
     countingLine_->show();
     statisticsTable_->setAccessibleDescription(countingLine_->text());
     return true;
@@ -714,14 +416,10 @@ void HistoryWindow::counted(StatisticsCounting::Counted result) {
     if (!result.tallies) {
         countsApart_ = false;
     } else if (result.history == historyChanges_) {
-        if (!tallies_) {
-            tallies_ = std::move(result.tallies);
-            talliesFrom_.reset();
-        }
-        if (result.filter == sortedCampaigns_->filter() && !olderCount_ && result.olderCount) {
-            olderCount_ = std::move(result.olderCount);
-            countedUpTo_ = result.countedUpTo;
-        }
+        const bool sameFilter = result.filter == sortedCampaigns_->filter();
+        statisticsCache_.takeCounted(std::move(result.tallies),
+                                     sameFilter ? std::move(result.olderCount) : std::nullopt,
+                                     result.countedUpTo);
     }
     if (listTabs_->currentWidget() == statisticsTable_)
         showStatistics();
@@ -784,8 +482,7 @@ void HistoryWindow::campaignChosen(const QModelIndex& current) {
     previousShown_ = shown_;
     const int row = sortedCampaigns_->mapToSource(current).row();
     const qint64 id = campaigns_->records()[static_cast<size_t>(row)].id;
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     followsRunning_ = running == id;
     showCampaign(id);
 }
@@ -814,8 +511,7 @@ void HistoryWindow::comparisonChosen() {
     if (shown == shown_ && compared == compared_)
         return;
     compared_ = compared;
-    const std::optional<qint64> running =
-        reader_.runningCampaign ? reader_.runningCampaign() : std::nullopt;
+    const std::optional<qint64> running = access_.runningCampaign();
     followsRunning_ = shown && running == shown;
     showCampaign(shown);
 }
@@ -835,10 +531,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     if (record) {
         title = campaignTitle(*record);
         wholeName = wholeNameTip(record->player);
-        if (reader_.battles)
-            battles = reader_.battles(record->id);
-        if (reader_.notRecorded)
-            notRecorded = reader_.notRecorded(record->id);
+        battles = access_.battles(record->id);
+        notRecorded = access_.notRecorded(record->id);
     }
     // Said beside the battles, so that a missing number in them is not taken for a mistake.
     gapsLine_->setText(notRecorded.join(QStringLiteral("; ")));
@@ -860,8 +554,8 @@ void HistoryWindow::showCampaign(std::optional<qint64> campaign) {
     const CampaignRecord* compared = compared_ && compared_ != campaign
                                          ? campaignOf(campaigns_->records(), *compared_)
                                          : nullptr;
-    if (compared && sortedCampaigns_->filter().shows(*compared) && reader_.battles) {
-        comparedBattles = reader_.battles(compared->id);
+    if (compared && sortedCampaigns_->filter().shows(*compared)) {
+        comparedBattles = access_.battles(compared->id);
         comparedTitle = campaignTitle(*compared);
     }
     history_view::compareScores(chartView_->chart(), battles, title, comparedBattles,
@@ -924,83 +618,10 @@ void HistoryWindow::sortChosen(int column) {
     campaignTable_->sortByColumn(column, order);
 }
 
-void HistoryWindow::exportCsv() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Export CSV"), startFolder());
-    if (folder.isEmpty())
-        return;
-    lastFolder_ = folder;
-    QStringList present;
-    for (const QString& name :
-         {history::campaignsCsvName, history::battlesCsvName, history::scenariosCsvName}) {
-        if (QFileInfo::exists(QDir(folder).filePath(name)))
-            present << name;
-    }
-    if (!present.isEmpty() &&
-        QMessageBox::question(
-            this, QStringLiteral("Export CSV"),
-            QStringLiteral("%1 already in %2. Replace?")
-                .arg(namesList(present) +
-                         (present.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")),
-                     QDir::toNativeSeparators(folder)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
-    // The scenario statistics over the campaigns the filter shows, as the tab shows them.
-    const auto shown = [filter = sortedCampaigns_->filter()](const history::CampaignRecord& c) {
-        return filter.shows(c);
-    };
-    const QString reason = reader_.exportCsv ? reader_.exportCsv(folder, shown)
-                                             : QStringLiteral("there is no history");
-    if (!reason.isEmpty()) {
-        status_->clear();
-        warn(QStringLiteral("THE HISTORY COULD NOT BE EXPORTED TO %1:\n%2")
-                 .arg(QDir::toNativeSeparators(folder), reason));
-        return;
-    }
-    status_->setText(QStringLiteral("Wrote campaigns.csv, battles.csv and scenarios.csv to %1")
-                         .arg(QDir::toNativeSeparators(folder)));
-}
-
-void HistoryWindow::saveChartPng() {
-    const QString start = startFolder();
-    QString file =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save chart as PNG"),
-                                     QDir(start).filePath(QStringLiteral("campaign-chart.png")),
-                                     QStringLiteral("PNG images (*.png)"));
-    if (file.isEmpty())
-        return;
-    if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        file += QLatin1String(".png");
-    lastFolder_ = QFileInfo(file).absolutePath();
-    // Drawn into memory, then written whole: a full disk leaves an older picture as it was.
-    QByteArray picture;
-    QBuffer drawn(&picture);
-    QString reason;
-    if (!drawn.open(QIODevice::WriteOnly) || !chartView_->grab().save(&drawn, "PNG") ||
-        !writeWholeFile(file, picture, &reason)) {
-        status_->clear();
-        warn(QStringLiteral("THE CHART COULD NOT BE SAVED AS %1.%2")
-                 .arg(QDir::toNativeSeparators(file),
-                      reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
-        return;
-    }
-    status_->setText(QStringLiteral("Saved the chart as %1").arg(QDir::toNativeSeparators(file)));
-}
-
-QString HistoryWindow::startFolder() const {
-    if (!lastFolder_.isEmpty())
-        return lastFolder_;
-    return reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder;
-}
-
-void HistoryWindow::warn(const QString& text) {
-    QMessageBox::warning(this, QStringLiteral("WARNING"), text);
-}
-
 }  // namespace marvek
 
 // The module's entry point, looked up by name when the window is first opened.
 extern "C" Q_DECL_EXPORT marvek::HistoryView* marvek_create_history_view(
-    const marvek::HistoryReader* reader, QWidget* parent) {
-    return new marvek::HistoryWindow(*reader, parent);
+    marvek::HistoryAccess* access, QWidget* parent) {
+    return new marvek::HistoryWindow(*access, parent);
 }

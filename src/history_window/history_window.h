@@ -8,30 +8,17 @@
 #include "history/scenario_statistics.h"
 #include "history_window/history_columns.h"
 #include "history_window/history_view.h"
+#include "history_window/history_window_widgets.h"
 #include "history_window/sorted_records.h"
+#include "history_window/statistics_cache.h"
 #include "history_window/statistics_counting.h"
 
-class QChartView;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QSplitter;
-class QStackedWidget;
-class QTabWidget;
-class QTableView;
+namespace marvek::history_view {
+class HistoryFileActions;
+class ScenarioStatisticsModel;
+}  // namespace marvek::history_view
 
 namespace marvek {
-
-struct HistoryReader;
-class RecordBookPanel;
-
-namespace history_view {
-class CampaignFilterBar;
-class CareerChart;
-class KeptColumnWidths;
-class CampaignFilterModel;
-class ScenarioStatisticsModel;
-}  // namespace history_view
 
 // "CAMPAIGN HISTORY": every recorded campaign of both games and the battles of one of them.
 //
@@ -42,14 +29,14 @@ class ScenarioStatisticsModel;
 // shows the campaign the main window is playing and follows it from action to action, until the
 // player selects another campaign in the table; selecting the running one again follows it again.
 //
-// It only reads, through a HistoryReader, and changes nothing the main window shows. It is a
+// It reads the history through a HistoryAccess and changes nothing the main window shows. It is a
 // window of its own, closed with Esc or its close button and opened again as it was. It first
 // opens clear of the main window's controls in use (window_place.h); its place, size, sort,
 // filter, split and the widths the player gave columns are kept in the program's settings
 // (history_settings.h), and it is never larger than its screen.
 class HistoryWindow final : public QWidget, public HistoryView {
 public:
-    explicit HistoryWindow(const HistoryReader& reader, QWidget* parent = nullptr);
+    explicit HistoryWindow(HistoryAccess& access, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     QWidget* widget() override { return this; }
@@ -75,24 +62,18 @@ private:
     void showStatistics();
     bool countApart();
     void counted(history_view::StatisticsCounting::Counted counted);
-    void takeNewerTallies();
     void showCareer();
     void comparisonChosen();
     void chooseCampaign(qint64 campaign);
     std::optional<qint64> campaignToShow(const std::vector<history::CampaignRecord>& campaigns,
                                          std::optional<qint64> running) const;
-    void exportCsv();
-    void saveChartPng();
-    // Where the file dialogs begin: the folder last chosen, else the data folder.
-    QString startFolder() const;
-    void warn(const QString& text);
     void battleChosen(const QModelIndex& current);
     void keepPlace() const;
     void takePlace();
     QRect firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const;
     void keepSelectedInView();
 
-    const HistoryReader& reader_;
+    HistoryAccess& access_;
     history_view::CampaignTableModel* campaigns_;
     history_view::CampaignFilterModel* sortedCampaigns_;
     history_view::CampaignFilterBar* filterBar_;
@@ -101,17 +82,7 @@ private:
     history_view::SortedRecords* sortedStatistics_;
     QTabWidget* listTabs_;
     QTableView* statisticsTable_;
-    // Read when the statistics are first shown, in campaign order; after a change only the
-    // tallies of the campaigns from the first that changed (talliesFrom_) are read again.
-    // Shared with a count under way on its own thread (statistics_counting.h), copied
-    // before a change while it is.
-    std::shared_ptr<history::ScenarioTallies> tallies_;
-    std::optional<qint64> talliesFrom_;
-    // The count of the campaigns the filter shows before countedUpTo_, the newest campaign
-    // when it was made: a change of the newest campaigns counts only those again. Made anew
-    // for another filter.
-    std::optional<history::ScenarioCount> olderCount_;
-    qint64 countedUpTo_ = 0;
+    history_view::StatisticsCache statisticsCache_;
     bool statisticsStale_ = true;
     history_view::StatisticsCounting* counting_;
     // Counts the changes of the history: a count begun before one is not shown.
@@ -147,7 +118,7 @@ private:
     bool reloadQueued_ = false;
     bool selecting_ = false;
     bool placed_ = false;
-    QString lastFolder_;
+    std::unique_ptr<history_view::HistoryFileActions> files_;
 };
 
 }  // namespace marvek

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "halloffame/hof_file.h"
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 #include "history_window/note_dialog.h"
 
 namespace marvek {
@@ -31,9 +31,9 @@ QString importText(int count) {
 
 }  // namespace
 
-RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void()> changed,
+RecordBookPanel::RecordBookPanel(HistoryAccess& access, std::function<void()> changed,
                                  std::function<void(const QString&)> tell, QWidget* parent)
-    : QWidget(parent), reader_(reader), changed_(std::move(changed)), tell_(std::move(tell)) {
+    : QWidget(parent), access_(access), changed_(std::move(changed)), tell_(std::move(tell)) {
     setObjectName(QStringLiteral("recordBook"));
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("campaignNote"));
@@ -66,11 +66,11 @@ RecordBookPanel::RecordBookPanel(const HistoryReader& reader, std::function<void
     importRow->addWidget(import_);
     importRow->addStretch(1);
 
-    campaignNote_->setVisible(static_cast<bool>(reader_.setCampaignNote));
-    battleNote_->setVisible(static_cast<bool>(reader_.setBattleNote));
-    hide_->setVisible(static_cast<bool>(reader_.setCampaignHidden));
-    backUp_->setVisible(static_cast<bool>(reader_.backUp));
-    restore_->setVisible(static_cast<bool>(reader_.restore));
+    campaignNote_->setVisible(can(Capability::WritesCampaignNotes));
+    battleNote_->setVisible(can(Capability::WritesBattleNotes));
+    hide_->setVisible(can(Capability::HidesCampaigns));
+    backUp_->setVisible(can(Capability::BacksUp));
+    restore_->setVisible(can(Capability::Restores));
 
     connect(campaignNote_, &QPushButton::clicked, this, &RecordBookPanel::editCampaignNote);
     connect(battleNote_, &QPushButton::clicked, this, &RecordBookPanel::editBattleNote);
@@ -104,25 +104,29 @@ void RecordBookPanel::showBattle(const history::BattleRecord* battle) {
 
 namespace {
 
-std::tuple<bool, qint64, QDateTime> hallOfFameStamp(const HistoryReader& reader) {
-    const QFileInfo file(QDir(reader.dataFolder).filePath(hallOfFameFileName));
+std::tuple<bool, qint64, QDateTime> hallOfFameStamp(const HistoryAccess& access) {
+    const QFileInfo file(QDir(access.dataFolder()).filePath(hallOfFameFileName));
     return {file.exists(), file.size(), file.lastModified()};
 }
 
 }  // namespace
 
+QString RecordBookPanel::dataFolderOrHome() const {
+    const QString data = access_.dataFolder();
+    return data.isEmpty() ? QDir::homePath() : data;
+}
+
 void RecordBookPanel::countImportsIfHallOfFameChanged() {
-    if (hallOfFameCounted_ != hallOfFameStamp(reader_))
+    if (hallOfFameCounted_ != hallOfFameStamp(access_))
         countImports();
 }
 
 void RecordBookPanel::countImports() {
-    hallOfFameCounted_ = hallOfFameStamp(reader_);
-    const int count =
-        reader_.hallOfFameCampaignsToImport ? reader_.hallOfFameCampaignsToImport() : 0;
+    hallOfFameCounted_ = hallOfFameStamp(access_);
+    const int count = access_.hallOfFameCampaignsToImport();
     importLine_->setText(importText(count));
     importLine_->setVisible(count > 0);
-    import_->setVisible(count > 0 && reader_.importHallOfFame);
+    import_->setVisible(count > 0 && can(Capability::ImportsHallOfFame));
     setVisible(count > 0);
 }
 
@@ -140,7 +144,7 @@ void RecordBookPanel::written() {
 }
 
 void RecordBookPanel::editCampaignNote() {
-    if (!campaign_ || !reader_.setCampaignNote)
+    if (!campaign_ || !can(Capability::WritesCampaignNotes))
         return;
     const std::optional<QString> note = history_view::askForNote(
         this, QStringLiteral("Campaign note"),
@@ -160,7 +164,7 @@ void RecordBookPanel::editCampaignNote() {
 }
 
 void RecordBookPanel::editBattleNote() {
-    if (!battle_ || !reader_.setBattleNote)
+    if (!battle_ || !can(Capability::WritesBattleNotes))
         return;
     const QString which = battle_->battle.isEmpty()
                               ? QStringLiteral("the retreat after battle %1").arg(battle_->order)
@@ -190,7 +194,7 @@ void RecordBookPanel::editBattleNote() {
 
 bool RecordBookPanel::writeCampaignNote(qint64 campaign, const QString& note) {
     ++writing_;
-    const bool done = reader_.setCampaignNote(campaign, note);
+    const bool done = access_.setCampaignNote(campaign, note);
     if (!done)
         warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
     written();
@@ -199,7 +203,7 @@ bool RecordBookPanel::writeCampaignNote(qint64 campaign, const QString& note) {
 
 bool RecordBookPanel::writeBattleNote(qint64 campaign, int order, const QString& note) {
     ++writing_;
-    const bool done = reader_.setBattleNote(campaign, order, note);
+    const bool done = access_.setBattleNote(campaign, order, note);
     if (!done)
         warn(QStringLiteral("THE NOTE COULD NOT BE WRITTEN INTO THE HISTORY."));
     written();
@@ -208,7 +212,7 @@ bool RecordBookPanel::writeBattleNote(qint64 campaign, int order, const QString&
 
 bool RecordBookPanel::hide(qint64 campaign, bool hidden) {
     ++writing_;
-    const bool done = reader_.setCampaignHidden(campaign, hidden);
+    const bool done = access_.setCampaignHidden(campaign, hidden);
     if (!done)
         warn(QStringLiteral("THE CAMPAIGN COULD NOT BE HIDDEN IN THE HISTORY."));
     written();
@@ -216,7 +220,7 @@ bool RecordBookPanel::hide(qint64 campaign, bool hidden) {
 }
 
 void RecordBookPanel::toggleHidden() {
-    if (!campaign_ || !reader_.setCampaignHidden)
+    if (!campaign_ || !can(Capability::HidesCampaigns))
         return;
     const bool hidden = !campaign_->hidden;
     // Named before the window reads the history again, which may show another campaign.
@@ -238,15 +242,15 @@ void RecordBookPanel::apply(const history_view::OwnStep& step, bool back) {
     using Kind = history_view::OwnStep::Kind;
     switch (step.kind) {
         case Kind::Hiding:
-            if (reader_.setCampaignHidden)
+            if (can(Capability::HidesCampaigns))
                 hide(step.campaign, back ? step.hiddenBefore : !step.hiddenBefore);
             break;
         case Kind::CampaignNote:
-            if (reader_.setCampaignNote)
+            if (can(Capability::WritesCampaignNotes))
                 writeCampaignNote(step.campaign, back ? step.noteBefore : step.noteAfter);
             break;
         case Kind::BattleNote:
-            if (reader_.setBattleNote)
+            if (can(Capability::WritesBattleNotes))
                 writeBattleNote(step.campaign, step.order, back ? step.noteBefore : step.noteAfter);
             break;
     }
@@ -275,10 +279,10 @@ void RecordBookPanel::forgetHiding() {
 }
 
 void RecordBookPanel::importHallOfFame() {
-    if (!reader_.importHallOfFame)
+    if (!can(Capability::ImportsHallOfFame))
         return;
     ++writing_;
-    const history::HallOfFameImport result = reader_.importHallOfFame();
+    const history::HallOfFameImport result = access_.importHallOfFame();
     written();
     countImports();
     if (!result.written) {
@@ -299,10 +303,10 @@ void RecordBookPanel::importHallOfFame() {
 }
 
 void RecordBookPanel::backUpHistory() {
-    if (!reader_.backUp)
+    if (!can(Capability::BacksUp))
         return;
     const QString suggested =
-        QDir(reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder)
+        QDir(dataFolderOrHome())
             .filePath(QStringLiteral("history-%1.db")
                           .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     const QString file =
@@ -310,7 +314,7 @@ void RecordBookPanel::backUpHistory() {
                                      QStringLiteral("History (*.db);;All files (*)"));
     if (file.isEmpty())
         return;
-    if (const QString problem = reader_.backUp(file); !problem.isEmpty()) {
+    if (const QString problem = access_.backUp(file); !problem.isEmpty()) {
         tell_(QString());
         warn(QStringLiteral("THE HISTORY COULD NOT BE BACKED UP TO %1:\n%2")
                  .arg(QDir::toNativeSeparators(file), problem));
@@ -344,12 +348,11 @@ const QString anotherFile = QStringLiteral("Another file…");
 
 }  // namespace
 
-std::optional<HistoryReader::ListedCopy> RecordBookPanel::chooseCopy() {
-    const std::vector<HistoryReader::ListedCopy> backups =
-        reader_.backups ? reader_.backups() : std::vector<HistoryReader::ListedCopy>();
+std::optional<HistoryAccess::ListedCopy> RecordBookPanel::chooseCopy() {
+    const std::vector<HistoryAccess::ListedCopy> backups = access_.backups();
     if (!backups.empty()) {
         QStringList choices;
-        for (const HistoryReader::ListedCopy& backup : backups) {
+        for (const HistoryAccess::ListedCopy& backup : backups) {
             choices << QStringLiteral("Backup of %1: %2")
                            .arg(shownTime(backup.made, "yyyy-MM-dd HH:mm:ss"),
                                 backup.contents.problem.isEmpty()
@@ -373,19 +376,18 @@ std::optional<HistoryReader::ListedCopy> RecordBookPanel::chooseCopy() {
         if (chosen < static_cast<qsizetype>(backups.size()))
             return backups[static_cast<size_t>(chosen)];
     }
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Restore history"),
-        reader_.dataFolder.isEmpty() ? QDir::homePath() : reader_.dataFolder,
-        QStringLiteral("History (*.db);;All files (*)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Restore history"), dataFolderOrHome(),
+                                     QStringLiteral("History (*.db);;All files (*)"));
     if (file.isEmpty())
         return std::nullopt;
-    return HistoryReader::ListedCopy{file, QFileInfo(file).lastModified(), {}};
+    return HistoryAccess::ListedCopy{file, QFileInfo(file).lastModified(), {}};
 }
 
 void RecordBookPanel::restoreHistory() {
-    if (!reader_.restore)
+    if (!can(Capability::Restores))
         return;
-    const std::optional<HistoryReader::ListedCopy> copy = chooseCopy();
+    const std::optional<HistoryAccess::ListedCopy> copy = chooseCopy();
     if (!copy)
         return;
     const QString file = QDir::toNativeSeparators(copy->file);
@@ -395,14 +397,12 @@ void RecordBookPanel::restoreHistory() {
     };
     // Checked whole before the question: a copy that cannot become the history is never
     // offered as one.
-    const history::HistoryCopyContents contents =
-        reader_.examineCopy ? reader_.examineCopy(copy->file) : history::HistoryCopyContents();
+    const history::HistoryCopyContents contents = access_.examineCopy(copy->file);
     if (!contents.problem.isEmpty()) {
         notRestored(contents.problem);
         return;
     }
-    const int since =
-        reader_.battlesRecordedAfter ? reader_.battlesRecordedAfter(contents.newestBattle) : 0;
+    const int since = access_.battlesRecordedAfter(contents.newestBattle);
     const QString change =
         since == 0 ? QStringLiteral("No battle of the history was recorded after its newest.")
                    : QStringLiteral("%1 of the history recorded after its newest %2 not in it.")
@@ -418,7 +418,7 @@ void RecordBookPanel::restoreHistory() {
     if (answer != QMessageBox::Yes)
         return;
     ++writing_;
-    const QString problem = reader_.restore(copy->file);
+    const QString problem = access_.restore(copy->file);
     forgetHiding();
     written();
     countImports();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "history/history_records.h"
-#include "history_window/history_reader.h"
+#include "history_window/history_access.h"
 #include "history_window/own_steps.h"
 
 class QLabel;
@@ -22,7 +22,7 @@ namespace marvek {
 // campaign table, shown only while there are some), and the history's backup and restore.
 // The window places the shown campaign's note line (shown only while it has one) and the
 // buttons. Everything it writes goes through the
-// reader; the window then reads the history again (`changed`); the window's filter decides
+// window's access; the window then reads the history again (`changed`); the window's filter decides
 // whether hidden campaigns are listed.
 //
 // Hiding and notes are undone with Ctrl+Z in the history window while they are the newest
@@ -32,7 +32,7 @@ namespace marvek {
 class RecordBookPanel final : public QWidget {
 public:
     // `changed` reads the history again, `tell` shows a line in the window's status.
-    RecordBookPanel(const HistoryReader& reader, std::function<void()> changed,
+    RecordBookPanel(HistoryAccess& access, std::function<void()> changed,
                     std::function<void(const QString&)> tell, QWidget* parent = nullptr);
 
     // The campaign and battle the notes are about; null for none.
@@ -76,11 +76,15 @@ private:
     void backUpHistory();
     void restoreHistory();
     // The copy to restore: a backup the program took, or another file; none when cancelled.
-    std::optional<HistoryReader::ListedCopy> chooseCopy();
+    std::optional<HistoryAccess::ListedCopy> chooseCopy();
     void warn(const QString& text);
     void written();
+    using Capability = HistoryAccess::Capability;
+    bool can(Capability capability) const { return access_.can(capability); }
+    // Where the file dialogs begin: the data folder, else the home folder.
+    QString dataFolderOrHome() const;
 
-    const HistoryReader& reader_;
+    HistoryAccess& access_;
     std::function<void()> changed_;
     std::function<void(const QString&)> tell_;
     std::optional<history::CampaignRecord> campaign_;

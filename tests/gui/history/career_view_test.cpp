@@ -15,11 +15,12 @@
 #include <QTableView>
 #include <QTest>
 #include <atomic>
+#include <memory>
 #include <utility>
 
 #include "app/history_window_host.h"
-#include "history/scenario_tallies.h"
 #include "history_view_fixture.h"
+#include "plain_history.h"
 #include "support/qt_printers.h"
 
 namespace marvek::testing {
@@ -59,56 +60,26 @@ BattleRecord battle(qint64 campaignId, int order, double points, double score) {
     return b;
 }
 
-// Plain rows the test changes as it goes, with the tallies of their battles.
-struct Rows {
-    std::vector<CampaignRecord> campaigns{
+// Plain rows the test changes as it goes, read again only where they changed.
+PlainHistory careerRows() {
+    PlainHistory rows;
+    rows.campaigns = {
         campaign(1, "E.V.MANSTEIN", "MARVEK I", 1, 6120, "VICTORY", CampaignState::Entered),
         campaign(2, "W.MODEL", "MARVEK I", 2, 4385, "DEFEAT", CampaignState::Ended),
         campaign(3, "E.ROMMEL", "MARVEK II", 3, 3675, "MAJ. VICTORY", CampaignState::Entered),
         campaign(4, "H.HOTH", "MARVEK II", 4, std::nullopt, "", CampaignState::Open)};
-    std::optional<qint64> changed = HistoryReader::anyCampaign;
-    std::vector<BattleRecord> battles{battle(1, 1, 300, 300), battle(1, 2, 200, 500),
-                                      battle(2, 1, 100, 100), battle(4, 1, 400, 400),
-                                      battle(4, 2, 150, 550), battle(4, 3, 250, 800)};
+    rows.battles = {battle(1, 1, 300, 300), battle(1, 2, 200, 500), battle(2, 1, 100, 100),
+                    battle(4, 1, 400, 400), battle(4, 2, 150, 550), battle(4, 3, 250, 800)};
+    rows.running = 4;
+    return rows;
+}
 
-    history::ScenarioTallies tallies() const {
-        history::ScenarioTallies counted = history::noTallies();
-        for (const BattleRecord& b : battles)
-            history::countBattle(counted, b.campaign, b.scenarioNumber, b.scenario, b.outcome,
-                                 b.points);
-        return counted;
-    }
-    HistoryReader reader() {
-        HistoryReader r;
-        r.campaigns = [this] { return campaigns; };
-        r.battles = [this](qint64 id) {
-            std::vector<BattleRecord> of;
-            for (const BattleRecord& b : battles) {
-                if (b.campaign == id)
-                    of.push_back(b);
-            }
-            return of;
-        };
-        r.runningCampaign = [] { return std::optional<qint64>(4); };
-        // What changed, as the program's history says: the window reads those again only.
-        r.changedFrom = [this] { return std::exchange(changed, std::nullopt); };
-        r.campaignsFrom = [this](qint64 from) {
-            std::vector<CampaignRecord> newer;
-            for (const CampaignRecord& c : campaigns) {
-                if (c.id >= from)
-                    newer.push_back(c);
-            }
-            return newer;
-        };
-        r.scenarioTallies = [this] { return tallies(); };
-        return r;
-    }
-};
+constexpr HistoryAccess::Capability followsChanges = HistoryAccess::Capability::FollowsChanges;
 
 class CareerViewTest : public HistoryViewFixture {
 protected:
-    QWidget* openOn(const HistoryReader& reader) {
-        start().setHistoryReader(reader);
+    QWidget* openOn(std::unique_ptr<HistoryAccess> access) {
+        start().setHistoryAccess(std::move(access));
         return openWithKeys();
     }
     static int rowOf(QTableView* table, const char* player) {
@@ -145,8 +116,8 @@ protected:
 };
 
 TEST_F(CareerViewTest, DrawsTheCampaignsTheFilterShowsAndAClickSelectsOne) {
-    Rows rows;
-    QWidget* shown = openOn(rows.reader());
+    PlainHistory rows = careerRows();
+    QWidget* shown = openOn(std::make_unique<PlainHistoryAccess>(rows, followsChanges));
     ASSERT_NE(shown, nullptr);
     auto* career = part<QWidget>(shown, "careerChart");
     EXPECT_FALSE(career->isVisible());
@@ -198,8 +169,8 @@ QStringList legendLines(QChart* chart) {
 }
 
 TEST_F(CareerViewTest, CtrlClickOnASecondCampaignDrawsItsScoreBesideLighter) {
-    Rows rows;
-    QWidget* shown = openOn(rows.reader());
+    PlainHistory rows = careerRows();
+    QWidget* shown = openOn(std::make_unique<PlainHistoryAccess>(rows, followsChanges));
     ASSERT_NE(shown, nullptr);
     auto* campaigns = part<QTableView>(shown, "campaignTable");
     auto* view = part<QChartView>(shown, "scoreChart");
@@ -249,22 +220,23 @@ QStringList cells(QTableView* table) {
 }
 
 TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {
-    Rows rows;
-    HistoryReader reader = rows.reader();
+    PlainHistory rows = careerRows();
+    auto access = std::make_unique<PlainHistoryAccess>(
+        rows, followsChanges | HistoryAccess::Capability::TalliesApart);
     // The first read apart takes what the history held when it began, and waits until the
     // history has changed.
     QSemaphore begun;
     QSemaphore goOn;
     std::atomic<int> reads{0};
-    reader.scenarioTalliesApart = [&]() -> std::optional<history::ScenarioTallies> {
-        history::ScenarioTallies read = rows.tallies();
+    access->readTalliesApart = [&]() -> std::optional<history::ScenarioTallies> {
+        history::ScenarioTallies read = talliesOf(rows.battles);
         if (reads++ == 0) {
             begun.release();
             goOn.acquire();
         }
         return read;
     };
-    QWidget* shown = openOn(reader);
+    QWidget* shown = openOn(std::move(access));
     ASSERT_NE(shown, nullptr);
     QTest::keyClick(shown, Qt::Key_I, Qt::AltModifier);
     auto* counting = part<QLabel>(shown, "statisticsCounting");
@@ -277,7 +249,7 @@ TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {
     EXPECT_TRUE(counting->isVisible());
 
     rows.battles.push_back(battle(4, 4, 100, 900));
-    rows.changed = HistoryReader::anyCampaign;
+    rows.changed = HistoryAccess::anyCampaign;
     window().historyChanged();
     goOn.release();
     ASSERT_TRUE(QTest::qWaitFor([counting] { return counting->isHidden(); }));
@@ -293,8 +265,9 @@ TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {
     EXPECT_EQ(fought, (QStringList{"MARVEK I 0", "MARVEK II 1"}));
 
     // Cell for cell what a window shows that reads and counts them on its own thread.
+    PlainHistoryAccess plain(rows, followsChanges);
     HistoryWindowHost counter(&window());
-    counter.setReader(rows.reader());
+    counter.setAccess(plain);
     ASSERT_TRUE(counter.open(nullptr));
     part<QTabWidget>(counter.window(), "campaignTabs")->setCurrentIndex(1);
     EXPECT_TRUE(part<QLabel>(counter.window(), "statisticsCounting")->isHidden());

@@ -21,9 +21,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 
 #include "history/history_store.h"
 #include "history_view_fixture.h"
+#include "plain_history.h"
 #include "support/qt_printers.h"
 
 namespace marvek::testing {
@@ -62,35 +64,15 @@ BattleRecord battle(qint64 campaignId, int order, const char* outcome, double po
     return b;
 }
 
-// Plain rows the test changes as it goes, read by the window like any other history.
-struct PlainHistory {
-    std::vector<CampaignRecord> campaigns;
-    std::vector<BattleRecord> battles;
-    std::optional<qint64> running;
-
-    HistoryReader reader() {
-        HistoryReader r;
-        r.campaigns = [this] { return campaigns; };
-        r.battles = [this](qint64 id) {
-            std::vector<BattleRecord> of;
-            for (const BattleRecord& b : battles) {
-                if (b.campaign == id)
-                    of.push_back(b);
-            }
-            return of;
-        };
-        r.runningCampaign = [this] { return running; };
-        r.exportCsv = [](const QString&, const history::CampaignShown&) { return QString(); };
-        r.backUp = [](const QString&) { return QString(); };
-        r.restore = [](const QString&) { return QString(); };
-        return r;
-    }
-};
+// What the window offers over the plain rows: the file buttons, no notes or hiding.
+constexpr HistoryAccess::Capabilities filesOffered = HistoryAccess::Capability::ExportsCsv |
+                                                     HistoryAccess::Capability::BacksUp |
+                                                     HistoryAccess::Capability::Restores;
 
 class HistoryTextsTest : public HistoryViewFixture {
 protected:
     QWidget* openOn(PlainHistory& history) {
-        start().setHistoryReader(history.reader());
+        start().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history, filesOffered));
         return openWithKeys();
     }
     // A campaign of ANNA in the first game with two battles, in the program's own history;
@@ -252,12 +234,13 @@ TEST_F(HistoryTextsTest, TheNoteDialogTabsOnPressesOkWithCtrlEnterAndNamesTheSce
     history.battles = {battle(1, 1, "VICTORY", 100)};
     history.running = 1;
     QString written;
-    HistoryReader reader = history.reader();
-    reader.setBattleNote = [&written](qint64, int, const QString& note) {
+    auto access = std::make_unique<PlainHistoryAccess>(
+        history, filesOffered | HistoryAccess::Capability::WritesBattleNotes);
+    access->writeBattleNote = [&written](qint64, int, const QString& note) {
         written = note;
         return true;
     };
-    start().setHistoryReader(reader);
+    start().setHistoryAccess(std::move(access));
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
     auto* battles = part<QTableView>(shown, "battleTable");

@@ -30,11 +30,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
-#include <map>
+#include <memory>
 
 #include "history/history_store.h"
 #include "history_view_fixture.h"
 #include "history_window/history_settings.h"
+#include "plain_history.h"
 #include "robustness/fault_places.h"
 #include "support/qt_printers.h"
 
@@ -86,35 +87,8 @@ BattleRecord battle(qint64 campaignId, int order, const char* outcome, double po
     return b;
 }
 
-// A history of plain rows the test changes as it goes, read by the window like any other.
-struct SampleHistory {
-    std::vector<CampaignRecord> campaigns;
-    std::vector<BattleRecord> battles;
-    std::optional<qint64> running;
-    std::map<qint64, QStringList> notRecorded;
-
-    HistoryReader reader() {
-        HistoryReader r;
-        r.campaigns = [this] { return campaigns; };
-        r.notRecorded = [this](qint64 id) {
-            const auto found = notRecorded.find(id);
-            return found == notRecorded.end() ? QStringList() : found->second;
-        };
-        r.battles = [this](qint64 id) {
-            std::vector<BattleRecord> of;
-            for (const BattleRecord& b : battles) {
-                if (b.campaign == id)
-                    of.push_back(b);
-            }
-            return of;
-        };
-        r.runningCampaign = [this] { return running; };
-        return r;
-    }
-};
-
-SampleHistory sampleHistory() {
-    SampleHistory h;
+PlainHistory sampleHistory() {
+    PlainHistory h;
     h.campaigns = {campaign(1, "E.V.MANSTEIN", "MARVEK I", 1, 6120, CampaignState::Entered),
                    campaign(2, "W.MODEL", "MARVEK I", 2, 4385, CampaignState::Ended),
                    campaign(3, "E.ROMMEL", "MARVEK II", 3, 3675, CampaignState::Entered),
@@ -133,9 +107,9 @@ SampleHistory sampleHistory() {
 
 class HistoryWindowTest : public HistoryViewFixture {
 protected:
-    MainWindow& startWith(SampleHistory& history) {
+    MainWindow& startWith(PlainHistory& history) {
         MainWindow& main = start();
-        main.setHistoryReader(history.reader());
+        main.setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
         return main;
     }
     // The texts of one column of a table, top to bottom as shown.
@@ -176,7 +150,7 @@ protected:
 };
 
 TEST_F(HistoryWindowTest, CtrlHShowsTheRunningCampaignAndFollowsIt) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     const FormSnapshot before = form().snapshot();
     QWidget* shown = openWithKeys();
@@ -375,7 +349,7 @@ TEST_F(HistoryWindowTest, FollowsEachActionAsAWholeReadShowsTheHistory) {
 }
 
 TEST_F(HistoryWindowTest, SaysBesideTheBattlesWhatWasNotRecorded) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     history.notRecorded[4] = {QStringLiteral("battle 2 not recorded")};
     startWith(history);
     QWidget* shown = openWithKeys();
@@ -390,7 +364,7 @@ TEST_F(HistoryWindowTest, SaysBesideTheBattlesWhatWasNotRecorded) {
 }
 
 TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -421,7 +395,7 @@ TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
 }
 
 TEST_F(HistoryWindowTest, ChartLabelsLongCampaignsAndSharesOneGrid) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     // Sixty battles with a loss now and then, and an empty campaign at the end.
     history.battles.clear();
     double score = 0;
@@ -468,7 +442,7 @@ TEST_F(HistoryWindowTest, ChartLabelsLongCampaignsAndSharesOneGrid) {
 }
 
 TEST_F(HistoryWindowTest, TheNewestBattlesOfALongCampaignAreShownWholeAtTheBottom) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     history.battles.clear();
     for (int n = 1; n <= 60; ++n)
         history.battles.push_back(battle(4, n, "VICTORY", 100, 100.0 * n));
@@ -497,7 +471,7 @@ TEST_F(HistoryWindowTest, TheNewestBattlesOfALongCampaignAreShownWholeAtTheBotto
 }
 
 TEST_F(HistoryWindowTest, DifficultySortsInItsOrderAndPrestigeAsANumber) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     const char* difficulties[] = {"HARD", "100", "EASY", "25", "NORMAL", "300"};
     history.campaigns.clear();
     for (qint64 id = 1; id <= 6; ++id) {
@@ -529,7 +503,7 @@ TEST_F(HistoryWindowTest, DifficultySortsInItsOrderAndPrestigeAsANumber) {
 }
 
 TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     for (qint64 id = 5; id <= 80; ++id)
         history.campaigns.push_back(campaign(id, "P", "MARVEK I", static_cast<int>(id % 28) + 1,
                                              100, CampaignState::Ended));
@@ -551,7 +525,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
         campaigns->viewport()->rect().intersects(campaigns->visualRect(campaigns->currentIndex())));
     shown->close();
 
-    restart().setHistoryReader(history.reader());
+    restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->pos(), screen.topLeft() + QPoint(10, 20));
@@ -570,7 +544,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
     settings->setValue("historyWindow/size", QSize(5000, 4000));
     settings->setValue("historyWindow/position", QPoint(-3000, 9000));
     settings->sync();
-    restart().setHistoryReader(history.reader());
+    restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     again = openWithKeys();
     ASSERT_NE(again, nullptr);
     QApplication::processEvents();
@@ -580,7 +554,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
 // The player's drags: the handle between the chart and the campaigns, and the edge of a
 // column's heading. Each is kept at the next reading of the history, opening and run.
 TEST_F(HistoryWindowTest, KeepsTheSplitAndTheColumnWidthsThePlayerGave) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -623,7 +597,7 @@ TEST_F(HistoryWindowTest, KeepsTheSplitAndTheColumnWidthsThePlayerGave) {
     EXPECT_EQ(battles->columnWidth(scenarios), scenario);
     shown->close();
 
-    restart().setHistoryReader(history.reader());
+    restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     QApplication::processEvents();
@@ -633,7 +607,7 @@ TEST_F(HistoryWindowTest, KeepsTheSplitAndTheColumnWidthsThePlayerGave) {
 }
 
 TEST_F(HistoryWindowTest, EnterPressesTheButtonsAndTheFocusRingFollowsTheKeyboard) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -657,17 +631,18 @@ TEST_F(HistoryWindowTest, EnterPressesTheButtonsAndTheFocusRingFollowsTheKeyboar
 }
 
 TEST_F(HistoryWindowTest, ExportStartsInTheDataFolderAndAsksBeforeReplacing) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     int exports = 0;
-    HistoryReader reader = history.reader();
-    reader.dataFolder = path(QString());
-    reader.exportCsv = [&exports](const QString& folder, const history::CampaignShown&) {
+    history.dataFolder = path(QString());
+    auto access =
+        std::make_unique<PlainHistoryAccess>(history, HistoryAccess::Capability::ExportsCsv);
+    access->writeCsv = [&exports](const QString& folder, const history::CampaignShown&) {
         ++exports;
         QFile file(QDir(folder).filePath(QStringLiteral("campaigns.csv")));
         return file.open(QIODevice::WriteOnly) && file.write("new") == 3 ? QString()
                                                                          : QStringLiteral("no");
     };
-    start().setHistoryReader(reader);
+    start().setHistoryAccess(std::move(access));
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
     const QString folder = path(QStringLiteral("export"));
@@ -693,7 +668,7 @@ TEST_F(HistoryWindowTest, ExportStartsInTheDataFolderAndAsksBeforeReplacing) {
 }
 
 TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -742,7 +717,7 @@ TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
 // However long a name, the window draws only its start and keeps its size; the whole name is
 // in the tooltip.
 TEST_F(HistoryWindowTest, AVeryLongNameIsDrawnCutWithTheWholeOfItInTheTooltip) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     const QString longName = QString(100000, u'W');
     history.campaigns[3].player = longName;
     startWith(history);
@@ -774,8 +749,8 @@ TEST_F(HistoryWindowTest, AVeryLongNameIsDrawnCutWithTheWholeOfItInTheTooltip) {
 
 // Beside the sample: an abandoned campaign, a replaced one and one recorded before a game
 // was chosen.
-SampleHistory historyToFilter() {
-    SampleHistory h = sampleHistory();
+PlainHistory historyToFilter() {
+    PlainHistory h = sampleHistory();
     h.campaigns.push_back(campaign(5, "W.MODEL", "MARVEK II", 5, {}, CampaignState::Abandoned));
     h.campaigns.push_back(campaign(6, "H.HOTH", "MARVEK II", 6, {}, CampaignState::Replaced));
     h.campaigns.push_back(campaign(7, "E.ROMMEL", "", 7, 900, CampaignState::Ended));
@@ -861,9 +836,9 @@ TEST_F(HistoryWindowTest, FilterChoosesTheCampaignsShownAndTheSummariesSayWhatTh
         SCOPED_TRACE(c.name);
         // Each case from the default filter, in settings of its own.
         keepSettingsIn(path(QStringLiteral("settings-%1").arg(QString::fromLatin1(c.name))));
-        SampleHistory history = historyToFilter();
+        PlainHistory history = historyToFilter();
         history.running = std::nullopt;
-        restart().setHistoryReader(history.reader());
+        restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
         QWidget* shown = openWithKeys();
         ASSERT_NE(shown, nullptr);
         if (c.game)
@@ -899,7 +874,7 @@ TEST_F(HistoryWindowTest, FilterChoosesTheCampaignsShownAndTheSummariesSayWhatTh
 }
 
 TEST_F(HistoryWindowTest, FilterShowingNothingShowsNoCampaignAndIsKeptAcrossRuns) {
-    SampleHistory history = historyToFilter();
+    PlainHistory history = historyToFilter();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -916,7 +891,7 @@ TEST_F(HistoryWindowTest, FilterShowingNothingShowsNoCampaignAndIsKeptAcrossRuns
     ASSERT_EQ(openWithKeys(), shown);
     EXPECT_EQ(campaigns->model()->rowCount(), 0);
     shown->close();
-    restart().setHistoryReader(history.reader());
+    restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(part<QComboBox>(again, "gameFilter")->currentText(), u"MARVEK I");
@@ -1034,7 +1009,7 @@ TEST_F(HistoryWindowTest, ScenarioStatisticsFollowTheHistoryAndTheFilterAndAreEx
 }
 
 TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -1049,14 +1024,14 @@ TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
     EXPECT_FALSE(shown->isVisible());
 
     // The next start of the program opens it at the size it was left at.
-    restart().setHistoryReader(history.reader());
+    restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->size(), QSize(780, 500));
 }
 
 TEST_F(HistoryWindowTest, SavesTheChartAsPng) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -1088,7 +1063,7 @@ TEST_F(HistoryWindowTest, AChartThatDoesNotFitLeavesTheOldPictureWholeAndSaysWhy
     const QString filler = QDir(disk.path()).filePath(QStringLiteral(".filler"));
     EXPECT_EQ(robustness::fillFilesystem(filler).toStdString(), "");
 
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     startWith(history);
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
@@ -1111,7 +1086,7 @@ TEST_F(HistoryWindowTest, AChartThatDoesNotFitLeavesTheOldPictureWholeAndSaysWhy
 }
 
 TEST_F(HistoryWindowTest, ContextMenuOpensTheHistoryUndoesAndOpensTheDataFolder) {
-    SampleHistory history = sampleHistory();
+    PlainHistory history = sampleHistory();
     MainWindow& main = startWith(history);
     // A right click as the platform reports it: to the widget under the mouse, which passes it
     // up to the window when it has no menu of its own.

@@ -23,7 +23,7 @@
 #include <functional>
 
 #include "app/history_window_host.h"
-#include "app/store_reader.h"
+#include "app/store_access.h"
 #include "history/history_store.h"
 #include "history_view_fixture.h"
 #include "history_window/history_settings.h"
@@ -491,7 +491,7 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFres
     const auto freshlyCounted = [&] {
         QApplication::processEvents();
         HistoryWindowHost fresh(&window());
-        fresh.setReader(storeReader(*store_));
+        fresh.setAccess(std::make_unique<StoreHistoryAccess>(*store_));
         EXPECT_TRUE(fresh.open(nullptr));
         part<QTabWidget>(fresh.window(), "campaignTabs")->setCurrentIndex(1);
         auto* counting = part<QLabel>(fresh.window(), "statisticsCounting");
@@ -601,7 +601,7 @@ TEST_F(RecordBookWindowTest, PlayersAreOfferedInOneOrderAsTheyComeAndGo) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return players(history) == step.expected; }))
             << players(history).join(u',').toStdString();
         HistoryWindowHost fresh(&window());
-        fresh.setReader(storeReader(*store_));
+        fresh.setAccess(std::make_unique<StoreHistoryAccess>(*store_));
         ASSERT_TRUE(fresh.open(nullptr));
         EXPECT_EQ(players(fresh.window()), step.expected);
     }

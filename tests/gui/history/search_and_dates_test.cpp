@@ -16,11 +16,13 @@
 #include <QTest>
 
 #include <QDateEdit>
+#include <memory>
 #include <optional>
 
 #include "history/history_store.h"
 #include "history_view_fixture.h"
 #include "history_wiring.h"
+#include "plain_history.h"
 
 namespace marvek::testing {
 namespace {
@@ -163,8 +165,9 @@ CampaignRecord playedOn(qint64 id, const char* player, int firstDay, int lastDay
 }
 
 TEST_F(SearchAndDatesTest, DaysShowTheCampaignsPlayedBetweenThemAndAreKept) {
-    std::vector<CampaignRecord> campaigns{playedOn(1, "MARCH", 1, 3), playedOn(2, "MIDDLE", 10, 12),
-                                          playedOn(3, "LATE", 20, 25)};
+    PlainHistory history;
+    history.campaigns = {playedOn(1, "MARCH", 1, 3), playedOn(2, "MIDDLE", 10, 12),
+                         playedOn(3, "LATE", 20, 25)};
     // Imported from the hall of fame: no dates.
     CampaignRecord imported;
     imported.id = -1;
@@ -172,10 +175,8 @@ TEST_F(SearchAndDatesTest, DaysShowTheCampaignsPlayedBetweenThemAndAreKept) {
     imported.game = QStringLiteral("MARVEK I");
     imported.state = CampaignState::Entered;
     imported.imported = true;
-    campaigns.insert(campaigns.begin(), imported);
-    HistoryReader reader;
-    reader.campaigns = [&campaigns] { return campaigns; };
-    start().setHistoryReader(reader);
+    history.campaigns.insert(history.campaigns.begin(), imported);
+    start().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     QWidget* shown = openWithKeys();
     ASSERT_NE(shown, nullptr);
     auto* from = part<QDateEdit>(shown, "fromFilter");
@@ -218,7 +219,7 @@ TEST_F(SearchAndDatesTest, DaysShowTheCampaignsPlayedBetweenThemAndAreKept) {
     // Kept from one run to the next.
     setDay(to, QDate(2026, 3, 10));
     shown->close();
-    restart().setHistoryReader(reader);
+    restart().setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
     QWidget* again = openWithKeys();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(dayOf(part<QDateEdit>(again, "toFilter")), QDate(2026, 3, 10));
