@@ -35,6 +35,7 @@
 #include "history_window/history_settings.h"
 #include "history_window/history_window_widgets.h"
 #include "history_window/kept_column_widths.h"
+#include "history_window/kept_window_place.h"
 #include "history_window/record_book_panel.h"
 #include "history_window/room_for_rows.h"
 #include "history_window/scenario_statistics_model.h"
@@ -51,14 +52,8 @@ using history::CampaignRecord;
 using namespace history_view;
 
 const QString historyTitle = QStringLiteral("CAMPAIGN HISTORY");
-const QString sizeKey = QStringLiteral("historyWindow/size");
-const QString positionKey = QStringLiteral("historyWindow/position");
-const QString sortColumnKey = QStringLiteral("historyWindow/sortColumn");
-const QString sortOrderKey = QStringLiteral("historyWindow/sortOrder");
-const QString splitKey = QStringLiteral("historyWindow/split");
 // How many campaigns the table has room for at the first opening, where the chart can give it.
 constexpr int campaignRowsShown = 5;
-const QSize defaultSize(1100, 760);
 
 QString campaignTitle(const CampaignRecord& campaign) {
     QStringList about{campaign.game, campaign.type, campaign.difficulty};
@@ -92,12 +87,7 @@ HistoryWindow::HistoryWindow(HistoryAccess& access, QWidget* parent)
     sortedStatistics_->setSortRole(sortRole);
     sortedStatistics_->setSortCaseSensitivity(Qt::CaseInsensitive);
 
-    const ProgramSettings settings;
-    const int sortColumn = settings->value(sortColumnKey, startedColumn()).toInt();
-    const CampaignSort sort{
-        sortColumn >= 0 && sortColumn < campaigns_->columnCount() ? sortColumn : startedColumn(),
-        settings->value(sortOrderKey).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder
-                                                                     : Qt::AscendingOrder};
+    const CampaignSort sort = history_view::keptSort(campaigns_->columnCount(), startedColumn());
     HistoryWindowWidgets w = buildHistoryWindowWidgets(
         *this, access_, {sortedCampaigns_, battles_, sortedStatistics_}, sort, [this] { reload(); },
         [this](const QString& text) { status_->setText(text); });
@@ -224,51 +214,12 @@ void HistoryWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void HistoryWindow::keepPlace() const {
-    const ProgramSettings settings;
-    settings->setValue(sizeKey, size());
-    settings->setValue(positionKey, pos());
-    settings->setValue(splitKey, split_->saveState());
-    const QHeaderView* header = campaignTable_->horizontalHeader();
-    settings->setValue(sortColumnKey, header->sortIndicatorSection());
-    settings->setValue(sortOrderKey, static_cast<int>(header->sortIndicatorOrder()));
+    history_view::keepWindowPlace(*this, *split_, *campaignTable_);
 }
 
 void HistoryWindow::takePlace() {
     placed_ = true;
-    const QWidget* mainWindow = parentWidget();
-    const QScreen* shownOn = mainWindow ? mainWindow->screen() : screen();
-    if (!shownOn)
-        return;
-    const QRect area = shownOn->availableGeometry();
-    const ProgramSettings settings;
-    roomForRows_ = !split_->restoreState(settings->value(splitKey).toByteArray());
-    const QSize wanted =
-        settings->value(sizeKey, defaultSize).toSize().expandedTo(minimumSizeHint());
-    QRect place;
-    if (settings->contains(positionKey)) {
-        place = history_view::onScreen(QRect(settings->value(positionKey).toPoint(), wanted), area);
-    } else if (mainWindow) {
-        place = firstPlaceBeside(*mainWindow, wanted, area);
-    } else {
-        place = history_view::onScreen(QRect(area.topLeft(), wanted), area);
-    }
-    resize(place.size());
-    move(place.topLeft());
-}
-
-// Clear of the main window's controls that the player keeps using while the history is open,
-// with this window's frame as large as the main window's (not known before it is shown).
-QRect HistoryWindow::firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const {
-    const QSize frame = mainWindow.frameGeometry().size() - mainWindow.size();
-    std::vector<QRect> controls;
-    // NAME, LB, BAT and OK.
-    for (const char* name : {"Namtext", "ComLBT", "ComOUT", "ComSBAT"}) {
-        if (const auto* control = mainWindow.findChild<QWidget*>(QString::fromLatin1(name)))
-            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
-    }
-    const QRect place = history_view::firstPlace(
-        {area, mainWindow.frameGeometry(), controls, wanted + frame, minimumSizeHint() + frame});
-    return {place.topLeft(), place.size() - frame};
+    roomForRows_ = history_view::takeWindowPlace(*this, *split_);
 }
 
 void HistoryWindow::keepSelectedInView() {

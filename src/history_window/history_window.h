@@ -70,7 +70,6 @@ private:
     void battleChosen(const QModelIndex& current);
     void keepPlace() const;
     void takePlace();
-    QRect firstPlaceBeside(const QWidget& mainWindow, QSize wanted, QRect area) const;
     void keepSelectedInView();
 
     HistoryAccess& access_;

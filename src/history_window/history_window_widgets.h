@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history_window/history_columns.h"
+#include "history_window/kept_window_place.h"
 
 class QChartView;
 class QComboBox;
@@ -41,12 +42,6 @@ struct HistoryWindowModels {
     CampaignFilterModel* sortedCampaigns;
     BattleTableModel* battles;
     SortedRecords* sortedStatistics;
-};
-
-// The campaign table's sort as the window opens.
-struct CampaignSort {
-    int column;
-    Qt::SortOrder order;
 };
 
 // The widgets of the "CAMPAIGN HISTORY" window that it goes on to use, all children of it.
