@@ -37,15 +37,24 @@ int main(int argc, char* argv[]) {
     const QString dataFolder = startFolder.path;
     // Taken before anything reads or writes the data files, and held to the end: a second
     // window on the same campaign says so and ends without touching a file. Making the lock
-    // file takes as long as the disk takes (a millisecond or more), so the lock is taken while
-    // the toolkit starts up rather than after it.
+    // file takes as long as the disk takes (a millisecond or more), so the lock is taken, and
+    // the folder cleared of what saves cut short left, while the toolkit starts up rather than
+    // after it.
     marvek::DataFolderLock lock(dataFolder);
+    const auto takeLock = [&lock, &dataFolder] {
+        const marvek::DataFolderLock::Outcome outcome = lock.take();
+        // What saves cut short by a kill or a power cut left behind, older than the lock: no
+        // other program writes here while this one holds it.
+        if (outcome == marvek::DataFolderLock::Outcome::Taken)
+            marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
+        return outcome;
+    };
     // The toolkit takes the first thread that asks for its thread data as its main thread; the
     // lock's thread must not be that one, or the application would be made off its main thread
     // and its events (keys among them) could be lost.
     QThread::currentThread();
     std::future<marvek::DataFolderLock::Outcome> taking =
-        folderNamed ? std::async(std::launch::async, [&lock] { return lock.take(); })
+        folderNamed ? std::async(std::launch::async, takeLock)
                     : std::future<marvek::DataFolderLock::Outcome>();
     // Without a display the program ends in one line, its lock file removed: one left behind
     // would stand until the next start.
@@ -75,10 +84,6 @@ int main(int argc, char* argv[]) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
     }
-    // What saves cut short by a kill or a power cut left behind, older than the lock: no other
-    // program writes here while this one holds it.
-    if (locked == marvek::DataFolderLock::Outcome::Taken)
-        marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
     // The campaign history outlives the form that tells it of every action. It opens when
     // first needed (the first action that writes a file, or the history window), so that the
     // start and the first moments of the window, Esc included, are as without it. Its warning
