@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QThread>
 #include <cstdlib>
 #include <future>
@@ -15,6 +14,7 @@
 #include "app/history/store_reader.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
+#include "app/program_icon.h"
 #include "app/start_up.h"
 #include "app/toolkit_start.h"
 #include "core/form_setup.h"
@@ -69,18 +69,17 @@ int main(int argc, char* argv[]) {
     // The name of the installed menu entry: it ties the window to that entry and its icon.
     const QString desktopEntry = QStringLiteral("io.github.marvek.MarvekGeneral");
     QGuiApplication::setDesktopFileName(desktopEntry);
-    QIcon icon;
-    for (const char* size : {"32x32", "64x64"})
-        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), desktopEntry));
-    QApplication::setWindowIcon(icon);
+    marvek::ProgramIcon icon(desktopEntry);
 
     marvek::MessageBoxDialogs dialogs;
     if (!folderNamed) {
+        icon.setForWindows();
         dialogs.tell(marvek::unnamableFolderWarning(startFolder.unnamableAs), marvek::warningTitle);
         return 1;
     }
     const marvek::DataFolderLock::Outcome locked = taking.get();
     if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
+        icon.setForWindows();
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
     }
@@ -89,11 +88,13 @@ int main(int argc, char* argv[]) {
     // start and the first moments of the window, Esc included, are as without it. Its warning
     // waits for the action that met the problem to finish its files and questions.
     marvek::MainWindow* shownWindow = nullptr;
-    const auto warn = [&dialogs, &shownWindow](const QString& message) {
-        if (shownWindow)
+    const auto warn = [&dialogs, &shownWindow, &icon](const QString& message) {
+        if (shownWindow) {
             shownWindow->historyWarning(message);
-        else
+        } else {
+            icon.setForWindows();
             dialogs.tell(message, marvek::warningTitle);
+        }
     };
     // Made once no other program can be writing here: it removes backups cut short.
     marvek::history::AutomaticBackups automaticBackups(
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
     window.setHistoryReader(marvek::storeReader(campaignHistory));
     QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
                      &marvek::MainWindow::historyChanged);
+    icon.setForWindows();
     marvek::startUp(window, *form);
     const int exitCode = QApplication::exec();
     // EXIT does not wait for a backup being written: the process ends with it unfinished, as
