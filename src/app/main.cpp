@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -69,17 +70,22 @@ int main(int argc, char* argv[]) {
     // The name of the installed menu entry: it ties the window to that entry and its icon.
     const QString desktopEntry = QStringLiteral("io.github.marvek.MarvekGeneral");
     QGuiApplication::setDesktopFileName(desktopEntry);
-    marvek::ProgramIcon icon(desktopEntry);
+    const marvek::DataFolderLock::Outcome locked =
+        taking.valid() ? taking.get() : marvek::DataFolderLock::Outcome::Unavailable;
+    // The toolkit reaches the accessibility bus at its first question about it, and where no
+    // D-Bus session bus runs it starts one, forking the process. Asked now, before the icon's
+    // thread starts and after the lock's has ended: a fork while another thread holds a lock
+    // (the memory allocator's, under the address sanitizer) can leave the child waiting for it
+    // for ever.
+    (void)QAccessible::isActive();
+    marvek::setProgramIcon(desktopEntry);
 
     marvek::MessageBoxDialogs dialogs;
     if (!folderNamed) {
-        icon.setForWindows();
         dialogs.tell(marvek::unnamableFolderWarning(startFolder.unnamableAs), marvek::warningTitle);
         return 1;
     }
-    const marvek::DataFolderLock::Outcome locked = taking.get();
     if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
-        icon.setForWindows();
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
     }
@@ -88,13 +94,11 @@ int main(int argc, char* argv[]) {
     // start and the first moments of the window, Esc included, are as without it. Its warning
     // waits for the action that met the problem to finish its files and questions.
     marvek::MainWindow* shownWindow = nullptr;
-    const auto warn = [&dialogs, &shownWindow, &icon](const QString& message) {
-        if (shownWindow) {
+    const auto warn = [&dialogs, &shownWindow](const QString& message) {
+        if (shownWindow)
             shownWindow->historyWarning(message);
-        } else {
-            icon.setForWindows();
+        else
             dialogs.tell(message, marvek::warningTitle);
-        }
     };
     // Made once no other program can be writing here: it removes backups cut short.
     marvek::history::AutomaticBackups automaticBackups(
@@ -113,7 +117,6 @@ int main(int argc, char* argv[]) {
     window.setHistoryReader(marvek::storeReader(campaignHistory));
     QObject::connect(&campaignHistory, &marvek::history::HistoryStore::changed, &window,
                      &marvek::MainWindow::historyChanged);
-    icon.setForWindows();
     marvek::startUp(window, *form);
     const int exitCode = QApplication::exec();
     // EXIT does not wait for a backup being written: the process ends with it unfinished, as
