@@ -2,19 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of MARVEK GENERAL against a minimal Qt Widgets window with the same labels,
 # buttons, text box and panels (bench/minimal_window.cpp), under Xvfb: from the start of the
-# process to its window first shown, then ended with Esc. The two run alternately in one run;
-# printed are the medians of each, their ratios to the minimal window's, and the median of each
-# start's peak resident memory with its ratio.
+# process to its window mapped on the display (bench/window_mapped.cpp watches for it), then
+# ended with Esc. The two run alternately in one run; printed are the medians of each, their
+# ratios to the minimal window's, and the median of each start's peak resident memory with
+# its ratio.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 #
 # BUILD_DIR (default build-bench) is a tree configured with -DMARVEK_BENCHMARKS=ON and built;
-# RUNS (default 30) is the number of measured runs of each, after two warm-up runs each.
+# RUNS (default 60) is the number of measured runs of each, after two warm-up runs each.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build-bench}" && pwd)
-runs=${2:-30}
+runs=${2:-60}
 # MARVEK_PROGRAM measures another build of the program against the same minimal window;
 # MARVEK_ALSO adds one more that takes turns with both (a change under test, say);
 # MARVEK_HISTORY_DB names a history.db put beside the data files, to measure a start that
@@ -22,7 +23,8 @@ runs=${2:-30}
 program=${MARVEK_PROGRAM:-$build/src/app/marvek-general}
 also=${MARVEK_ALSO:-}
 minimal="$build/bench/marvek_minimal_window"
-for binary in "$program" "$minimal" ${also:+"$also"}; do
+watcher="$build/bench/marvek_window_mapped"
+for binary in "$program" "$minimal" "$watcher" ${also:+"$also"}; do
   [ -x "$binary" ] || { echo "missing $binary: build with -DMARVEK_BENCHMARKS=ON" >&2; exit 1; }
 done
 for tool in Xvfb xdotool /usr/bin/time; do
@@ -74,31 +76,30 @@ if [ -n "${MARVEK_HISTORY_DB:-}" ]; then
   cp "$MARVEK_HISTORY_DB" "$data/history.db"
 fi
 
-# One start: prints the milliseconds to the first shown window and the peak resident KiB.
+# One start: prints the microseconds to its window mapped and the peak resident KiB.
 start_once() {
-  local binary=$1 title=$2 memory="$work/memory" begin shown pid waited=0
-  begin=$(date +%s%N)
-  (cd "$data" && exec /usr/bin/time -v -o "$memory" "$binary" >"$work/output" 2>&1) &
+  local binary=$1 title=$2 memory="$work/memory" mapped="$work/mapped" shown pid waited=0
+  rm -f "$mapped" && mkfifo "$mapped"
+  (cd "$data" && exec "$watcher" "$title" /usr/bin/time -v -o "$memory" "$binary" \
+    >"$mapped" 2>"$work/output") &
   pid=$!
-  # xdotool's own --sync waits half a second between its searches, coarser than what is
-  # measured here, so the search is repeated until the window shows.
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$binary ended before its window showed:" >&2
-      kill -0 "$xvfb_pid" 2>/dev/null || echo "(Xvfb $display has ended)" >&2
-      head -n 5 "$work/output" >&2
-      exit 1
-    fi
-  done
-  shown=$(date +%s%N)
+  shown=
+  read -r shown <"$mapped" || true
+  if [ -z "$shown" ]; then
+    wait "$pid" || true
+    echo "$binary ended before its window was mapped:" >&2
+    kill -0 "$xvfb_pid" 2>/dev/null || echo "(Xvfb $display has ended)" >&2
+    head -n 5 "$work/output" >&2
+    exit 1
+  fi
   xdotool key Escape
   while kill -0 "$pid" 2>/dev/null; do
     waited=$((waited + 1))
     [ "$waited" -gt 200 ] && { echo "$binary did not end on Esc" >&2; kill "$pid"; exit 1; }
     sleep 0.01
   done
-  wait "$pid" || { echo "$binary ended with a failure" >&2; exit 1; }
-  echo "$(((shown - begin) / 1000)) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$memory")"
+  wait "$pid" || { echo "$binary ended with a failure" >&2; head -n 5 "$work/output" >&2; exit 1; }
+  echo "$shown $(awk -F': ' '/Maximum resident set size/ {print $2}' "$memory")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -124,9 +125,9 @@ echo "runs: $runs of each, taking turns, after 2 warm-up runs of each"
 row() {  # name, file: the medians and their ratios to the minimal window's
   awk -v name="$1" -v pt="$(cut -d' ' -f1 "$2" | median)" -v pr="$(cut -d' ' -f2 "$2" | median)" \
     -v mt="$(cut -d' ' -f1 "$work/minimal" | median)" -v mr="$(cut -d' ' -f2 "$work/minimal" | median)" \
-    'BEGIN { printf "%-16s %10.1f %10.3f %12d %10.3f\n", name, pt / 1000, pt / mt, pr, pr / mr }'
+    'BEGIN { printf "%-16s %11.2f %10.3f %12d %10.3f\n", name, pt / 1000, pt / mt, pr, pr / mr }'
 }
-printf "%-16s %10s %10s %12s %10s\n" "" "shown (ms)" "ratio" "peak (KiB)" "ratio"
+printf "%-16s %11s %10s %12s %10s\n" "" "mapped (ms)" "ratio" "peak (KiB)" "ratio"
 row "MARVEK GENERAL" "$work/program"
 row "minimal window" "$work/minimal"
 [ -n "$also" ] && row "MARVEK_ALSO" "$work/also"

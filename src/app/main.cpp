@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QThread>
 #include <cstdlib>
 #include <future>
@@ -14,6 +14,7 @@
 #include "app/data_folder_lock.h"
 #include "app/main_window.h"
 #include "app/message_box_dialogs.h"
+#include "app/program_icon.h"
 #include "app/start_up.h"
 #include "app/store_access.h"
 #include "app/toolkit_start.h"
@@ -38,15 +39,24 @@ int main(int argc, char* argv[]) {
     const QString dataFolder = startFolder.path;
     // Taken before anything reads or writes the data files, and held to the end: a second
     // window on the same campaign says so and ends without touching a file. Making the lock
-    // file takes as long as the disk takes (a millisecond or more), so the lock is taken while
-    // the toolkit starts up rather than after it.
+    // file takes as long as the disk takes (a millisecond or more), so the lock is taken, and
+    // the folder cleared of what saves cut short left, while the toolkit starts up rather than
+    // after it.
     marvek::DataFolderLock lock(dataFolder);
+    const auto takeLock = [&lock, &dataFolder] {
+        const marvek::DataFolderLock::Outcome outcome = lock.take();
+        // What saves cut short by a kill or a power cut left behind, older than the lock: no
+        // other program writes here while this one holds it.
+        if (outcome == marvek::DataFolderLock::Outcome::Taken)
+            marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
+        return outcome;
+    };
     // The toolkit takes the first thread that asks for its thread data as its main thread; the
     // lock's thread must not be that one, or the application would be made off its main thread
     // and its events (keys among them) could be lost.
     QThread::currentThread();
     std::future<marvek::DataFolderLock::Outcome> taking =
-        folderNamed ? std::async(std::launch::async, [&lock] { return lock.take(); })
+        folderNamed ? std::async(std::launch::async, takeLock)
                     : std::future<marvek::DataFolderLock::Outcome>();
     // Without a display the program ends in one line, its lock file removed: one left behind
     // would stand until the next start.
@@ -61,25 +71,25 @@ int main(int argc, char* argv[]) {
     // The name of the installed menu entry: it ties the window to that entry and its icon.
     const QString desktopEntry = QStringLiteral("io.github.marvek.MarvekGeneral");
     QGuiApplication::setDesktopFileName(desktopEntry);
-    QIcon icon;
-    for (const char* size : {"32x32", "64x64"})
-        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), desktopEntry));
-    QApplication::setWindowIcon(icon);
+    const marvek::DataFolderLock::Outcome locked =
+        taking.valid() ? taking.get() : marvek::DataFolderLock::Outcome::Unavailable;
+    // The toolkit reaches the accessibility bus at its first question about it, and where no
+    // D-Bus session bus runs it starts one, forking the process. Asked now, before the icon's
+    // thread starts and after the lock's has ended: a fork while another thread holds a lock
+    // (the memory allocator's, under the address sanitizer) can leave the child waiting for it
+    // for ever.
+    (void)QAccessible::isActive();
+    marvek::setProgramIcon(desktopEntry);
 
     marvek::MessageBoxDialogs dialogs;
     if (!folderNamed) {
         dialogs.tell(marvek::unnamableFolderWarning(startFolder.unnamableAs), marvek::warningTitle);
         return 1;
     }
-    const marvek::DataFolderLock::Outcome locked = taking.get();
     if (locked == marvek::DataFolderLock::Outcome::HeldByAnother) {
         dialogs.tell(marvek::alreadyOpenWarning(dataFolder), marvek::warningTitle);
         return 1;
     }
-    // What saves cut short by a kill or a power cut left behind, older than the lock: no other
-    // program writes here while this one holds it.
-    if (locked == marvek::DataFolderLock::Outcome::Taken)
-        marvek::removeLeftovers(dataFolder, QFileInfo(lock.path()).lastModified());
     // The campaign history outlives the form that tells it of every action. It opens when
     // first needed (the first action that writes a file, or the history window), so that the
     // start and the first moments of the window, Esc included, are as without it. Its warning

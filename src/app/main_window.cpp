@@ -207,15 +207,30 @@ void MainWindow::buildWidgets() {
 }
 
 void MainWindow::stackByLayer() {
-    // Widgets in layout order, raised from the lowest layer up: among siblings a higher layer
-    // ends on top, and within a layer the layout order decides.
-    std::vector<std::pair<Layer, QWidget*>> order;
-    for (const Control* control : form_.controls())
-        order.emplace_back(control->layout().layer, widgets_.at(control));
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [layer, widget] : order)
-        widget->raise();
+    // Among siblings a higher layer ends on top, and within a layer the layout order decides.
+    // Each widget was made above its siblings made before it, so raising the widgets of each
+    // container from the lowest layer up gives that order; the run at the bottom that is made
+    // in that order already (the lowest layer's widgets at least) needs no raise.
+    std::map<QWidget*, std::vector<std::pair<Layer, QWidget*>>> byContainer;
+    for (const Control* control : form_.controls()) {
+        QWidget* widget = widgets_.at(control);
+        byContainer[widget->parentWidget()].emplace_back(control->layout().layer, widget);
+    }
+    for (auto& [container, made] : byContainer) {
+        std::vector<std::pair<Layer, QWidget*>> order = made;
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::size_t inPlace = 0;
+        for (std::size_t place = 0; inPlace < order.size(); ++place) {
+            while (place < made.size() && made[place].second != order[inPlace].second)
+                ++place;
+            if (place == made.size())
+                break;
+            ++inPlace;
+        }
+        for (std::size_t i = inPlace; i < order.size(); ++i)
+            order[i].second->raise();
+    }
 }
 
 void MainWindow::setTabOrder() {

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/control_widgets.h"
 #include "app/qt_colour.h"
@@ -185,6 +188,29 @@ TEST_F(LayoutTest, OverlappingControlsStackAsLaidOut) {
         SCOPED_TRACE(std::string(row.upper) + " over " + row.lower);
         EXPECT_TRUE(liesAbove(window.controlWidget(QString::fromLatin1(row.upper)),
                               window.controlWidget(QString::fromLatin1(row.lower))));
+    }
+}
+
+// Siblings stack from the lowest layer up, in layout order within a layer, in every container.
+TEST_F(LayoutTest, EveryContainerStacksItsControlsByLayerThenInLayoutOrder) {
+    MainWindow& window = build();
+    std::map<QObject*, std::vector<std::pair<Layer, QWidget*>>> laidOut;
+    for (std::size_t row = 0; row < layoutTable().size(); ++row) {
+        QWidget* widget = window.controlWidget(nameOf(row));
+        laidOut[widget->parent()].emplace_back(layoutTable()[row].get().layer, widget);
+    }
+    for (auto& [container, expected] : laidOut) {
+        SCOPED_TRACE(container->objectName().toStdString());
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<QWidget*> wanted;
+        for (const auto& [layer, widget] : expected)
+            wanted.push_back(widget);
+        std::vector<QWidget*> stacked;
+        for (QObject* child : container->children())
+            if (std::find(wanted.begin(), wanted.end(), child) != wanted.end())
+                stacked.push_back(static_cast<QWidget*>(child));
+        EXPECT_EQ(stacked, wanted);
     }
 }
 
