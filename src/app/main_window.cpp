@@ -416,10 +416,6 @@ void MainWindow::nameTyped(const QString& text) {
     });
 }
 
-void MainWindow::setHistoryAccess(HistoryAccess& access) {
-    historyWindow_.setAccess(access);
-}
-
 void MainWindow::setHistoryAccess(std::unique_ptr<HistoryAccess> access) {
     historyWindow_.setAccess(std::move(access));
 }

@@ -42,9 +42,8 @@ public:
     static QSize layoutSize();
 
     // The "CAMPAIGN HISTORY" window (Ctrl+H, or the context menu) reads and writes through
-    // `access` (which outlives the window, or is kept with it); historyChanged() after each
-    // action that changed the history keeps an open one live.
-    void setHistoryAccess(HistoryAccess& access);
+    // `access`, kept with it; historyChanged() after each action that changed the history
+    // keeps an open one live.
     void setHistoryAccess(std::unique_ptr<HistoryAccess> access);
     void historyChanged();
     void openHistory();
