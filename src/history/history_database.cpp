@@ -22,6 +22,18 @@
 
 namespace marvek::history {
 
+void bringUpToDate(const QSqlDatabase& database, const QString& directory, FileWrite write) {
+    run(database, QStringLiteral("PRAGMA synchronous = FULL"));
+    run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
+    migrateSchema(database);
+    const SavedCampaign saved = readSavedCampaign(directory);
+    Transaction transaction(database, Transaction::Kind::Write);
+    reconcileWithSavedCampaign(database, saved);
+    if (write == FileWrite::Always)
+        run(database, QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
+    transaction.commit();
+}
+
 HistoryStore::Database::Database(HistoryStore& owner, QString directory, Warning warn,
                                  Access access)
     : owner_(owner),
@@ -260,16 +272,10 @@ void HistoryStore::Database::openFile() {
         journal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         fail(QStringLiteral("its journal cannot be kept beside it"));
     journal.finish();
-    run(database, QStringLiteral("PRAGMA synchronous = FULL"));
-    run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
     // No check of the whole file here: it reads every page, which on a long history costs most
     // of a second at the first "OK" of a run. A damaged page is found by the statement that
     // meets it (SQLite reports it as such), and the file is set aside then.
-    migrateSchema(database);
-    const SavedCampaign saved = readSavedCampaign(directory_);
-    Transaction transaction(database, Transaction::Kind::Write);
-    reconcileWithSavedCampaign(database, saved);
-    transaction.commit();
+    bringUpToDate(database, directory_);
 }
 
 void HistoryStore::Database::closeConnection() {

@@ -13,6 +13,18 @@
 
 namespace marvek::history {
 
+// How the commit that ends bringUpToDate meets the disk.
+enum class FileWrite {
+    WhenChanged,  // only when the migration or the reconciling changed something
+    Always,       // the schema's version written again, so that the commit writes the file
+};
+
+// What the history's first opening in a run does to it, and a restore to its copy first:
+// every commit on the disk, foreign keys kept, the schema migrated, and the latest campaign
+// brought in line with the sav.dat in `directory` in one write transaction.
+void bringUpToDate(const QSqlDatabase& database, const QString& directory,
+                   FileWrite write = FileWrite::WhenChanged);
+
 // The store's connection to history.db: opened when first needed, set aside and begun anew
 // when damaged or another program's, disabled for the run when made by a newer version, and
 // tried again at the next use after any other failure (a lock, a full disk). Every failure

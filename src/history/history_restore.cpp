@@ -11,10 +11,9 @@
 #include <optional>
 
 #include "history/history_copy.h"
+#include "history/history_database.h"
 #include "history/history_problem.h"
-#include "history/history_schema.h"
 #include "history/own_connection.h"
-#include "history/saved_campaign_reconciling.h"
 #include "history/sql_statements.h"
 #include "platform/native_files.h"
 
@@ -54,17 +53,10 @@ void prepare(const QSqlDatabase& database, const QString& dataDirectory) {
     // One file, no journal left beside it once closed, every commit on the disk: what is
     // renamed into place is whole.
     run(database, QStringLiteral("PRAGMA journal_mode = DELETE"));
-    run(database, QStringLiteral("PRAGMA synchronous = FULL"));
-    run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
     // The work of the history's first opening in a run, done here where a failure costs
-    // nothing: the history in place is not touched by it.
-    migrateSchema(database);
-    const SavedCampaign saved = readSavedCampaign(dataDirectory);
-    Transaction transaction(database, Transaction::Kind::Write);
-    reconcileWithSavedCampaign(database, saved);
-    // Written whatever the reconciling changed, so that the commit writes the file to disk.
-    run(database, QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
-    transaction.commit();
+    // nothing: the history in place is not touched by it. The file is written whatever the
+    // reconciling changed, so that the commit puts it on the disk.
+    bringUpToDate(database, dataDirectory, FileWrite::Always);
 }
 
 }  // namespace

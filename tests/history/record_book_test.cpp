@@ -36,6 +36,14 @@ protected:
         return QString::fromUtf8(contentOf(QDir(out.path()).filePath(name)))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
+    // ANNA's campaign backed up to `copy` after its first battle, and a second battle
+    // recorded after the backup.
+    void backUpBeforeASecondBattle(const QString& copy) {
+        setUp(anna());
+        record();
+        ASSERT_EQ(store().backUp(copy), u"");
+        record();
+    }
 };
 
 TEST_F(RecordBookTest, NotesAreKeptReadBackExportedLastAndOutliveARestart) {
@@ -285,12 +293,9 @@ TEST_F(RecordBookTest, BackupIsAWholeHistoryAndRestoreKeepsTheOneItReplaces) {
 // A restore cut short, as the files of each moment stand: the next start finishes it the one
 // way they allow and says which history is in place.
 TEST_F(RecordBookTest, ARestoreCutShortAfterTheCopyWasInPlaceIsTold) {
-    setUp(anna());
-    record();
     QTemporaryDir elsewhere;
     const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
-    ASSERT_EQ(store().backUp(copy), u"");
-    record();
+    ASSERT_NO_FATAL_FAILURE(backUpBeforeASecondBattle(copy));
     ASSERT_EQ(store().restoreFrom(copy), u"");
     const QStringList kept =
         QDir(directory()).entryList({QStringLiteral("history.db.before-restore-*")});
@@ -309,12 +314,9 @@ TEST_F(RecordBookTest, ARestoreCutShortAfterTheCopyWasInPlaceIsTold) {
 }
 
 TEST_F(RecordBookTest, ARestoreCutShortBeforeTheCopyWasInPlaceLeavesTheHistory) {
-    setUp(anna());
-    record();
     QTemporaryDir elsewhere;
     const QString copy = QDir(elsewhere.path()).filePath(QStringLiteral("backup.db"));
-    ASSERT_EQ(store().backUp(copy), u"");
-    record();
+    ASSERT_NO_FATAL_FAILURE(backUpBeforeASecondBattle(copy));
     const QByteArray before = history::battlesCsv(store().allBattles());
     // Stopped with the history given its second name and half the copy written.
     restart([&] {

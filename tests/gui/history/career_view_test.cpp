@@ -22,6 +22,7 @@
 #include "history_view_fixture.h"
 #include "plain_history.h"
 #include "support/qt_printers.h"
+#include "table_texts.h"
 
 namespace marvek::testing {
 namespace {
@@ -204,19 +205,6 @@ TEST_F(CareerViewTest, CtrlClickOnASecondCampaignDrawsItsScoreBesideLighter) {
     clickRow(campaigns, rowOf(campaigns, "W.MODEL"));
     EXPECT_EQ(legendLines(view->chart()), (QStringList{"Campaign score"}));
     EXPECT_EQ(campaigns->selectionModel()->selectedRows().size(), 1);
-}
-
-// Every heading and cell of a table, as shown.
-QStringList cells(QTableView* table) {
-    QAbstractItemModel* model = table->model();
-    QStringList texts;
-    for (int c = 0; c < model->columnCount(); ++c)
-        texts << model->headerData(c, Qt::Horizontal).toString();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int c = 0; c < model->columnCount(); ++c)
-            texts << model->index(row, c).data().toString();
-    }
-    return texts;
 }
 
 TEST_F(CareerViewTest, StatisticsBegunBeforeAChangeAreCountedAgainWithIt) {

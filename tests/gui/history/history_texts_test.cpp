@@ -27,6 +27,7 @@
 #include "history_view_fixture.h"
 #include "plain_history.h"
 #include "support/qt_printers.h"
+#include "table_texts.h"
 
 namespace marvek::testing {
 namespace {
@@ -51,17 +52,7 @@ CampaignRecord campaign(qint64 id, const QString& player, const char* game, Camp
 }
 
 BattleRecord battle(qint64 campaignId, int order, const char* outcome, double points) {
-    BattleRecord b;
-    b.campaign = campaignId;
-    b.order = order;
-    b.battle = QString::number(order);
-    b.scenarioNumber = 10 + order;
-    b.scenario = QStringLiteral("SCENARIO %1").arg(order);
-    b.outcome = QString::fromLatin1(outcome);
-    b.points = points;
-    b.campaignScore = points * order;
-    b.recorded = QDateTime(QDate(2026, 3, 1), QTime(10 + order, 0));
-    return b;
+    return plainBattle(campaignId, order, outcome, points, points * order);
 }
 
 // What the window offers over the plain rows: the file buttons, no notes or hiding.
@@ -100,17 +91,6 @@ protected:
     }
     static QString status(QWidget* history) {
         return part<QLabel>(history, "historyStatus")->text();
-    }
-    static QStringList column(QTableView* table, const char* heading) {
-        QAbstractItemModel* model = table->model();
-        QStringList texts;
-        for (int c = 0; c < model->columnCount(); ++c) {
-            if (model->headerData(c, Qt::Horizontal).toString() != QLatin1String(heading))
-                continue;
-            for (int row = 0; row < model->rowCount(); ++row)
-                texts << model->index(row, c).data().toString();
-        }
-        return texts;
     }
     // The headings of the columns the table shows, in order.
     static QStringList shownHeadings(QTableView* table) {
@@ -316,8 +296,8 @@ TEST_F(HistoryTextsTest, ACampaignEnteredInNoRowIsNotPlaced) {
     QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     auto* table = part<QTableView>(shown, "campaignTable");
-    EXPECT_EQ(column(table, "Player"), (QStringList{"ANNA", "BERT", "CARL", "DORA"}));
-    EXPECT_EQ(column(table, "Hall of fame"), (QStringList{"not placed", "2", "", ""}));
+    EXPECT_EQ(columnHeaded(table, "Player"), (QStringList{"ANNA", "BERT", "CARL", "DORA"}));
+    EXPECT_EQ(columnHeaded(table, "Hall of fame"), (QStringList{"not placed", "2", "", ""}));
 }
 
 // Every button is described, and a long name reaches a screen reader whole. (That a reader
@@ -391,7 +371,7 @@ TEST_F(HistoryTextsTest, TheChartAndTheBattlesShowOnlyWhatTheCampaignHas) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.player);
-        const QStringList players = column(campaigns, "Player");
+        const QStringList players = columnHeaded(campaigns, "Player");
         const auto at = players.indexOf(QLatin1String(row.player));
         ASSERT_GE(at, 0);
         // As a click chooses it: the table takes a second campaign only with Ctrl.

@@ -74,17 +74,7 @@ CampaignRecord campaign(qint64 id, const char* player, const char* game, int day
 
 BattleRecord battle(qint64 campaignId, int order, const char* outcome, double points,
                     double score) {
-    BattleRecord b;
-    b.campaign = campaignId;
-    b.order = order;
-    b.battle = QString::number(order);
-    b.scenarioNumber = 10 + order;
-    b.scenario = QStringLiteral("SCENARIO %1").arg(order);
-    b.outcome = QString::fromLatin1(outcome);
-    b.points = points;
-    b.campaignScore = score;
-    b.recorded = at(1, 10 + order);
-    return b;
+    return plainBattle(campaignId, order, outcome, points, score);
 }
 
 PlainHistory sampleHistory() {
@@ -111,6 +101,11 @@ protected:
         MainWindow& main = start();
         main.setHistoryAccess(std::make_unique<PlainHistoryAccess>(history));
         return main;
+    }
+    // The window opened on `history`, in a program started with it.
+    QWidget* openOn(PlainHistory& history) {
+        startWith(history);
+        return openWithKeys();
     }
     // The texts of one column of a table, top to bottom as shown.
     static QStringList column(QTableView* table, int column) {
@@ -365,8 +360,7 @@ TEST_F(HistoryWindowTest, SaysBesideTheBattlesWhatWasNotRecorded) {
 
 TEST_F(HistoryWindowTest, ChartMarksEachOutcomeInItsOwnColour) {
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     QStringList outcomes;
     QSet<QRgb> colours;
@@ -555,8 +549,7 @@ TEST_F(HistoryWindowTest, KeepsItsPlaceSortAndSelectedCampaignAndFitsTheScreen) 
 // column's heading. Each is kept at the next reading of the history, opening and run.
 TEST_F(HistoryWindowTest, KeepsTheSplitAndTheColumnWidthsThePlayerGave) {
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     auto* split = part<QSplitter>(shown, "historySplit");
     QWidget* handle = split->handle(1);
@@ -608,8 +601,7 @@ TEST_F(HistoryWindowTest, KeepsTheSplitAndTheColumnWidthsThePlayerGave) {
 
 TEST_F(HistoryWindowTest, EnterPressesTheButtonsAndTheFocusRingFollowsTheKeyboard) {
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     // The chart comes before its battles in the tab order, and shows a ring when reached.
     auto* chart = part<QChartView>(shown, "scoreChart");
@@ -669,8 +661,7 @@ TEST_F(HistoryWindowTest, ExportStartsInTheDataFolderAndAsksBeforeReplacing) {
 
 TEST_F(HistoryWindowTest, CampaignTableSortsAndSelectingOneShowsItsBattles) {
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     auto* campaigns = part<QTableView>(shown, "campaignTable");
     const int players = headingColumn(campaigns, "Player");
@@ -1010,8 +1001,7 @@ TEST_F(HistoryWindowTest, ScenarioStatisticsFollowTheHistoryAndTheFilterAndAreEx
 
 TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     shown->resize(780, 500);
     QTest::keyClick(part<QTableView>(shown, "campaignTable"), Qt::Key_Escape);
@@ -1032,8 +1022,7 @@ TEST_F(HistoryWindowTest, EscAndCloseButtonCloseItAndItReopensAtItsSize) {
 
 TEST_F(HistoryWindowTest, SavesTheChartAsPng) {
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     answerFileDialog(path(QStringLiteral("chart")));
     QTest::mouseClick(part<QPushButton>(shown, "saveChartPng"), Qt::LeftButton);
@@ -1064,8 +1053,7 @@ TEST_F(HistoryWindowTest, AChartThatDoesNotFitLeavesTheOldPictureWholeAndSaysWhy
     EXPECT_EQ(robustness::fillFilesystem(filler).toStdString(), "");
 
     PlainHistory history = sampleHistory();
-    startWith(history);
-    QWidget* shown = openWithKeys();
+    QWidget* shown = openOn(history);
     ASSERT_NE(shown, nullptr);
     answerFileDialog(QDir(disk.path()).filePath(QStringLiteral("chart")));
     QString warning;

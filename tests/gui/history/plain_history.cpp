@@ -7,6 +7,21 @@
 
 namespace marvek::testing {
 
+history::BattleRecord plainBattle(qint64 campaignId, int order, const char* outcome, double points,
+                                  double campaignScore) {
+    history::BattleRecord b;
+    b.campaign = campaignId;
+    b.order = order;
+    b.battle = QString::number(order);
+    b.scenarioNumber = 10 + order;
+    b.scenario = QStringLiteral("SCENARIO %1").arg(order);
+    b.outcome = QString::fromLatin1(outcome);
+    b.points = points;
+    b.campaignScore = campaignScore;
+    b.recorded = QDateTime(QDate(2026, 3, 1), QTime(10 + order, 0));
+    return b;
+}
+
 history::ScenarioTallies talliesOf(const std::vector<history::BattleRecord>& battles) {
     history::ScenarioTallies counted = history::noTallies();
     for (const history::BattleRecord& b : battles)

@@ -26,6 +26,11 @@ struct PlainHistory {
     QString dataFolder;
 };
 
+// A battle of `campaignId` as the window's tests write them: named by its order, in scenario
+// 10 on, recorded on 1 March 2026 at 10 o'clock on.
+history::BattleRecord plainBattle(qint64 campaignId, int order, const char* outcome, double points,
+                                  double campaignScore);
+
 // Every scenario tally of `battles`, as the program's history keeps them.
 history::ScenarioTallies talliesOf(const std::vector<history::BattleRecord>& battles);
 

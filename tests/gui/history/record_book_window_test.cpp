@@ -28,6 +28,7 @@
 #include "history_view_fixture.h"
 #include "history_window/history_settings.h"
 #include "history_wiring.h"
+#include "table_texts.h"
 
 namespace marvek::testing {
 namespace {
@@ -81,15 +82,7 @@ protected:
         return openWithKeys();
     }
     static QStringList column(QWidget* history, const char* table, const char* heading) {
-        QAbstractItemModel* model = part<QTableView>(history, table)->model();
-        QStringList texts;
-        for (int c = 0; c < model->columnCount(); ++c) {
-            if (model->headerData(c, Qt::Horizontal).toString() != QLatin1String(heading))
-                continue;
-            for (int row = 0; row < model->rowCount(); ++row)
-                texts << model->index(row, c).data().toString();
-        }
-        return texts;
+        return columnHeaded(part<QTableView>(history, table), heading);
     }
     // The texts a choice of the window offers, in order.
     static QStringList offered(QWidget* history, const char* choice) {
@@ -477,16 +470,9 @@ TEST_F(RecordBookWindowTest, ScenarioStatisticsAndPlayersFollowEachChangeAsAFres
     auto* tabs = part<QTabWidget>(history, "campaignTabs");
     tabs->setCurrentIndex(1);
     const auto shownCounts = [](QWidget* window) {
-        QAbstractItemModel* model = part<QTableView>(window, "scenarioStatistics")->model();
-        QStringList texts;
-        for (int c = 0; c < model->columnCount(); ++c)
-            texts << model->headerData(c, Qt::Horizontal).toString();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int c = 0; c < model->columnCount(); ++c)
-                texts << model->index(row, c).data().toString();
-        }
         // The players the filter offers follow the same changes.
-        return texts + offered(window, "playerFilter");
+        return cells(part<QTableView>(window, "scenarioStatistics")) +
+               offered(window, "playerFilter");
     };
     const auto freshlyCounted = [&] {
         QApplication::processEvents();
