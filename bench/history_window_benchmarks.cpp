@@ -310,33 +310,35 @@ BENCHMARK(BM_ScenarioStatistics)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-// A very long history, 20,000 campaigns of 60 battles: the window's first opening in a run,
-// which reads every campaign (first_open_ms, as at the first Ctrl+H with the module loaded), its
-// openings after, which read what changed since (open_ms), and an "OK" recorded in the running
-// campaign while the window is open and follows it (ok_open_ms, until the window has taken the
-// change and painted it), against the same "OK" with the window closed in the same run
-// (ok_closed_ms; ratio); the scenario statistics shown for the first time, until the window
-// answers again while it reads every battle's tally apart (first_statistics_ms); and the same
-// "OK" with the window open on them once counted, which follow it too (ok_statistics_ms).
-void BM_VeryLongHistory(benchmark::State& state) {
-    constexpr int campaigns = 20000;
-    constexpr int length = 60;
-    LongHistory history(campaigns, length);
-    StoreHistoryAccess access(*history.store);
+// The very long history, 20,000 campaigns of 60 battles with the last one running, read through
+// the program's store, and the main window the history window opens over.
+struct VeryLongHistory {
+    static constexpr int campaigns = 20000;
+    static constexpr int length = 60;
+    LongHistory history{campaigns, length};
+    StoreHistoryAccess access{*history.store};
     QWidget mainWindow;
-    HistoryWindowHost host(&mainWindow);
-    host.setAccess(access);
-    QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
-                     [&host] { host.refresh(); });
+    std::unique_ptr<HistoryWindowHost> host;
     ClickMeter firstOpening;
-    firstOpening.measure([&] {
-        if (!host.open(nullptr))
-            qFatal("the history window did not open");
-        host.window()->repaint();
-        QApplication::processEvents();
-    });
     int battles = length;
-    const auto recordBattle = [&] {
+
+    // The window opened for the first time in the run (firstOpening), following the store's
+    // changes as the program's own does.
+    void openFollowing() {
+        host = std::make_unique<HistoryWindowHost>(&mainWindow);
+        host->setAccess(access);
+        QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
+                         [this] { host->refresh(); });
+        firstOpening.measure([&] {
+            if (!host->open(nullptr))
+                qFatal("the history window did not open");
+            host->window()->repaint();
+            QApplication::processEvents();
+        });
+    }
+
+    // An "OK" in the running campaign, recorded in the store, and the events it sets off.
+    void recordBattle() {
         ++battles;
         RecordedBattle battle;
         battle.campaign = {QStringLiteral("GENERAL %1").arg(campaigns),
@@ -355,7 +357,22 @@ void BM_VeryLongHistory(benchmark::State& state) {
         battle.warPhase = QStringLiteral("BLITZKRIEG");
         history.store->battleRecorded(battle);
         QApplication::processEvents();
-    };
+    }
+};
+
+// A very long history, 20,000 campaigns of 60 battles: the window's first opening in a run,
+// which reads every campaign (first_open_ms, as at the first Ctrl+H with the module loaded), its
+// openings after, which read what changed since (open_ms), and an "OK" recorded in the running
+// campaign while the window is open and follows it (ok_open_ms, until the window has taken the
+// change and painted it), against the same "OK" with the window closed in the same run
+// (ok_closed_ms; ratio); the scenario statistics shown for the first time, until the window
+// answers again while it reads every battle's tally apart (first_statistics_ms); and the same
+// "OK" with the window open on them once counted, which follow it too (ok_statistics_ms).
+void BM_VeryLongHistory(benchmark::State& state) {
+    VeryLongHistory window;
+    window.openFollowing();
+    HistoryWindowHost& host = *window.host;
+    const auto recordBattle = [&] { window.recordBattle(); };
     ClickMeter opening;
     ClickMeter okOpen;
     ClickMeter okStatistics;
@@ -401,7 +418,7 @@ void BM_VeryLongHistory(benchmark::State& state) {
     okOpen.report(state, "ok_open_");
     okStatistics.report(state, "ok_statistics_");
     okClosed.report(state, "ok_closed_");
-    state.counters["first_open_ms"] = firstOpening.median() * 1e3;
+    state.counters["first_open_ms"] = window.firstOpening.median() * 1e3;
     state.counters["first_statistics_ms"] = firstStatistics.median() * 1e3;
     state.counters["later_statistics_ms"] = laterStatistics.median() * 1e3;
     state.counters["open_ms"] = opening.median() * 1e3;
@@ -428,11 +445,8 @@ BENCHMARK(BM_VeryLongHistory)
 // (filter_on_table_ms). Then the career view opened on the same window, until painted
 // (career_ms), against the bare read of every campaign (bare_campaigns_ms; career_ratio).
 void BM_LongHistoryStaysResponsive(benchmark::State& state) {
-    constexpr int campaigns = 20000;
-    constexpr int length = 60;
-    LongHistory history(campaigns, length);
-    StoreHistoryAccess access(*history.store);
-    QWidget mainWindow;
+    VeryLongHistory window;
+    LongHistory& history = window.history;
     const QString connection = QStringLiteral("bare-responsive");
     {
         QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -462,8 +476,8 @@ void BM_LongHistoryStaysResponsive(benchmark::State& state) {
                 benchmark::DoNotOptimize(history::scenarioStatistics(
                     history.store->scenarioTallies(), history.store->campaigns()));
             });
-            HistoryWindowHost host(&mainWindow);
-            host.setAccess(access);
+            HistoryWindowHost host(&window.mainWindow);
+            host.setAccess(window.access);
             if (!host.open(nullptr))
                 qFatal("the history window did not open");
             host.window()->repaint();
@@ -563,43 +577,10 @@ BENCHMARK(BM_LongHistoryStaysResponsive)
 // search cleared (clear_ms); then a first opening with a search kept from the last
 // (first_open_search_ms, against first_open_ms).
 void BM_SearchOnVeryLongHistory(benchmark::State& state) {
-    constexpr int campaigns = 20000;
-    constexpr int length = 60;
-    LongHistory history(campaigns, length);
-    StoreHistoryAccess access(*history.store);
-    QWidget mainWindow;
-    auto host = std::make_unique<HistoryWindowHost>(&mainWindow);
-    host->setAccess(access);
-    QObject::connect(history.store.get(), &history::HistoryStore::changed, &mainWindow,
-                     [&host] { host->refresh(); });
-    ClickMeter firstOpening;
-    firstOpening.measure([&] {
-        if (!host->open(nullptr))
-            qFatal("the history window did not open");
-        host->window()->repaint();
-        QApplication::processEvents();
-    });
-    int battles = length;
-    const auto recordBattle = [&] {
-        ++battles;
-        RecordedBattle battle;
-        battle.campaign = {QStringLiteral("GENERAL %1").arg(campaigns),
-                           QStringLiteral("MARVEK II"),
-                           QStringLiteral("STANDARD"),
-                           QStringLiteral("150"),
-                           QString::number(battles),
-                           QStringLiteral("0")};
-        battle.scenarioNumber = QString::number(battles % 80 + 1);
-        battle.scenario = QStringLiteral("SCENARIO %1").arg(battles);
-        battle.outcome = QStringLiteral("VICTORY");
-        battle.points = 100;
-        battle.battles = QString::number(battles);
-        battle.retreats = QStringLiteral("0");
-        battle.campaignScore = QString::number(100 * battles);
-        battle.warPhase = QStringLiteral("BLITZKRIEG");
-        history.store->battleRecorded(battle);
-        QApplication::processEvents();
-    };
+    VeryLongHistory window;
+    window.openFollowing();
+    std::unique_ptr<HistoryWindowHost>& host = window.host;
+    const auto recordBattle = [&] { window.recordBattle(); };
     const auto searchFor = [&](const QString& text) {
         auto* box = host->window()->findChild<QLineEdit*>(QStringLiteral("searchFilter"));
         if (!box)
@@ -619,8 +600,8 @@ void BM_SearchOnVeryLongHistory(benchmark::State& state) {
             recordBattle();
             host->window()->repaint();
         });
-        state.SetIterationTime(
-            searchPlayer.measure([&] { searchFor(QStringLiteral("GENERAL %1").arg(campaigns)); }));
+        state.SetIterationTime(searchPlayer.measure(
+            [&] { searchFor(QStringLiteral("GENERAL %1").arg(VeryLongHistory::campaigns)); }));
         okSearch.measure([&] {
             recordBattle();
             host->window()->repaint();
@@ -629,10 +610,10 @@ void BM_SearchOnVeryLongHistory(benchmark::State& state) {
         clear.measure([&] { searchFor(QString()); });
     }
     // Kept from this window, and taken at the next first opening.
-    searchFor(QStringLiteral("GENERAL %1").arg(campaigns));
+    searchFor(QStringLiteral("GENERAL %1").arg(VeryLongHistory::campaigns));
     host.reset();
-    HistoryWindowHost again(&mainWindow);
-    again.setAccess(access);
+    HistoryWindowHost again(&window.mainWindow);
+    again.setAccess(window.access);
     ClickMeter firstSearched;
     firstSearched.measure([&] {
         again.open(nullptr);
@@ -640,7 +621,7 @@ void BM_SearchOnVeryLongHistory(benchmark::State& state) {
         QApplication::processEvents();
     });
     searchPlayer.report(state, "search_player_");
-    state.counters["first_open_ms"] = firstOpening.median() * 1e3;
+    state.counters["first_open_ms"] = window.firstOpening.median() * 1e3;
     state.counters["first_open_search_ms"] = firstSearched.median() * 1e3;
     state.counters["search_player_ms"] = searchPlayer.median() * 1e3;
     state.counters["search_scenario_ms"] = searchScenario.median() * 1e3;

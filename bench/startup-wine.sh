@@ -50,19 +50,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, as bench/startup.sh takes one.
-number=
-for n in $(shuf -i 500-900 -n 40); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then number=$n; break; fi
-done
-[ -n "$number" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$number" -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$number"
-unset WAYLAND_DISPLAY
+# A display of our own, as bench/startup.sh takes one (bench/startup-setup.sh).
+source "$here/bench/startup-setup.sh"
+xvfb_display_start "$work"
 
 wine_prefix_ready
 # One wineserver for the whole run, and Wine's own processes (services, explorer) started once.
@@ -80,18 +70,7 @@ cp "$minimal" "$folder/marvek-minimal-window.exe"
 # The program starts in a folder with a campaign in progress and a full hall of fame, as in
 # bench/startup.sh.
 data="$work/data"
-mkdir "$data"
-{
-  printf '%s\r\n' BENCH "MARVEK II" 50 1200 5 2 2 1 - 1 - 1 BLITZKRIEG
-  for k in $(seq 14 28); do printf '\r\n'; done
-  printf '%s\r\n' 5 ALTERNATE
-  for k in $(seq 31 100); do if [ "$k" -le 35 ]; then printf '256\r\n'; else printf '0\r\n'; fi; done
-} >"$data/sav.dat"
-{
-  for row in $(seq 10); do
-    printf '%s\r\n' "GENERAL $row" HARD VICTORY 30 1 2 1 $((5000 - 300 * row))
-  done
-} >"$data/hof.dat"
+startup_data_folder "$data"
 
 logs=${MARVEK_STARTUP_LOG:-}
 [ -n "$logs" ] && mkdir -p "$logs"

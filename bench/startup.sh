@@ -39,39 +39,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, free of any other window, numbered away from those that tests and
-# desktops take; Xvfb tells on descriptor 3 when it takes connections. It must not reset when
-# its last client leaves, between two starts, or the next start could not connect.
-number=
-for n in $(shuf -i 500-900 -n 40); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then number=$n; break; fi
-done
-[ -n "$number" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$number" -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$number"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C
-unset WAYLAND_DISPLAY
+# A display of our own (bench/startup-setup.sh).
+source "$here/bench/startup-setup.sh"
+xvfb_display_start "$work"
+export QT_QPA_PLATFORM=xcb LC_ALL=C
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The program starts in a directory with a campaign in progress and a full hall of fame.
 data="$work/data"
-mkdir "$data"
-{
-  printf '%s\r\n' BENCH "MARVEK II" 50 1200 5 2 2 1 - 1 - 1 BLITZKRIEG
-  for k in $(seq 14 28); do printf '\r\n'; done
-  printf '%s\r\n' 5 ALTERNATE
-  for k in $(seq 31 100); do if [ "$k" -le 35 ]; then printf '256\r\n'; else printf '0\r\n'; fi; done
-} >"$data/sav.dat"
-{
-  for row in $(seq 10); do
-    printf '%s\r\n' "GENERAL $row" HARD VICTORY 30 1 2 1 $((5000 - 300 * row))
-  done
-} >"$data/hof.dat"
+startup_data_folder "$data"
 if [ -n "${MARVEK_HISTORY_DB:-}" ]; then
   cp "$MARVEK_HISTORY_DB" "$data/history.db"
 fi
