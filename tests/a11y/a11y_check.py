@@ -13,9 +13,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 15.0
+# The helpers beside this file, read without leaving compiled copies in the source tree.
+sys.dont_write_bytecode = True
+from atspi_steps import application, descendants, fail, wait_for  # noqa: E402
 
 MAIN_BUTTONS = [
     "READ ME", "DEL CAMPAIGN", "COLAPSE POINTS", "LB", "G", "BAT", "C", "OK", "D",
@@ -24,45 +25,8 @@ MAIN_BUTTONS = [
 HEADINGS = ["CAMPAIGN   DATA", "WAR  PHASE", "PERSONAL RECORD", "GENERAL  HALL  OF  FAME"]
 
 
-def fail(message):
-    print(f"a11y: FAILED: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, probe):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        pump_events()
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "marvek-general":
-            return app
-    return None
 
 
 def main_window(app):

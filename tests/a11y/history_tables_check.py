@@ -12,46 +12,13 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 15.0
+# The helpers beside this file, read without leaving compiled copies in the source tree.
+sys.dont_write_bytecode = True
+import atspi_steps  # noqa: E402
+from atspi_steps import application, descendants, fail, pump_events, wait_for  # noqa: E402
 
-
-def fail(message):
-    print(f"a11y history: FAILED: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, probe):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        pump_events()
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "marvek-general":
-            return app
-    return None
+atspi_steps.check_name = "a11y history"
 
 
 def window_named(app, name):

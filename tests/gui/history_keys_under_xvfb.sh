@@ -8,9 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/xvfb_test_setup.sh" "$1"
 screen_size=1280x1024
 
-cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
-source "$(dirname "$0")/steps.sh"
+write_session <<'SESSION'
 probe=$1 log=$2
 : >"$log"
 "$probe" >>"$log" 2>"$log.err" &

@@ -2,7 +2,7 @@
 # Sourced by the tests that run the real program under Xvfb, with the program as $1: sets
 # `program`, skips (exit 77) where the X tools are missing, makes a scratch directory `work`
 # that is removed at the end, with the session steps in `$work/steps.sh`, and defines
-# `run_on_xvfb`.
+# `run_on_xvfb` and `write_session`.
 program=$(realpath "$1")
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -48,4 +48,13 @@ run_on_xvfb() {
     tail -n 30 "$work/trace"
   fi
   return "$status"
+}
+
+# write_session: `$work/session.sh`, from standard input after the lines every session begins
+# with: strict mode and the session steps.
+write_session() {
+  {
+    printf '%s\n' 'set -euo pipefail' 'source "$(dirname "$0")/steps.sh"'
+    cat
+  } >"$work/session.sh"
 }

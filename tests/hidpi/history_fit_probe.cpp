@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,8 +27,8 @@
 
 #include "app/main_window.h"
 #include "history_wiring.h"
-#include "robustness/campaign_driver.h"
-#include "support/data_lines.h"
+#include "robustness/history_probe_campaign.h"
+#include "support/scripted_dialogs.h"
 #include "support/started_parts.h"
 #include "test_application.h"
 
@@ -73,38 +72,13 @@ int probe() {
     // The window's kept place and size, none yet, in a settings file of this run's own.
     marvek::testing::keepSettingsIn(folder.filePath("settings"));
 
-    // Every row of both games' hall of fame, from before the history.
-    QList<QByteArray> hallOfFame;
-    for (int row = 0; row < 10; ++row)
-        hallOfFame << "OLD GUARD " + QByteArray::number(row) << "HARD"
-                   << "TOTAL VICTORY"
-                   << "12"
-                   << "1"
-                   << "3"
-                   << "-"
-                   << "5120";
-    QFile hof(folder.filePath("hof.dat"));
-    if (!hof.open(QIODevice::WriteOnly) || hof.write(marvek::testing::joined(hallOfFame)) <= 0) {
-        std::fputs("history_fit_probe: could not write hof.dat\n", stderr);
+    if (!marvek::robustness::writeUnseenHallOfFame(folder.path(), "history_fit_probe"))
         return 1;
-    }
-    hof.close();
 
     marvek::testing::ScriptedDialogs dialogs{marvek::testing::answerYes};
     marvek::testing::StartedParts program(folder.path(), dialogs);
-    program.store().open();
-    const marvek::robustness::CampaignSetup setup{QString(60, u'W'), QStringLiteral("MARVEK II"),
-                                                  QStringLiteral("ALTERNATE"), 4};
-    if (!marvek::robustness::setUpCampaign(program.form(), setup)) {
-        std::fputs("history_fit_probe: could not set up the campaign\n", stderr);
+    if (!marvek::robustness::playThreeBattles(program, QString(60, u'W'), "history_fit_probe"))
         return 1;
-    }
-    for (int outcome : {1, 2, 3}) {
-        if (!marvek::robustness::recordBattle(program.form(), outcome)) {
-            std::fputs("history_fit_probe: could not record a battle\n", stderr);
-            return 1;
-        }
-    }
 
     marvek::MainWindow window(program.form(), [] {});
     marvek::testing::wireHistoryWindow(window, program.store());

@@ -11,22 +11,11 @@
 set -euo pipefail
 zip=$(realpath "$1")
 linux_program=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-export MARVEK_WINEPREFIX=$work/wine
-source "$here/wine_env.sh"
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || {
-    echo "FAILED: $tool is not installed"
-    exit 1
-  }
-done
-trap 'wine_server -k; rm -rf "$work"' EXIT
-wine_prefix_ready
+source "$(dirname "$0")/wine_test_setup.sh"
+wine_test_start xvfb-run xdotool
 
-mkdir "$work/unzipped" "$work/linux"
-(cd "$work/unzipped" && cmake -E tar xf "$zip")
-windows_folder=$(find "$work/unzipped" -mindepth 1 -maxdepth 1 -type d)
+mkdir "$work/linux"
+windows_folder=$(unzipped "$zip")
 [ -f "$windows_folder/marvek-general.exe" ] || {
   echo "FAILED: the zip has no marvek-general.exe in its folder"
   exit 1
@@ -36,15 +25,9 @@ windows_folder=$(find "$work/unzipped" -mindepth 1 -maxdepth 1 -type d)
 # X server. The keys are those of a player who tabs from control to control: the second game,
 # the standard campaign, prestige 100, two battles won at MADRID and CIECHANOW, END CAMPAIGN
 # answered Yes, ENTER HOF, then Esc to end the program.
-cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
-"$@" >program.log 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^MARVEK GENERAL$' | head -n 1)
-[ -n "$window" ] || { echo "FAILED: no window MARVEK GENERAL"; exit 1; }
-sleep 2
-xdotool windowfocus --sync "$window"
+write_session <<'SESSION'
+start_program "$@"
+main_window
 press() { # press KEY [TIMES]: a key, as often as asked, each answered before the next
   for _ in $(seq "${2:-1}"); do
     xdotool key "$1"
@@ -76,21 +59,13 @@ sleep 1
 xdotool windowfocus --sync "$window"
 press space                # ENTER HOF, which has the focus once the campaign has ended
 sleep 1
-xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then echo "FAILED: the program did not end on Esc"; exit 1; fi
-wait "$pid"
+end_on_escape
 SESSION
 
 play() { # play FOLDER COMMAND...
   local folder=$1
   shift
-  # A display number of its own from a random start: runs side by side do not race for :99.
-  (cd "$folder" && QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 100)) \
-    -s "-screen 0 1024x768x24" bash "$work/session.sh" "$@") || {
+  (cd "$folder" && on_xvfb 100 "$@") || {
     echo "FAILED: the campaign in $folder; the program said:"
     cat "$folder/program.log"
     return 1

@@ -10,16 +10,8 @@
 set -euo pipefail
 zip=$(realpath "$1")
 linux_program=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-export MARVEK_WINEPREFIX=$work/wine
-source "$here/wine_env.sh"
-command -v script >/dev/null || {
-  echo "FAILED: script (util-linux) is not installed"
-  exit 1
-}
-trap 'wine_server -k; rm -rf "$work"' EXIT
-wine_prefix_ready
+source "$(dirname "$0")/wine_test_setup.sh"
+wine_test_start "script (util-linux)"
 
 # A folder of the player's with a space and letters beyond any code page in its name.
 mkdir -p "$work/Jeux é/data" "$work/Jeux é/export"

@@ -10,18 +10,8 @@
 # Needs MARVEK_WINDOWS_PREFIX as tests/windows/wine_env.sh says; runs in a fresh Wine prefix.
 set -euo pipefail
 installer=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-export MARVEK_WINEPREFIX=$work/wine
-source "$here/wine_env.sh"
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || {
-    echo "FAILED: $tool is not installed"
-    exit 1
-  }
-done
-trap 'wine_server -k; rm -rf "$work"' EXIT
-wine_prefix_ready
+source "$(dirname "$0")/wine_test_setup.sh"
+wine_test_start xvfb-run xdotool
 # Nothing of the toolkit on the paths: the installed program runs from its folder alone.
 unset WINEPATH
 status=0
@@ -58,14 +48,10 @@ wine_server -w
 
 # One battle by keys, as campaign_under_wine.sh plays them: the name, the second game, the
 # standard campaign, prestige 100, MADRID won, then Esc. Wine's start waits for the program.
-cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
+write_session <<'SESSION'
 "$@" >program.log 2>&1 &
 pid=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^MARVEK GENERAL$' | head -n 1)
-[ -n "$window" ] || { echo "FAILED: no window MARVEK GENERAL"; exit 1; }
-sleep 2
-xdotool windowfocus --sync "$window"
+main_window
 press() { for _ in $(seq "${2:-1}"); do xdotool key "$1"; sleep 0.15; done; }
 xdotool type --delay 60 KESSELRING
 press Tab 5; press space 2   # G: MARVEK II
@@ -75,18 +61,10 @@ press Tab; press Return      # LB: MADRID
 press Tab; press space       # BAT: BRIL.VICTORY
 press Tab; press Return      # OK
 sleep 1
-xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then echo "FAILED: the program did not end on Esc"; exit 1; fi
-wait "$pid"
+end_on_escape
 SESSION
 mkdir "$work/elsewhere"
-(cd "$work/elsewhere" && QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 500)) \
-  -s "-screen 0 1024x768x24" bash "$work/session.sh" \
-  "$wine" start /wait /unix "$start_menu_entry") ||
+(cd "$work/elsewhere" && on_xvfb 500 "$wine" start /wait /unix "$start_menu_entry") ||
   fail "the battle in the program started from its Start-menu entry; it said: $(cat "$work/elsewhere/program.log")"
 for file in sav.dat history.db; do
   [ -f "$data/$file" ] || fail "no $file in %APPDATA%\\marvek-general after a battle"

@@ -9,26 +9,17 @@
 # Needs MARVEK_WINDOWS_PREFIX as tests/windows/wine_env.sh says.
 set -euo pipefail
 zip=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-export MARVEK_WINEPREFIX=$work/wine
-source "$here/wine_env.sh"
-trap 'wine_server -k; rm -rf "$work"' EXIT
-wine_prefix_ready
+source "$(dirname "$0")/wine_test_setup.sh"
+wine_test_start
 
-mkdir "$work/unzipped"
-(cd "$work/unzipped" && cmake -E tar xf "$zip")
-folder=$(find "$work/unzipped" -mindepth 1 -maxdepth 1 -type d)
+folder=$(unzipped "$zip")
 [ -f "$folder/portable.txt" ] || {
   echo "FAILED: the zip has no portable.txt beside the program"
   exit 1
 }
 
-cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
-"$@" >program.log 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+write_session <<'SESSION'
+start_program "$@"
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^MARVEK GENERAL$' | head -n 1) || true
 [ -n "$window" ] || {
   echo "FAILED: no window MARVEK GENERAL; the windows shown:"
@@ -42,13 +33,7 @@ history=$(timeout 60 xdotool search --sync --onlyvisible --name '^CAMPAIGN HISTO
 sleep 1
 xdotool windowfocus --sync "$history" key Escape
 sleep 1
-xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then echo "FAILED: the program did not end on Esc"; exit 1; fi
-wait "$pid"
+end_on_escape
 SESSION
 
 # One start of the program from its folder, the history window opened and closed.
@@ -58,9 +43,7 @@ session() {
   # The prefix's desktop process stays bound to the display of the first program that started
   # it (none for `reg`): each session starts with none.
   wine_server -k
-  (cd "$data" && QT_QPA_PLATFORM=xcb xvfb-run -a -n $((RANDOM % 400 + 500)) \
-    -s "-screen 0 1024x768x24" bash "$work/session.sh" env -u WINEPATH "$wine" \
-    "$folder/marvek-general.exe") || {
+  (cd "$data" && on_xvfb 500 env -u WINEPATH "$wine" "$folder/marvek-general.exe") || {
     echo "FAILED: the session in $data; the program said:"
     cat "$data/program.log" 2>/dev/null
     return 1
